@@ -1,0 +1,3 @@
+#include "globalworker.h"
+
+PollThread pollThread;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "modbusframe.h"
+#include "serial/serialport.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
+// address combination in turn, one Modbus read request each, and reports what answered.
+class PollThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    PollThread();
+    ~PollThread() override;
+
+    // The plan. Only while no scan runs.
+    void ClearSettings();
+    void AddSpeed(int speed);
+    void AddDataBits(int dataBits);
+    void AddParity(int parity);
+    void AddStopBits(int stopBits);
+    void AddAddress(int address);
+    int SpeedCount() const;
+    int DataBitsCount() const;
+    int ParityCount() const;
+    int StopBitsCount() const;
+    int AddressCount() const;
+    void SetReadFunction(int readFunction);
+    void SetRegisterAddress(int registerAddress);
+    void SetRegisterCount(int registerCount);
+    void SetResponseTimeout(int milliseconds);
+    int ResponseTimeout() const;
+    int TotalPolls() const;
+
+    void StartPolling(const QString &portName);
+    // Returns once the probe in progress is over and the port is closed.
+    void StopPolling();
+
+    // The line the next scans use; the system's serial devices unless replaced. Only while no
+    // scan runs.
+    void SetSerialPort(std::unique_ptr<SerialPort> port);
+    // Why the last scan's port did not open, in the system's words. Read after the scan ended.
+    QString OpenErrorString() const;
+
+signals:
+    void comport_error_open(QString comPort);
+    void progress_update(int devicesleft, int responsetimeout, int progress, int speed,
+                         int databits, int parity, int stopbits, int address);
+    void found_device(QString comPort, int speed, int databits, int parity, int stopbits,
+                      int address);
+    // The port stopped taking requests (an unplugged adapter); the scan has ended.
+    void comport_error_lost(QString comPort);
+
+protected:
+    void run() override;
+
+private:
+    enum class ProbeOutcome { NoAnswer, Answered, WriteFailed };
+
+    bool OpenPort(const QString &devicePath);
+    void SetupPort(int speed, int dataBits, int parity, int stopBits);
+    ProbeOutcome PollDevice(int address);
+
+    std::vector<int> speeds;
+    std::vector<int> dataBitsList;
+    std::vector<int> parities;
+    std::vector<int> stopBitsList;
+    std::vector<int> addresses;
+    int readFunction = 0;
+    int registerAddress = 0;
+    int registerCount = 0;
+    int responseTimeout = 1000;
+    QString portName;
+    std::unique_ptr<SerialPort> port;
+    std::atomic<bool> stopRequested{false};
+    QString openError;
+
+    // Fixed areas of the probe, so a probe allocates nothing.
+    unsigned char request[RequestSize] = {};
+    unsigned char receiveArea[ReceiveAreaSize] = {};
+};

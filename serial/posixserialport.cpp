@@ -1,0 +1,181 @@
+#include "serialport.h"
+#include "termios2_linux.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class PosixSerialPort final : public SerialPort
+{
+public:
+    ~PosixSerialPort() override { close(); }
+
+    bool open(const QString &devicePath) override;
+    bool isOpen() const override { return fd >= 0; }
+    void close() override;
+    bool configure(const LineSettings &settings) override;
+    bool purgeOutput() override { return check(tcflush(fd, TCOFLUSH)); }
+    bool purgeInput() override { return check(tcflush(fd, TCIFLUSH)); }
+    bool write(const unsigned char *data, int size) override;
+    int bytesWaiting() override;
+    int read(unsigned char *data, int maxSize) override;
+    QString errorString() const override { return QString::fromLocal8Bit(std::strerror(error)); }
+
+private:
+    bool fail(int errorNumber)
+    {
+        error = errorNumber;
+        return false;
+    }
+    bool check(int result) { return result == 0 || fail(errno); }
+    bool waitUntilSent(Clock::time_point deadline);
+
+    int fd = -1;
+    int error = 0;
+    int bitsPerByte = 10;
+    int speed = 9600;
+};
+
+bool PosixSerialPort::open(const QString &devicePath)
+{
+    close();
+    // Non-blocking: neither the open nor a read may wait for modem lines or for data.
+    const int handle = ::open(QFile::encodeName(devicePath).constData(),
+                              O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return fail(errno);
+    if (!isatty(handle)) {
+        ::close(handle);
+        return fail(ENOTTY);
+    }
+    // Two holders would read each other's replies: refuse a second one, in this process (flock)
+    // and in any other (TIOCEXCL).
+    if (flock(handle, LOCK_EX | LOCK_NB) < 0) {
+        const int reason = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(handle);
+        return fail(reason);
+    }
+    if (ioctl(handle, TIOCEXCL) < 0) {
+        const int reason = errno;
+        ::close(handle);
+        return fail(reason);
+    }
+    // DTR low, as on a line driven without modem control; a pseudo-terminal has no DTR to drop.
+    const int dtr = TIOCM_DTR;
+    ioctl(handle, TIOCMBIC, &dtr);
+    fd = handle;
+    error = 0;
+    return true;
+}
+
+void PosixSerialPort::close()
+{
+    if (fd < 0)
+        return;
+    // The exclusive mark outlives this descriptor when another one is still open on the tty.
+    ioctl(fd, TIOCNXCL);
+    ::close(fd);
+    fd = -1;
+}
+
+bool PosixSerialPort::configure(const LineSettings &settings)
+{
+    const int result = applyLineSettings(fd, settings);
+    if (result != 0)
+        return fail(result);
+    speed = std::max(settings.speed, 1);
+    bitsPerByte = 1 + (settings.dataBits == 7 ? 7 : 8) + (settings.parity != NoParity ? 1 : 0) +
+                  (settings.stopBits == TwoStopBits ? 2 : 1);
+    return true;
+}
+
+bool PosixSerialPort::write(const unsigned char *data, int size)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
+    int written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, static_cast<size_t>(size - written));
+        if (n > 0) {
+            written += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return fail(errno);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return fail(ETIMEDOUT);
+        pollfd p{fd, POLLOUT, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            return fail(errno);
+        if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+            return fail(EIO);
+    }
+    return waitUntilSent(deadline);
+}
+
+// The response time-out is counted from the end of the request, so the request must have left
+// the transmitter first. Bounded by the write deadline, unlike tcdrain().
+bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
+{
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) < 0)
+            return fail(errno);
+        if (queued <= 0)
+            return true;
+        if (Clock::now() >= deadline)
+            return fail(ETIMEDOUT);
+        // Sleep for as long as the queued bytes take at this speed, rather than spin.
+        const long micros = std::max(100L, 1000000L * queued * bitsPerByte / speed);
+        QThread::usleep(static_cast<unsigned long>(micros));
+    }
+}
+
+int PosixSerialPort::bytesWaiting()
+{
+    int waiting = 0;
+    if (ioctl(fd, FIONREAD, &waiting) < 0) {
+        fail(errno);
+        return -1;
+    }
+    return waiting;
+}
+
+int PosixSerialPort::read(unsigned char *data, int maxSize)
+{
+    const ssize_t n = ::read(fd, data, static_cast<size_t>(std::max(maxSize, 0)));
+    if (n >= 0)
+        return static_cast<int>(n);
+    if (errno == EAGAIN)
+        return 0;
+    fail(errno);
+    return -1;
+}
+
+} // namespace
+
+QString devicePathForPort(const QString &portName)
+{
+    if (portName.startsWith(QLatin1Char('/')))
+        return portName;
+    return QStringLiteral("/dev/") + portName;
+}
+
+std::unique_ptr<SerialPort> createSystemSerialPort()
+{
+    return std::make_unique<PosixSerialPort>();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Line settings in the encoding the scan plan uses everywhere: speed in baud, data bits 7 or 8,
+// parity 0 none / 1 odd / 2 even, stop bits 0 for one and 2 for two.
+struct LineSettings
+{
+    int speed = 9600;
+    int dataBits = 8;
+    int parity = 0;
+    int stopBits = 0;
+};
+
+enum Parity { NoParity = 0, OddParity = 1, EvenParity = 2 };
+enum StopBits { OneStopBit = 0, TwoStopBits = 2 };
+
+// A request must be on the wire within this time, or the write counts as failed.
+constexpr int SerialWriteTimeoutMs = 500;
+
+// The few operations a line probe needs from a serial device. Every operation reports failure
+// through its result; errorString() then says why, in the system's words. Nothing is printed.
+class SerialPort
+{
+public:
+    virtual ~SerialPort() = default;
+
+    // Opens the device for reading and writing and holds it exclusively until close().
+    virtual bool open(const QString &devicePath) = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+
+    // Raw line with these settings, no flow control, parity checking on.
+    virtual bool configure(const LineSettings &settings) = 0;
+
+    // Discards what has not been sent yet / what has arrived and not been read.
+    virtual bool purgeOutput() = 0;
+    virtual bool purgeInput() = 0;
+
+    // Writes all bytes and returns once they are on the wire, or false when that fails or takes
+    // longer than SerialWriteTimeoutMs.
+    virtual bool write(const unsigned char *data, int size) = 0;
+
+    // Number of received bytes waiting to be read, or -1 on failure.
+    virtual int bytesWaiting() = 0;
+
+    // Reads up to maxSize bytes that are already waiting; never waits for more. Returns the
+    // count read, or -1 on failure.
+    virtual int read(unsigned char *data, int maxSize) = 0;
+
+    virtual QString errorString() const = 0;
+};
+
+// "ttyUSB0" as Qt's port listing names it becomes "/dev/ttyUSB0"; anything starting with "/" is
+// a path already and is used as given, so links and pseudo-terminals can be reached too.
+QString devicePathForPort(const QString &portName);
+
+// The backend for this platform's real serial devices.
+std::unique_ptr<SerialPort> createSystemSerialPort();

@@ -1,0 +1,76 @@
+#include "termios2_linux.h"
+
+#include <asm/ioctls.h>
+#include <asm/termbits.h>
+#include <cerrno>
+#include <sys/ioctl.h>
+
+int applyLineSettings(int fd, const LineSettings &settings)
+{
+    struct termios2 tio;
+    if (ioctl(fd, TCGETS2, &tio) < 0)
+        return errno;
+
+    // Any rate, standard or not, is given in baud.
+    tio.c_cflag &= ~static_cast<tcflag_t>(CBAUD | (CBAUD << IBSHIFT));
+    tio.c_cflag |= BOTHER | (BOTHER << IBSHIFT);
+    tio.c_ispeed = static_cast<speed_t>(settings.speed);
+    tio.c_ospeed = static_cast<speed_t>(settings.speed);
+
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE);
+    tio.c_cflag |= settings.dataBits == 7 ? CS7 : CS8;
+    // Stop bits: one unless two are asked for.
+    if (settings.stopBits == TwoStopBits)
+        tio.c_cflag |= CSTOPB;
+    else
+        tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
+    // Parity bit generated and expected only for odd or even; mark/space parity never.
+    tio.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
+    if (settings.parity == OddParity)
+        tio.c_cflag |= PARENB | PARODD;
+    else if (settings.parity == EvenParity)
+        tio.c_cflag |= PARENB;
+    // Receiver on; modem status lines must not block reads or writes.
+    tio.c_cflag |= CREAD | CLOCAL;
+    // No RTS/CTS handshake: Modbus lines have none, and a missing CTS would stall every write.
+    tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
+
+    // Check parity, and read a byte with a parity or framing error as 0 so its CRC fails.
+    tio.c_iflag |= INPCK;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNPAR | PARMRK);
+    // Keep all eight bits of every byte.
+    tio.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
+    // XON/XOFF are data bytes in a binary protocol, not flow control.
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    // No CR/NL translation of binary data.
+    tio.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | ICRNL | IUCLC);
+    // A break is a byte of noise, never a signal to the process.
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IMAXBEL);
+
+    // Bytes go out exactly as written.
+    tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+
+    // No line editing, no echo, no signal characters.
+    tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);
+
+    // A read returns what is waiting at once, even nothing.
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+
+    if (ioctl(fd, TCSETS2, &tio) < 0)
+        return errno;
+    return 0;
+}
+
+int readLineSettings(int fd, ObservedLine *line)
+{
+    struct termios2 tio;
+    if (ioctl(fd, TCGETS2, &tio) < 0)
+        return errno;
+    line->speed = static_cast<int>(tio.c_ospeed);
+    line->twoStopBits = (tio.c_cflag & CSTOPB) != 0;
+    line->parityEnabled = (tio.c_cflag & PARENB) != 0;
+    line->parityOdd = (tio.c_cflag & PARODD) != 0;
+    line->dataBits = (tio.c_cflag & CSIZE) == CS7 ? 7 : 8;
+    return 0;
+}
