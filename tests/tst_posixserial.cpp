@@ -1,0 +1,217 @@
+// The system serial backend on real pseudo-terminals: the scanner's side is the slave, the test
+// holds the master like the other end of a cable.
+#include "serial/serialport.h"
+#include "serial/termios2_linux.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+// One pseudo-terminal pair; the master side closes with the object.
+struct PtyPair
+{
+    int master = -1;
+    QString slavePath;
+
+    PtyPair()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slavePath = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~PtyPair() { closeMaster(); }
+    void closeMaster()
+    {
+        if (master >= 0)
+            ::close(master);
+        master = -1;
+    }
+
+    // Bytes the scanner side sent, waiting up to a second for the first of them.
+    QByteArray readFromLine(int expected)
+    {
+        QByteArray got;
+        QElapsedTimer timer;
+        timer.start();
+        while (got.size() < expected && timer.elapsed() < 1000) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 50) > 0) {
+                char buf[256];
+                const ssize_t n = ::read(master, buf, sizeof buf);
+                if (n > 0)
+                    got.append(buf, int(n));
+            }
+        }
+        return got;
+    }
+};
+
+// Delivery through a pseudo-terminal is asynchronous: wait until the count settles.
+int waitForBytes(SerialPort &port, int expected)
+{
+    int waiting = 0;
+    for (int i = 0; i < 100 && waiting < expected; ++i) {
+        waiting = port.bytesWaiting();
+        if (waiting < expected)
+            QTest::qWait(10);
+    }
+    return waiting;
+}
+
+} // namespace
+
+class TestPosixSerial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void devicePath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("listed name") << "ttyUSB0" << "/dev/ttyUSB0";
+        QTest::newRow("pseudo-terminal") << "/dev/pts/7" << "/dev/pts/7";
+        QTest::newRow("by-id link") << "/dev/serial/by-id/usb-FTDI-if00-port0"
+                                    << "/dev/serial/by-id/usb-FTDI-if00-port0";
+        QTest::newRow("empty") << "" << "/dev/";
+    }
+
+    void devicePath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(devicePathForPort(name), path);
+    }
+
+    void refusedOpens_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("missing") << "/dev/ttyVARNEL_NONE" << ENOENT;
+        QTest::newRow("not a tty") << "/dev/null" << ENOTTY;
+        QTest::newRow("empty name") << "/dev/" << EISDIR;
+    }
+
+    void refusedOpens()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, reason);
+        auto port = createSystemSerialPort();
+        QVERIFY(!port->open(path));
+        QVERIFY(!port->isOpen());
+        QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(reason)));
+    }
+
+    void regularFileIsRefused()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        auto port = createSystemSerialPort();
+        QVERIFY(!port->open(file.fileName()));
+    }
+
+    void heldExclusively()
+    {
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        auto first = createSystemSerialPort();
+        auto second = createSystemSerialPort();
+        QVERIFY(first->open(pty.slavePath));
+        QVERIFY(!second->open(pty.slavePath));
+        QCOMPARE(second->errorString(), QString::fromLocal8Bit(std::strerror(EBUSY)));
+
+        // Another process cannot take the lock either.
+        QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
+
+        first->close();
+        QVERIFY(second->open(pty.slavePath));
+        QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
+        second->close();
+        QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 0);
+    }
+
+    // The far side sees every rate, also those termios has no constant for.
+    void lineSettingsReachTheLine_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("stopBits");
+        for (int speed : {300, 7200, 9600, 14400, 56000, 115200, 128000, 256000})
+            QTest::addRow("%d 8N1", speed) << speed << int(NoParity) << int(OneStopBit);
+        QTest::newRow("19200 odd, two stop bits") << 19200 << int(OddParity) << int(TwoStopBits);
+        QTest::newRow("19200 even") << 19200 << int(EvenParity) << int(OneStopBit);
+    }
+
+    void lineSettingsReachTheLine()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, parity);
+        QFETCH(int, stopBits);
+        PtyPair pty;
+        auto port = createSystemSerialPort();
+        QVERIFY(port->open(pty.slavePath));
+        QVERIFY2(port->configure(LineSettings{speed, 8, parity, stopBits}),
+                 qPrintable(port->errorString()));
+        ObservedLine seen;
+        QCOMPARE(readLineSettings(pty.master, &seen), 0);
+        QCOMPARE(seen.speed, speed);
+        QCOMPARE(seen.twoStopBits, stopBits == TwoStopBits);
+        QCOMPARE(seen.parityOdd, parity == OddParity);
+    }
+
+    void bytesBothWays()
+    {
+        PtyPair pty;
+        auto port = createSystemSerialPort();
+        QVERIFY(port->open(pty.slavePath));
+        QVERIFY(port->configure(LineSettings{9600, 8, NoParity, OneStopBit}));
+
+        unsigned char buffer[64];
+        QCOMPARE(port->bytesWaiting(), 0);
+        QCOMPARE(port->read(buffer, sizeof buffer), 0); // nothing waiting: no wait either
+
+        const unsigned char request[] = {0x01, 0x03, 0x00, 0x01, 0x00, 0x02, 0x95, 0xCB};
+        QVERIFY(port->write(request, 8));
+        QCOMPARE(pty.readFromLine(8), QByteArray(reinterpret_cast<const char *>(request), 8));
+
+        // Binary bytes arrive untouched: CR, LF, XON, XOFF, NUL, 0xFF.
+        const QByteArray reply = QByteArray::fromHex("0d0a1113 00ff7f80");
+        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
+        QCOMPARE(waitForBytes(*port, reply.size()), reply.size());
+        QCOMPARE(port->read(buffer, 3), 3); // never more than asked for
+        QCOMPARE(port->read(buffer + 3, sizeof buffer - 3), reply.size() - 3);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), reply.size()), reply);
+
+        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
+        QCOMPARE(waitForBytes(*port, reply.size()), reply.size());
+        QVERIFY(port->purgeInput());
+        QCOMPARE(port->bytesWaiting(), 0);
+    }
+
+    // An unplugged adapter: the far side is gone and the next write must say so.
+    void writeFailsWhenLineVanishes()
+    {
+        PtyPair pty;
+        auto port = createSystemSerialPort();
+        QVERIFY(port->open(pty.slavePath));
+        QVERIFY(port->configure(LineSettings{}));
+        pty.closeMaster();
+        const unsigned char request[8] = {};
+        QVERIFY(!port->write(request, 8));
+        QVERIFY(!port->errorString().isEmpty());
+        port->close();
+        QVERIFY(!port->isOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPosixSerial)
+#include "tst_posixserial.moc"
