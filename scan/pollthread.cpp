@@ -1,5 +1,7 @@
 #include "pollthread.h"
 
+#include "receivereply.h"
+
 #include <algorithm>
 
 PollThread::PollThread() : port(createSystemSerialPort()) {}
@@ -137,14 +139,7 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address)
     // Always the whole time-out: the scan's duration, and its estimate, rest on it.
     QThread::msleep(static_cast<unsigned long>(std::max(responseTimeout, 0)));
 
-    const int waiting = port->bytesWaiting();
-    if (!WaitingCountPlausible(waiting, readFunction, registerCount))
-        return ProbeOutcome::NoAnswer;
-
-    const int received = port->read(receiveArea, std::min(waiting, ReceiveAreaSize));
-    if (received <= 0)
-        return ProbeOutcome::NoAnswer;
-    return ReplyAccepted(request, receiveArea, received, readFunction, registerCount)
+    return ReceiveReply(*port, request, receiveArea, readFunction, registerCount)
                ? ProbeOutcome::Answered
                : ProbeOutcome::NoAnswer;
 }
