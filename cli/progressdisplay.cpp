@@ -1,0 +1,95 @@
+#include "progressdisplay.h"
+
+#include "resultformat.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+void writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    int left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n <= 0)
+            return; // a terminal that went away takes no progress; the scan goes on
+        data += n;
+        left -= static_cast<int>(n);
+    }
+}
+
+int terminalColumns(int fd)
+{
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) < 0)
+        return 0;
+    return size.ws_col;
+}
+
+} // namespace
+
+QString formatTimeLeft(int seconds)
+{
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString progressLine(const QString &port, int portWidth, const PortProgress &progress)
+{
+    const QString name = port.leftJustified(portWidth);
+    const QString percent = QStringLiteral("%1%").arg(progress.percent, 3);
+    const QString found = QStringLiteral("found %1").arg(progress.found);
+    switch (progress.state) {
+    case PortProgress::State::Starting:
+        return QStringLiteral("%1 %2  starting  time left %3")
+            .arg(name, percent, formatTimeLeft(progress.secondsLeft));
+    case PortProgress::State::Scanning:
+        return QStringLiteral("%1 %2  %3,%4,%5,%6 address %7  time left %8  %9")
+            .arg(name, percent, QString::number(progress.speed), QString::number(progress.dataBits),
+                 parityWord(progress.parity), QString::number(stopBitsDigit(progress.stopBits)),
+                 QString::number(progress.address), formatTimeLeft(progress.secondsLeft), found);
+    case PortProgress::State::Completed:
+        return QStringLiteral("%1 %2  done, %3").arg(name, percent, found);
+    case PortProgress::State::Stopped:
+        return QStringLiteral("%1 %2  stopped, %3").arg(name, percent, found);
+    case PortProgress::State::OpenFailed:
+        return QStringLiteral("%1       not opened").arg(name);
+    case PortProgress::State::Lost:
+        return QStringLiteral("%1 %2  lost, %3").arg(name, percent, found);
+    }
+    return name;
+}
+
+ProgressDisplay::ProgressDisplay(int terminalFd) : fd(terminalFd) {}
+
+void ProgressDisplay::show(const QStringList &lines)
+{
+    // A line longer than the terminal wraps and would throw the cursor count off.
+    const int columns = terminalColumns(fd);
+    QByteArray out;
+    if (shownLines > 0)
+        out += "\x1b[" + QByteArray::number(shownLines) + 'A';
+    for (const QString &line : lines) {
+        out += "\r\x1b[2K";
+        out += (columns > 1 ? line.left(columns - 1) : line).toLocal8Bit();
+        out += '\n';
+    }
+    // Clears what is left below when the block got shorter.
+    out += "\x1b[J";
+    shownLines = lines.size();
+    writeAll(fd, out);
+}
+
+void ProgressDisplay::erase()
+{
+    if (shownLines == 0)
+        return;
+    writeAll(fd, "\x1b[" + QByteArray::number(shownLines) + "A\r\x1b[J");
+    shownLines = 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the progress display tells of one port's scan.
+struct PortProgress
+{
+    enum class State
+    {
+        Starting,
+        Scanning,
+        Completed,
+        Stopped,
+        OpenFailed,
+        Lost
+    };
+
+    State state = State::Starting;
+    int percent = 0;
+    int secondsLeft = 0;
+    // The combination tried last.
+    int speed = 0;
+    int dataBits = 0;
+    int parity = 0;
+    int stopBits = 0;
+    int address = 0;
+    int found = 0;
+};
+
+// "hh:mm:ss"; a scan of more than 99 hours shows more hour digits.
+QString formatTimeLeft(int seconds);
+
+// One port's line, for example
+// "ttyUSB0   42%  9600,8,none,1 address 17  time left 00:01:10  found 1". The port name is
+// padded to portWidth, so the lines of several ports line up.
+QString progressLine(const QString &port, int portWidth, const PortProgress &progress);
+
+// A block of lines at the bottom of a terminal, redrawn in place with ANSI cursor movement.
+// Anything else written to the same terminal goes between erase() and the next show(), so it
+// ends up above the block.
+class ProgressDisplay
+{
+public:
+    explicit ProgressDisplay(int terminalFd);
+
+    // Replaces the lines shown before, or shows the first ones.
+    void show(const QStringList &lines);
+    // Takes the block off the terminal; the cursor is left where its first line was.
+    void erase();
+
+private:
+    int fd;
+    int shownLines = 0;
+};

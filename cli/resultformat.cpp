@@ -1,0 +1,90 @@
+#include "resultformat.h"
+
+#include "serial/serialport.h"
+
+#include <QStringList>
+
+namespace {
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A port name comes from the command line and may hold any character. Every text goes into a
+// single arg() call below, so a "%1" in a port name is never taken for a place marker.
+QString jsonString(const QString &text)
+{
+    QString result = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            result += QLatin1String("\\\"");
+        else if (c == QLatin1Char('\\'))
+            result += QLatin1String("\\\\");
+        else if (c.unicode() < 0x20)
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result + QLatin1Char('"');
+}
+
+} // namespace
+
+QString parityWord(int parity)
+{
+    switch (parity) {
+    case OddParity:
+        return QStringLiteral("odd");
+    case EvenParity:
+        return QStringLiteral("even");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+int stopBitsDigit(int stopBits)
+{
+    return stopBits == TwoStopBits ? 2 : 1;
+}
+
+QString resultLine(const FoundDevice &device)
+{
+    return QStringLiteral("%1: %2 (%3,%4,%5,%6)")
+        .arg(device.port, QString::number(device.address), QString::number(device.speed),
+             QString::number(device.dataBits), parityWord(device.parity),
+             QString::number(stopBitsDigit(device.stopBits)));
+}
+
+QString csvHeader()
+{
+    return QStringLiteral("port,address,speed,databits,parity,stopbits");
+}
+
+QString csvRow(const FoundDevice &device)
+{
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(csvField(device.port), QString::number(device.address), QString::number(device.speed),
+             QString::number(device.dataBits), parityWord(device.parity),
+             QString::number(stopBitsDigit(device.stopBits)));
+}
+
+QString jsonArray(const std::vector<FoundDevice> &devices)
+{
+    if (devices.empty())
+        return QStringLiteral("[]");
+    QStringList objects;
+    for (const FoundDevice &device : devices)
+        objects << QStringLiteral("  {\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": "
+                                  "%4, \"parity\": \"%5\", \"stopbits\": %6}")
+                       .arg(jsonString(device.port), QString::number(device.address),
+                            QString::number(device.speed), QString::number(device.dataBits),
+                            parityWord(device.parity),
+                            QString::number(stopBitsDigit(device.stopBits)));
+    return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
+}

@@ -1,0 +1,329 @@
+#include "scanoptions.h"
+
+#include "serial/serialport.h"
+
+#include <algorithm>
+
+namespace {
+
+// A strict decimal number: digits only, no sign, no spaces, so "1e3" or " 5" never slip through.
+bool parseNumber(const QString &text, int *value)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int result = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        result = result * 10 + (c.unicode() - '0');
+    }
+    *value = result;
+    return true;
+}
+
+QString joined(const std::vector<int> &values)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.join(QLatin1String(", "));
+}
+
+// Turns one list item into its encoding, or returns false when the item is not a valid value.
+using ItemParser = bool (*)(const QString &item, int *value);
+
+bool parseSpeed(const QString &item, int *value)
+{
+    const std::vector<int> &speeds = availableSpeeds();
+    return parseNumber(item, value) &&
+           std::find(speeds.begin(), speeds.end(), *value) != speeds.end();
+}
+
+bool parseDataBits(const QString &item, int *value)
+{
+    return parseNumber(item, value) && (*value == 7 || *value == 8);
+}
+
+bool parseParity(const QString &item, int *value)
+{
+    const QString word = item.toLower();
+    if (word == QLatin1String("none") || word == QLatin1String("n"))
+        *value = NoParity;
+    else if (word == QLatin1String("odd") || word == QLatin1String("o"))
+        *value = OddParity;
+    else if (word == QLatin1String("even") || word == QLatin1String("e"))
+        *value = EvenParity;
+    else
+        return false;
+    return true;
+}
+
+bool parseStopBits(const QString &item, int *value)
+{
+    int digit = 0;
+    if (!parseNumber(item, &digit) || (digit != 1 && digit != 2))
+        return false;
+    *value = digit == 1 ? OneStopBit : TwoStopBits;
+    return true;
+}
+
+// A comma-separated list, sorted into the order the scan tries it (every encoding ascends in
+// that order), each value once.
+bool parseList(const QString &option, const QString &text, ItemParser parseItem,
+               const QString &allowed, std::vector<int> *values, QString *error)
+{
+    if (text.isEmpty()) {
+        *error = QStringLiteral("%1: empty list").arg(option);
+        return false;
+    }
+    std::vector<int> result;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        int value = 0;
+        if (item.isEmpty()) {
+            *error = QStringLiteral("%1: empty value in list '%2'").arg(option, text);
+            return false;
+        }
+        if (!parseItem(item, &value)) {
+            *error = QStringLiteral("%1: '%2' is not one of %3").arg(option, item, allowed);
+            return false;
+        }
+        result.push_back(value);
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    *values = result;
+    return true;
+}
+
+bool parseBounded(const QString &option, const QString &text, int min, int max, int *value,
+                  QString *error)
+{
+    int number = 0;
+    if (!parseNumber(text, &number)) {
+        *error = QStringLiteral("%1: '%2' is not a number").arg(option, text);
+        return false;
+    }
+    if (number < min || number > max) {
+        *error =
+            QStringLiteral("%1: %2 is out of range (%3 to %4)").arg(option, text).arg(min).arg(max);
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+bool parseAddresses(const QString &option, const QString &text, ScanOptions *options,
+                    QString *error)
+{
+    if (text.isEmpty()) {
+        *error = QStringLiteral("%1: empty range").arg(option);
+        return false;
+    }
+    const int dash = text.indexOf(QLatin1Char('-'));
+    const QString fromText = dash < 0 ? text : text.left(dash);
+    const QString toText = dash < 0 ? text : text.mid(dash + 1);
+    int from = 0;
+    int to = 0;
+    if (!parseBounded(option, fromText, 1, 255, &from, error) ||
+        !parseBounded(option, toText, 1, 255, &to, error))
+        return false;
+    if (from > to) {
+        *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
+                     .arg(option, text);
+        return false;
+    }
+    options->firstAddress = from;
+    options->lastAddress = to;
+    return true;
+}
+
+bool parseFormat(const QString &option, const QString &text, OutputFormat *format, QString *error)
+{
+    if (text == QLatin1String("text"))
+        *format = OutputFormat::Text;
+    else if (text == QLatin1String("csv"))
+        *format = OutputFormat::Csv;
+    else if (text == QLatin1String("json"))
+        *format = OutputFormat::Json;
+    else {
+        *error = QStringLiteral("%1: '%2' is not one of text, csv, json").arg(option, text);
+        return false;
+    }
+    return true;
+}
+
+const QStringList valueOptions = {QStringLiteral("--speeds"),    QStringLiteral("--databits"),
+                                  QStringLiteral("--parity"),    QStringLiteral("--stopbits"),
+                                  QStringLiteral("--addresses"), QStringLiteral("--function"),
+                                  QStringLiteral("--register"),  QStringLiteral("--count"),
+                                  QStringLiteral("--timeout"),   QStringLiteral("--format")};
+
+const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--help"),
+                                 QStringLiteral("--version")};
+
+bool applyValue(const QString &option, const QString &value, ScanOptions *options, QString *error)
+{
+    if (option == QLatin1String("--speeds")) {
+        if (value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+            options->speeds = availableSpeeds();
+            return true;
+        }
+        return parseList(option, value, parseSpeed,
+                         joined(availableSpeeds()) + QStringLiteral(" or all"), &options->speeds,
+                         error);
+    }
+    if (option == QLatin1String("--databits"))
+        return parseList(option, value, parseDataBits, QStringLiteral("7, 8"), &options->dataBits,
+                         error);
+    if (option == QLatin1String("--parity"))
+        return parseList(option, value, parseParity, QStringLiteral("none, odd, even (N, O, E)"),
+                         &options->parities, error);
+    if (option == QLatin1String("--stopbits"))
+        return parseList(option, value, parseStopBits, QStringLiteral("1, 2"), &options->stopBits,
+                         error);
+    if (option == QLatin1String("--addresses"))
+        return parseAddresses(option, value, options, error);
+    if (option == QLatin1String("--function"))
+        return parseBounded(option, value, 1, 4, &options->readFunction, error);
+    if (option == QLatin1String("--register"))
+        return parseBounded(option, value, 1, 65535, &options->registerAddress, error);
+    if (option == QLatin1String("--count"))
+        return parseBounded(option, value, 1, 255, &options->registerCount, error);
+    if (option == QLatin1String("--timeout"))
+        return parseBounded(option, value, 1, 10000, &options->responseTimeout, error);
+    return parseFormat(option, value, &options->format, error);
+}
+
+CommandLine usageError(const QString &error)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::UsageError;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+const std::vector<int> &availableSpeeds()
+{
+    static const std::vector<int> speeds = {300,   600,   1200,   2400,   4800,
+                                            7200,  9600,  14400,  19200,  38400,
+                                            56000, 57600, 115200, 128000, 256000};
+    return speeds;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    // --help and --version answer whatever else is on the line, as long as they are options.
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--help")) {
+            CommandLine result;
+            result.action = CommandLine::Action::ShowHelp;
+            return result;
+        }
+        if (argument == QLatin1String("--version")) {
+            CommandLine result;
+            result.action = CommandLine::Action::ShowVersion;
+            return result;
+        }
+    }
+
+    CommandLine result;
+    ScanOptions &options = result.options;
+    bool optionsEnded = false;
+    QStringList devicePaths;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) {
+            const int equals = argument.indexOf(QLatin1Char('='));
+            const QString option = equals < 0 ? argument : argument.left(equals);
+            if (flagOptions.contains(option)) {
+                if (equals >= 0)
+                    return usageError(QStringLiteral("%1: takes no value").arg(option));
+                // --help and --version were answered above; what is left is --quiet.
+                options.quiet = true;
+                continue;
+            }
+            if (!valueOptions.contains(option))
+                return usageError(QStringLiteral("unknown option '%1'").arg(option));
+            QString value;
+            if (equals >= 0) {
+                value = argument.mid(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments.at(++i);
+            } else {
+                return usageError(QStringLiteral("%1: a value is missing").arg(option));
+            }
+            QString error;
+            if (!applyValue(option, value, &options, &error))
+                return usageError(error);
+            continue;
+        }
+        if (argument.isEmpty())
+            return usageError(QStringLiteral("empty PORT argument"));
+        // Two workers on one device would refuse each other; "ttyUSB0" and "/dev/ttyUSB0" are one.
+        const QString path = devicePathForPort(argument);
+        if (devicePaths.contains(path))
+            return usageError(QStringLiteral("PORT %1 is given twice").arg(argument));
+        devicePaths << path;
+        options.ports << argument;
+    }
+    if (options.ports.isEmpty())
+        return usageError(QStringLiteral("no PORT given"));
+    return result;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: varnel-scan [options] PORT [PORT ...]\n"
+        "\n"
+        "Finds the Modbus RTU slave devices on serial lines, and the speed, data bits,\n"
+        "parity, stop bits and slave address at which each one answers. It tries every\n"
+        "combination of the lists below, sending one read request and waiting the whole\n"
+        "response time-out for each; a scan lasts about combinations x time-out. Every\n"
+        "PORT is scanned at the same time, by a worker of its own.\n"
+        "\n"
+        "PORT is a port name such as ttyUSB0 (meaning /dev/ttyUSB0) or a device path such\n"
+        "as /dev/serial/by-id/... or /dev/pts/3.\n"
+        "\n"
+        "Line settings (comma-separated lists, tried slowest speed first and address\n"
+        "last, whatever order they are given in; a value given twice is tried once):\n"
+        "  --speeds LIST      baud rates, or all (default 9600); any of 300 600 1200\n"
+        "                     2400 4800 7200 9600 14400 19200 38400 56000 57600\n"
+        "                     115200 128000 256000\n"
+        "  --databits LIST    7, 8 (default 8)\n"
+        "  --parity LIST      none, odd, even, also N, O, E (default none)\n"
+        "  --stopbits LIST    1, 2 (default 1)\n"
+        "  --addresses RANGE  slave addresses FROM-TO, or one address, 1 to 255\n"
+        "                     (default 1-10)\n"
+        "\n"
+        "Read request sent to every address:\n"
+        "  --function N       Modbus read function, 1 to 4 (default 3): 1 coils,\n"
+        "                     2 discrete inputs, 3 holding registers, 4 input registers\n"
+        "  --register N       first coil or register, 1 to 65535 (default 1)\n"
+        "  --count N          number of coils or registers, 1 to 255 (default 2)\n"
+        "  --timeout MS       response time-out in milliseconds, 1 to 10000 (default 1000)\n"
+        "\n"
+        "Output:\n"
+        "  --format FORMAT    text, csv or json (default text). text and csv print each\n"
+        "                     device the moment it is found; json prints one array at\n"
+        "                     the end\n"
+        "  --quiet            no progress on stderr (default: progress is shown when\n"
+        "                     stderr is a terminal)\n"
+        "  --help             show this help and exit\n"
+        "  --version          show the version and exit\n"
+        "\n"
+        "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"
+        "  ttyUSB0: 17 (9600,8,none,1)\n"
+        "\n"
+        "Exit status: 0 every port was scanned to its end, found or not; 1 a port could\n"
+        "not be opened or was lost (the other ports' scans go on); 2 usage error;\n"
+        "130 stopped by SIGINT or SIGTERM (what was found so far is printed).\n");
+}

@@ -1,0 +1,148 @@
+#include "scansession.h"
+
+#include "porterrors.h"
+#include "portscan.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+// Redrawing at every probe would flood a slow terminal when the time-out is a few milliseconds.
+constexpr int RedrawIntervalMs = 100;
+
+} // namespace
+
+ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject *parent)
+    : QObject(parent), options(scanOptions)
+{
+    if (progressFd >= 0)
+        display = std::make_unique<ProgressDisplay>(progressFd);
+    for (const QString &port : options.ports) {
+        auto *scan = new PortScan(port, options, this);
+        connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
+        connect(scan, &PortScan::progressChanged, this, [this] { progressChanged = true; });
+        connect(scan, &PortScan::ended, this, [this, scan] { onScanEnded(scan); });
+        scans.push_back(scan);
+    }
+    redrawTimer.setInterval(RedrawIntervalMs);
+    connect(&redrawTimer, &QTimer::timeout, this, [this] {
+        if (progressChanged)
+            showProgress();
+    });
+}
+
+ScanSession::~ScanSession() = default;
+
+void ScanSession::start()
+{
+    if (options.format == OutputFormat::Csv)
+        writeOutput(csvHeader());
+    if (display) {
+        showProgress();
+        redrawTimer.start();
+    }
+    // Workers inherit the signal mask: with SIGINT and SIGTERM blocked on their threads, the
+    // main thread takes those signals and no probe has a system call cut short.
+    sigset_t blocked;
+    sigset_t previous;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGINT);
+    sigaddset(&blocked, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    for (PortScan *scan : scans)
+        scan->start();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    running = static_cast<int>(scans.size());
+}
+
+void ScanSession::interrupt()
+{
+    if (interrupted)
+        return;
+    interrupted = true;
+    // The workers stop at the same time: each stop returns once that worker's probe is over,
+    // and the others' probes went on meanwhile.
+    for (PortScan *scan : scans)
+        scan->stop();
+}
+
+int ScanSession::exitStatus() const
+{
+    if (interrupted)
+        return 130;
+    for (const PortScan *scan : scans) {
+        const PortProgress::State state = scan->progress().state;
+        if (state == PortProgress::State::OpenFailed || state == PortProgress::State::Lost)
+            return 1;
+    }
+    return 0;
+}
+
+void ScanSession::onDeviceFound(const FoundDevice &device)
+{
+    switch (options.format) {
+    case OutputFormat::Text:
+        writeOutput(resultLine(device));
+        break;
+    case OutputFormat::Csv:
+        writeOutput(csvRow(device));
+        break;
+    case OutputFormat::Json:
+        found.push_back(device);
+        break;
+    }
+    progressChanged = true;
+}
+
+void ScanSession::onScanEnded(const PortScan *scan)
+{
+    if (scan->progress().state == PortProgress::State::OpenFailed)
+        writeError(openFailureMessage(scan->port(), scan->openError()));
+    else if (scan->progress().state == PortProgress::State::Lost)
+        writeError(lostPortMessage(scan->port()));
+    progressChanged = true;
+    if (--running > 0)
+        return;
+    redrawTimer.stop();
+    if (display)
+        showProgress();
+    if (options.format == OutputFormat::Json)
+        writeOutput(jsonArray(found));
+    emit finished();
+}
+
+void ScanSession::writeOutput(const QString &line)
+{
+    // stdout may be the terminal the progress is on: the block moves below the new line.
+    if (display)
+        display->erase();
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    // A reader at the other end of a pipe sees every device the moment it is found.
+    std::fflush(stdout);
+    if (display)
+        showProgress();
+}
+
+void ScanSession::writeError(const QString &message)
+{
+    if (display)
+        display->erase();
+    std::fputs(QStringLiteral("varnel-scan: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+    if (display)
+        showProgress();
+}
+
+void ScanSession::showProgress()
+{
+    int width = 0;
+    for (const PortScan *scan : scans)
+        width = std::max(width, scan->port().size());
+    QStringList lines;
+    for (const PortScan *scan : scans)
+        lines << progressLine(scan->port(), width, scan->progress());
+    display->show(lines);
+    progressChanged = false;
+}

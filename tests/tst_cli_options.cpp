@@ -1,0 +1,211 @@
+// The command line of varnel-scan, read into a scan plan: defaults, the order lists are tried
+// in, and a usage error that names the option for every kind of bad input.
+#include "cli/scanoptions.h"
+
+#include <QtTest>
+
+namespace {
+
+QString joined(const std::vector<int> &values)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.join(QLatin1Char(','));
+}
+
+// The whole plan in one line, so a table row can state all of it.
+QString summary(const ScanOptions &options)
+{
+    const char *formats[] = {"text", "csv", "json"};
+    return QStringLiteral("%1|%2|%3|%4|%5-%6|%7|%8|%9|")
+               .arg(joined(options.speeds), joined(options.dataBits), joined(options.parities),
+                    joined(options.stopBits), QString::number(options.firstAddress),
+                    QString::number(options.lastAddress), QString::number(options.readFunction),
+                    QString::number(options.registerAddress),
+                    QString::number(options.registerCount)) +
+           QStringLiteral("%1|%2|%3|%4")
+               .arg(QString::number(options.responseTimeout),
+                    QLatin1String(formats[static_cast<int>(options.format)]),
+                    options.quiet ? QStringLiteral("quiet") : QStringLiteral("progress"),
+                    options.ports.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCliOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validPlans_data();
+    void validPlans();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
+};
+
+void TestCliOptions::validPlans_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("plan");
+
+    QTest::newRow("defaults") << QStringList{"ttyUSB0"}
+                              << "9600|8|0|0|1-10|3|1|2|1000|text|progress|ttyUSB0";
+    QTest::newRow("lists sorted into scan order, duplicates once")
+        << QStringList{"--speeds",        "19200,300,19200", "--databits", "8,7,8", "--parity",
+                       "even,N,odd,none", "--stopbits",      "2,1",        "p"}
+        << "300,19200|7,8|0,1,2|0,2|1-10|3|1|2|1000|text|progress|p";
+    QTest::newRow("parity letters and words in any case")
+        << QStringList{"--parity", "E,o,NONE", "p"}
+        << "9600|8|0,1,2|0|1-10|3|1|2|1000|text|progress|p";
+    QTest::newRow("all speeds")
+        << QStringList{"--speeds", "all", "p"}
+        << "300,600,1200,2400,4800,7200,9600,14400,19200,38400,56000,57600,115200,128000,256000"
+           "|8|0|0|1-10|3|1|2|1000|text|progress|p";
+    QTest::newRow("option=value, one address, csv, quiet")
+        << QStringList{"--timeout=50", "--addresses=17", "--format=csv", "--quiet", "p"}
+        << "9600|8|0|0|17-17|3|1|2|50|csv|quiet|p";
+    QTest::newRow("upper limits") << QStringList{"--function", "4",        "--register",
+                                                 "65535",      "--count",  "255",
+                                                 "--timeout",  "10000",    "--addresses",
+                                                 "1-255",      "--format", "json",
+                                                 "p"}
+                                  << "9600|8|0|0|1-255|4|65535|255|10000|json|progress|p";
+    QTest::newRow("lower limits") << QStringList{"--function",  "1",   "--register", "1",
+                                                 "--count",     "1",   "--timeout",  "1",
+                                                 "--addresses", "1-1", "p"}
+                                  << "9600|8|0|0|1-1|1|1|1|1|text|progress|p";
+    QTest::newRow("a later option wins") << QStringList{"--timeout", "50", "--timeout", "60", "p"}
+                                         << "9600|8|0|0|1-10|3|1|2|60|text|progress|p";
+    QTest::newRow("several ports, options between them")
+        << QStringList{"ttyUSB0", "--quiet", "/dev/pts/3"}
+        << "9600|8|0|0|1-10|3|1|2|1000|text|quiet|ttyUSB0 /dev/pts/3";
+    QTest::newRow("after --, a port may start with a dash")
+        << QStringList{"--", "-odd", "--help"}
+        << "9600|8|0|0|1-10|3|1|2|1000|text|progress|-odd --help";
+}
+
+void TestCliOptions::validPlans()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, plan);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.error, QString());
+    QCOMPARE(commandLine.action, CommandLine::Action::Scan);
+    QCOMPARE(summary(commandLine.options), plan);
+}
+
+void TestCliOptions::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QString speeds = "300, 600, 1200, 2400, 4800, 7200, 9600, 14400, 19200, 38400, 56000, "
+                           "57600, 115200, 128000, 256000 or all";
+
+    QTest::newRow("unknown option") << QStringList{"--bogus", "p"} << "unknown option '--bogus'";
+    QTest::newRow("unknown short option") << QStringList{"-q", "p"} << "unknown option '-q'";
+    QTest::newRow("unknown option=value")
+        << QStringList{"--speed=9600", "p"} << "unknown option '--speed'";
+    QTest::newRow("missing value")
+        << QStringList{"p", "--timeout"} << "--timeout: a value is missing";
+    QTest::newRow("flag with a value")
+        << QStringList{"--quiet=1", "p"} << "--quiet: takes no value";
+
+    QTest::newRow("timeout 0") << QStringList{"--timeout", "0", "p"}
+                               << "--timeout: 0 is out of range (1 to 10000)";
+    QTest::newRow("timeout 10001") << QStringList{"--timeout", "10001", "p"}
+                                   << "--timeout: 10001 is out of range (1 to 10000)";
+    QTest::newRow("function 5") << QStringList{"--function", "5", "p"}
+                                << "--function: 5 is out of range (1 to 4)";
+    QTest::newRow("function 0") << QStringList{"--function", "0", "p"}
+                                << "--function: 0 is out of range (1 to 4)";
+    QTest::newRow("register 65536") << QStringList{"--register", "65536", "p"}
+                                    << "--register: 65536 is out of range (1 to 65535)";
+    QTest::newRow("count 256") << QStringList{"--count", "256", "p"}
+                               << "--count: 256 is out of range (1 to 255)";
+    QTest::newRow("huge number") << QStringList{"--count", "99999999999", "p"}
+                                 << "--count: '99999999999' is not a number";
+    QTest::newRow("negative") << QStringList{"--timeout", "-5", "p"}
+                              << "--timeout: '-5' is not a number";
+    QTest::newRow("trailing letters")
+        << QStringList{"--count", "2x", "p"} << "--count: '2x' is not a number";
+    QTest::newRow("space") << QStringList{"--count", " 2", "p"} << "--count: ' 2' is not a number";
+
+    QTest::newRow("speed not offered")
+        << QStringList{"--speeds", "9600,9601", "p"} << "--speeds: '9601' is not one of " + speeds;
+    QTest::newRow("databits 9") << QStringList{"--databits", "9", "p"}
+                                << "--databits: '9' is not one of 7, 8";
+    QTest::newRow("parity mark") << QStringList{"--parity", "none,mark", "p"}
+                                 << "--parity: 'mark' is not one of none, odd, even (N, O, E)";
+    QTest::newRow("stop bits 1.5")
+        << QStringList{"--stopbits", "1.5", "p"} << "--stopbits: '1.5' is not one of 1, 2";
+    QTest::newRow("stop bits 0") << QStringList{"--stopbits", "0", "p"}
+                                 << "--stopbits: '0' is not one of 1, 2";
+
+    QTest::newRow("empty speed list") << QStringList{"--speeds", "", "p"} << "--speeds: empty list";
+    QTest::newRow("empty parity list") << QStringList{"--parity=", "p"} << "--parity: empty list";
+    QTest::newRow("empty item") << QStringList{"--databits", "7,,8", "p"}
+                                << "--databits: empty value in list '7,,8'";
+    QTest::newRow("trailing comma")
+        << QStringList{"--stopbits", "1,", "p"} << "--stopbits: empty value in list '1,'";
+
+    QTest::newRow("reversed range")
+        << QStringList{"--addresses", "10-1", "p"}
+        << "--addresses: reversed range 10-1 (FROM must not be greater than TO)";
+    QTest::newRow("address 0") << QStringList{"--addresses", "0-5", "p"}
+                               << "--addresses: 0 is out of range (1 to 255)";
+    QTest::newRow("address 256") << QStringList{"--addresses", "256", "p"}
+                                 << "--addresses: 256 is out of range (1 to 255)";
+    QTest::newRow("open range") << QStringList{"--addresses", "1-", "p"}
+                                << "--addresses: '' is not a number";
+    QTest::newRow("empty range") << QStringList{"--addresses", "", "p"}
+                                 << "--addresses: empty range";
+
+    QTest::newRow("format") << QStringList{"--format", "xml", "p"}
+                            << "--format: 'xml' is not one of text, csv, json";
+
+    QTest::newRow("no port") << QStringList{} << "no PORT given";
+    QTest::newRow("options but no port") << QStringList{"--quiet"} << "no PORT given";
+    QTest::newRow("empty port") << QStringList{"p", ""} << "empty PORT argument";
+    QTest::newRow("one device twice")
+        << QStringList{"ttyUSB0", "/dev/ttyUSB0"} << "PORT /dev/ttyUSB0 is given twice";
+}
+
+void TestCliOptions::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.action, CommandLine::Action::UsageError);
+    QCOMPARE(commandLine.error, error);
+}
+
+void TestCliOptions::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+
+    QTest::newRow("help alone") << QStringList{"--help"} << CommandLine::Action::ShowHelp;
+    QTest::newRow("help despite a bad option")
+        << QStringList{"--timeout", "0", "--help"} << CommandLine::Action::ShowHelp;
+    QTest::newRow("version with ports")
+        << QStringList{"p", "--version"} << CommandLine::Action::ShowVersion;
+}
+
+void TestCliOptions::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+
+    QCOMPARE(parseCommandLine(arguments).action, action);
+}
+
+QTEST_APPLESS_MAIN(TestCliOptions)
+#include "tst_cli_options.moc"
