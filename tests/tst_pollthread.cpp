@@ -1,0 +1,347 @@
+// The scan worker over the in-process line: plan order, reports, stopping and failures, and the
+// probe's exact conversation with the port.
+#include "scan/crc16.h"
+#include "scan/pollthread.h"
+#include "sim/bus.h"
+#include "sim/simport.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Every report of one scan, in the order the worker emitted them.
+struct Recorder : QObject
+{
+    QStringList events;
+    bool finished = false;
+
+    explicit Recorder(PollThread &worker)
+    {
+        connect(&worker, &PollThread::comport_error_open, this,
+                [this](const QString &port) { events << "open-error " + port; });
+        connect(&worker, &PollThread::comport_error_lost, this,
+                [this](const QString &port) { events << "lost " + port; });
+        connect(&worker, &PollThread::found_device, this,
+                [this](const QString &port, int speed, int dataBits, int parity, int stopBits,
+                       int address) {
+                    events << QString::asprintf("found %s %d,%d,%d,%d @%d", qPrintable(port),
+                                                speed, dataBits, parity, stopBits, address);
+                });
+        connect(&worker, &PollThread::progress_update, this,
+                [this](int left, int timeout, int progress, int speed, int dataBits, int parity,
+                       int stopBits, int address) {
+                    events << QString::asprintf("progress left %d timeout %d %d%% %d,%d,%d,%d @%d",
+                                                left, timeout, progress, speed, dataBits, parity,
+                                                stopBits, address);
+                });
+        connect(&worker, &QThread::finished, this, [this] { finished = true; });
+    }
+
+    bool waitFinished() { return QTest::qWaitFor([this] { return finished; }, 30000); }
+};
+
+SimBus busWith(std::initializer_list<SimDevice> devices)
+{
+    SimBus bus;
+    for (const SimDevice &device : devices)
+        bus.addDevice(device);
+    return bus;
+}
+
+// The port the worker will use, kept reachable for its call log.
+SimPort *givePort(PollThread &worker, SimPort::Responder responder)
+{
+    auto port = std::make_unique<SimPort>(std::move(responder), 0);
+    SimPort *raw = port.get();
+    worker.SetSerialPort(std::move(port));
+    return raw;
+}
+
+void plan(PollThread &worker, std::initializer_list<int> speeds, std::initializer_list<int> dataBits,
+          std::initializer_list<int> parities, std::initializer_list<int> stopBits,
+          std::initializer_list<int> addresses, int timeout = 20)
+{
+    worker.ClearSettings();
+    for (int v : speeds)
+        worker.AddSpeed(v);
+    for (int v : dataBits)
+        worker.AddDataBits(v);
+    for (int v : parities)
+        worker.AddParity(v);
+    for (int v : stopBits)
+        worker.AddStopBits(v);
+    for (int v : addresses)
+        worker.AddAddress(v);
+    worker.SetReadFunction(3);
+    worker.SetRegisterAddress(1);
+    worker.SetRegisterCount(2);
+    worker.SetResponseTimeout(timeout);
+}
+
+QStringList matching(const QStringList &calls, const QString &prefix)
+{
+    QStringList out;
+    for (const QString &call : calls)
+        if (call.startsWith(prefix))
+            out << call;
+    return out;
+}
+
+QByteArray withCrc(QByteArray body)
+{
+    const int crc = Crc16(reinterpret_cast<const unsigned char *>(body.constData()), body.size());
+    body.append(char(crc & 0xFF));
+    body.append(char(crc >> 8));
+    return body;
+}
+
+} // namespace
+
+class TestPollThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialState()
+    {
+        PollThread worker;
+        QCOMPARE(worker.ResponseTimeout(), 1000);
+        QCOMPARE(worker.TotalPolls(), 0);
+    }
+
+    void largestPlan()
+    {
+        PollThread worker;
+        for (int i = 0; i < 15; ++i)
+            worker.AddSpeed(9600);
+        worker.AddDataBits(7);
+        worker.AddDataBits(8);
+        for (int parity : {0, 1, 2})
+            worker.AddParity(parity);
+        worker.AddStopBits(0);
+        worker.AddStopBits(2);
+        for (int address = 1; address <= 255; ++address)
+            worker.AddAddress(address);
+        QCOMPARE(worker.TotalPolls(), 45900);
+        QCOMPARE(worker.SpeedCount(), 15);
+        QCOMPARE(worker.AddressCount(), 255);
+        worker.ClearSettings();
+        QCOMPARE(worker.TotalPolls(), 0);
+    }
+
+    // Addresses innermost; a find comes just before the progress of its own probe.
+    void reportsInPlanOrder()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}}).responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3});
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({
+                                      "progress left 2 timeout 20 33% 9600,8,0,0 @1",
+                                      "found ttyUSB0 9600,8,0,0 @2",
+                                      "progress left 1 timeout 20 66% 9600,8,0,0 @2",
+                                      "progress left 0 timeout 20 100% 9600,8,0,0 @3",
+                                  }));
+        const QStringList calls = port->calls();
+        QCOMPARE(calls.first(), QString("open /dev/ttyUSB0"));
+        QCOMPARE(calls.last(), QString("close"));
+        QCOMPARE(matching(calls, "write"),
+                 QStringList({"write 01 03 00 01 00 02 95 CB", "write 02 03 00 01 00 02 95 F8",
+                              "write 03 03 00 01 00 02 94 29"}));
+    }
+
+    // Each probe sets the line up again, clears both directions, then asks and reads.
+    void probeConversation()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 4});
+        worker.StartPolling("/dev/pts/9");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(port->calls(),
+                 QStringList({"open /dev/pts/9", "configure 9600,8,0,0", "purgeOutput",
+                              "purgeInput", "write 01 03 00 01 00 02 95 CB", "bytesWaiting 9",
+                              "read 9", "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                              "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0", "close"}));
+        QCOMPARE(recorder.events.at(0), QString("found /dev/pts/9 9600,8,0,0 @1"));
+    }
+
+    void settingsOrder()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, [](const LineSettings &, const QByteArray &) {
+            return QByteArray();
+        });
+        Recorder recorder(worker);
+        plan(worker, {19200, 9600}, {8, 7}, {2}, {2}, {1});
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(matching(port->calls(), "configure"),
+                 QStringList({"configure 19200,8,2,2", "configure 19200,7,2,2",
+                              "configure 9600,8,2,2", "configure 9600,7,2,2"}));
+    }
+
+    // One line line setting and two addresses answer: three finds, each with its own setting.
+    void everyAnsweringCombinationIsReported()
+    {
+        PollThread worker;
+        givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}},
+                                  {9, {9600, 8, 0, 2}}})
+                             .responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0, 2}, {7, 8, 9});
+        worker.StartPolling("ttyS1");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events.filter("found"),
+                 QStringList({"found ttyS1 9600,8,0,0 @7", "found ttyS1 9600,8,0,2 @7",
+                              "found ttyS1 9600,8,0,2 @9"}));
+        QCOMPARE(recorder.events.filter("progress").size(), 6);
+    }
+
+    void emptyListMakesNoProbe()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {}, {0}, {1, 2});
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QVERIFY(recorder.events.isEmpty());
+        QCOMPARE(port->calls(), QStringList({"open /dev/ttyS0", "close"}));
+    }
+
+    void portThatWillNotOpen()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
+        port->setOpenError(EACCES);
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1});
+        worker.StartPolling("ttyUSB3");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
+        QCOMPARE(worker.OpenErrorString(), QString::fromLocal8Bit(std::strerror(EACCES)));
+        QCOMPARE(port->calls(), QStringList({"open /dev/ttyUSB3"}));
+    }
+
+    // A port that stops taking writes ends the scan at once: no wait, no read, no more probes.
+    void lostPortEndsTheScan()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
+        port->setWriteFailure(1);
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 5000);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({"found ttyUSB0 9600,8,0,0 @1",
+                                               "progress left 3 timeout 5000 25% 9600,8,0,0 @1",
+                                               "lost ttyUSB0"}));
+        const QStringList calls = port->calls();
+        QCOMPARE(calls.mid(calls.size() - 2),
+                 QStringList({"write 02 03 00 01 00 02 95 F8", "close"}));
+    }
+
+    void stopDuringFirstProbe()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 200);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
+        worker.StopPolling();
+        QVERIFY(!worker.isRunning());
+        QCOMPARE(port->calls().last(), QString("close"));
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({"found ttyUSB0 9600,8,0,0 @1",
+                                               "progress left 4 timeout 200 20% 9600,8,0,0 @1"}));
+
+        // The next scan is not ended by the earlier stop.
+        recorder.events.clear();
+        recorder.finished = false;
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events.filter("progress").size(), 3);
+    }
+
+    void stopWhileIdleReturnsAtOnce()
+    {
+        PollThread worker;
+        worker.StopPolling();
+        QVERIFY(!worker.isRunning());
+    }
+
+    // What a probe makes of the bytes the line carries back; reads only what could be an answer.
+    void replyAcceptance_data()
+    {
+        QTest::addColumn<QByteArray>("lineReply");
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("read");
+
+        const QByteArray reply = QByteArray::fromHex("01 03 04 00 00 00 00 FA 33");
+        QByteArray badCrc = reply;
+        badCrc[7] = char(0xFB);
+        QTest::newRow("normal") << reply << false << true << true;
+        QTest::newRow("exception") << QByteArray::fromHex("01 83 02 C0 F1") << false << true << true;
+        QTest::newRow("bad crc") << badCrc << false << false << true;
+        QTest::newRow("one byte too many") << reply + 'x' << false << false << false;
+        QTest::newRow("nothing") << QByteArray() << false << false << false;
+        QTest::newRow("echo alone") << QByteArray() << true << false << false;
+        QTest::newRow("echo then reply") << reply << true << true << true;
+        QTest::newRow("echo then bad crc") << badCrc << true << false << true;
+        QTest::newRow("flood") << QByteArray(5000, '\xAA') << false << false << false;
+        QTest::newRow("echo then flood") << QByteArray(5000, '\xAA') << true << false << false;
+    }
+
+    void replyAcceptance()
+    {
+        QFETCH(QByteArray, lineReply);
+        QFETCH(bool, echo);
+        QFETCH(bool, found);
+        QFETCH(bool, read);
+        PollThread worker;
+        SimPort *port = givePort(worker, [lineReply](const LineSettings &, const QByteArray &) {
+            return lineReply;
+        });
+        port->setEcho(echo);
+        Recorder recorder(worker);
+        // The fastest rate, so even the flood is all in before the time-out.
+        plan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(!recorder.events.filter("found").isEmpty(), found);
+        QCOMPARE(!matching(port->calls(), "read").isEmpty(), read);
+    }
+
+    // The longest reply a count of 255 registers can bring, after the line's echo.
+    void longestReplyAfterEcho()
+    {
+        PollThread worker;
+        QByteArray body("\x01\x03\xFE", 3);
+        body.append(QByteArray(510, '\x11'));
+        const QByteArray longest = withCrc(body);
+        SimPort *port = givePort(worker, [longest](const LineSettings &, const QByteArray &) {
+            return longest;
+        });
+        port->setEcho(true);
+        Recorder recorder(worker);
+        plan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        worker.SetRegisterCount(255);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events.filter("found").size(), 1);
+        QVERIFY(port->calls().contains("read 523"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPollThread)
+#include "tst_pollthread.moc"
