@@ -1,0 +1,129 @@
+// The worker with the system serial backend over a real pseudo-terminal, against the running
+// varnel-sim program: it finds exactly the devices that are there.
+#include "app/globalworker.h"
+#include "scan/pollthread.h"
+#include "support/simprocess.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Reports : QObject
+{
+    QStringList found;
+    QStringList errors;
+    int progress = 0;
+    bool finished = false;
+
+    explicit Reports(PollThread &worker)
+    {
+        connect(&worker, &PollThread::found_device, this,
+                [this](const QString &port, int speed, int dataBits, int parity, int stopBits,
+                       int address) {
+                    found << QString::asprintf("%s: %d (%d,%d,%d,%d)", qPrintable(port), address,
+                                               speed, dataBits, parity, stopBits);
+                });
+        connect(&worker, &PollThread::progress_update, this, [this] { ++progress; });
+        connect(&worker, &PollThread::comport_error_open, this,
+                [this](const QString &port) { errors << "open " + port; });
+        connect(&worker, &PollThread::comport_error_lost, this,
+                [this](const QString &port) { errors << "lost " + port; });
+        connect(&worker, &QThread::finished, this, [this] { finished = true; });
+    }
+    bool waitFinished() { return QTest::qWaitFor([this] { return finished; }, 60000); }
+};
+
+void planSweep(PollThread &worker, int lastAddress, int timeout)
+{
+    worker.ClearSettings();
+    for (int speed : {9600, 19200, 56000})
+        worker.AddSpeed(speed);
+    worker.AddDataBits(8);
+    worker.AddParity(0);
+    worker.AddStopBits(0);
+    worker.AddStopBits(2);
+    for (int address = 1; address <= lastAddress; ++address)
+        worker.AddAddress(address);
+    worker.SetReadFunction(3);
+    worker.SetRegisterAddress(1);
+    worker.SetRegisterCount(2);
+    worker.SetResponseTimeout(timeout);
+}
+
+} // namespace
+
+class TestScanEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsExactlyTheDevicesThere()
+    {
+        SimProcess sim({"--device", "5@9600,8,N,1", "--device", "17@56000,8,N,1", "--device",
+                        "33@19200,8,N,2"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+
+        PollThread worker;
+        Reports reports(worker);
+        planSweep(worker, 35, 40);
+        worker.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QVERIFY(reports.errors.isEmpty());
+        QCOMPARE(reports.progress, 3 * 2 * 35);
+        const QString p = sim.path();
+        QCOMPARE(reports.found, QStringList({p + ": 5 (9600,8,0,0)", p + ": 33 (19200,8,0,2)",
+                                             p + ": 17 (56000,8,0,0)"}));
+    }
+
+    void missingPortIsReportedByName()
+    {
+        PollThread worker;
+        Reports reports(worker);
+        planSweep(worker, 2, 10);
+        worker.StartPolling("ttyVARNEL-NONE");
+        QVERIFY(reports.waitFinished());
+        QCOMPARE(reports.errors, QStringList({"open ttyVARNEL-NONE"}));
+        QCOMPARE(reports.progress, 0);
+        QVERIFY(!worker.OpenErrorString().isEmpty());
+    }
+
+    // The simulator drops the line like an unplugged adapter after its third request.
+    void vanishedLineIsReportedLost()
+    {
+        SimProcess sim({"--device", "1@9600,8,N,1", "--vanish-after", "3"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        PollThread worker;
+        Reports reports(worker);
+        planSweep(worker, 20, 40);
+        worker.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QCOMPARE(reports.errors, QStringList({"lost " + sim.path()}));
+        QVERIFY(reports.progress >= 3);
+        QVERIFY(reports.progress < 120);
+    }
+
+    // The global worker of the window program is the same engine.
+    void globalWorkerScans()
+    {
+        SimProcess sim({"--device", "2@9600,8,N,1"});
+        QVERIFY(!sim.path().isEmpty());
+        Reports reports(pollThread);
+        pollThread.ClearSettings();
+        pollThread.AddSpeed(9600);
+        pollThread.AddDataBits(8);
+        pollThread.AddParity(0);
+        pollThread.AddStopBits(0);
+        for (int address = 1; address <= 3; ++address)
+            pollThread.AddAddress(address);
+        pollThread.SetReadFunction(4);
+        pollThread.SetRegisterAddress(10);
+        pollThread.SetRegisterCount(3);
+        pollThread.SetResponseTimeout(40);
+        pollThread.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QCOMPARE(reports.found, QStringList({sim.path() + ": 2 (9600,8,0,0)"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScanEndToEnd)
+#include "tst_scan_e2e.moc"
