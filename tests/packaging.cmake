@@ -13,3 +13,5 @@ add_test(NAME debian_package
     COMMAND ${packaging_check} deb ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
 set_tests_properties(install_layout desktop_entry manpages debian_package PROPERTIES
     LABELS packaging TIMEOUT 300)
+# Both write the build tree's install_manifest.txt.
+set_tests_properties(install_layout debian_package PROPERTIES RESOURCE_LOCK install_manifest)

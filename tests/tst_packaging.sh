@@ -119,14 +119,14 @@ check_manpages() {
         [ -s "$work/$program.err" ] && fail "man -l on $program.1.gz: $(cat "$work/$program.err")"
         grep -q "^NAME" "$work/$program.txt" || fail "$program.1.gz renders no NAME section"
     done
-    # The pages must document exactly the options that the programs' --help lists. A wide line
-    # without hyphenation keeps every option in one piece.
+    # The pages' OPTIONS must be exactly the options that the programs' --help lists. A wide
+    # line without hyphenation keeps every option in one piece.
     for program in varnel-scan varnel-sim; do
         local binary=$scan
         [ "$program" = varnel-sim ] && binary=$sim
         "$binary" --help | long_options >"$work/$program.help"
-        LC_ALL=C MANWIDTH=1000 man --nh --nj -l "$build/packaging/$program.1" | long_options \
-            >"$work/$program.page"
+        LC_ALL=C MANWIDTH=1000 man --nh --nj -l "$build/packaging/$program.1" |
+            sed -n '/^OPTIONS$/,/^[A-Z]/p' | long_options >"$work/$program.page"
         local option
         for option in $(comm -23 "$work/$program.help" "$work/$program.page"); do
             fail "$program.1 does not document $option"
