@@ -1,8 +1,314 @@
 #include "mainwindow.h"
 
 #include "app/globalworker.h"
+#include "mainwindowform.h"
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSpinBox>
+
+namespace {
+
+// The read requests the form offers, by the text of their list item: the Modbus function code,
+// and the digit that names the data area in the usual reference numbers (40001 and so on).
+struct ReadFunction
 {
-    resize(726, 540);
+    const char *text;
+    int function;
+    const char *areaPrefix;
+};
+
+const ReadFunction readFunctions[] = {
+    {"01 COIL STATUS", 1, "0"},
+    {"02 INPUT STATUS", 2, "1"},
+    {"03 HOLDING REGISTER", 3, "4"},
+    {"04 INPUT REGISTER", 4, "3"},
+};
+
+// Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
+const char *const parityLabels[] = {"Parity : None", "Parity : Odd", "Parity : Even"};
+const char *const parityWords[] = {"none", "odd", "even"};
+
+bool isParity(int parity)
+{
+    return parity >= NoParity && parity <= EvenParity;
+}
+
+void showWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, QCoreApplication::translate("MainWindow", "Warning!!!"), text,
+                         QCoreApplication::translate("MainWindow", "OK"));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindowForm)
+{
+    ui->setupUi(this);
+
+    // The port listing never shows pseudo-terminals, /dev/serial/by-id links or virtual ports,
+    // so any name or path can be typed in as well.
+    ui->comPortName->setEditable(true);
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        ui->comPortName->addItem(port.portName());
+
+    // What is left on the command line once Qt has taken its own options names further ports.
+    QStringList givenPorts = QCoreApplication::arguments();
+    if (!givenPorts.isEmpty())
+        givenPorts.removeFirst();
+    if (!givenPorts.isEmpty()) {
+        const int firstGiven = ui->comPortName->count();
+        ui->comPortName->addItems(givenPorts);
+        ui->comPortName->setCurrentIndex(firstGiven);
+    }
+
+    connect(ui->buttonExit, SIGNAL(clicked()), this, SLOT(close()));
+    connect(ui->buttonAbout, SIGNAL(clicked()), this, SLOT(About()));
+    connect(ui->buttonStartScan, SIGNAL(clicked()), this, SLOT(StartScan()));
+    connect(ui->button_Clean, SIGNAL(clicked()), this, SLOT(CleanResultsList()));
+    connect(&pollThread, SIGNAL(comport_error_open(QString)), this,
+            SLOT(comport_error_open(QString)));
+    connect(&pollThread, SIGNAL(finished()), this, SLOT(pollthread_finished()));
+    connect(&pollThread, SIGNAL(progress_update(int, int, int, int, int, int, int, int)), this,
+            SLOT(progress_update(int, int, int, int, int, int, int, int)));
+    connect(&pollThread, SIGNAL(found_device(QString, int, int, int, int, int)), this,
+            SLOT(found_device(QString, int, int, int, int, int)));
+    connect(ui->query_readfunc, SIGNAL(currentIndexChanged(int)), this, SLOT(CalcReadRegisters()));
+    connect(ui->query_mbaddress, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
+    connect(ui->query_mblength, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
+    connect(&pollThread, SIGNAL(comport_error_lost(QString)), this,
+            SLOT(comport_error_lost(QString)));
+
+    CalcReadRegisters();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+QString MainWindow::FormatSeconds(unsigned int seconds) const
+{
+    const unsigned int hours = seconds / 3600;
+    const unsigned int minutes = (seconds % 3600) / 60;
+    const unsigned int rest = seconds % 60;
+    return QString::asprintf("%.2u:%.2u:%.2u", hours, minutes, rest);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The form empties the port text; a port the user typed in must survive.
+        const QString portText = ui->comPortName->currentText();
+        ui->retranslateUi(this);
+        ui->comPortName->setEditText(portText);
+    }
+}
+
+void MainWindow::comport_error_open(QString comPort)
+{
+    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."));
+}
+
+void MainWindow::comport_error_lost(QString comPort)
+{
+    showWarning(this, comPort + tr(" connection lost!\nThe scan was stopped."));
+}
+
+void MainWindow::pollthread_finished()
+{
+    ui->buttonStartScan->setText(QStringLiteral(" Start Scan"));
+    ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_play.png")));
+    ui->buttonStartScan->setEnabled(true);
+    SetControlsLocked(false);
+    ui->progressBar->setValue(0);
+    ui->label_TimeLeft->setText(FormatSeconds(0));
+}
+
+void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
+                                 int databits, int parity, int stopbits, int address)
+{
+    ui->progressBar->setValue(progress);
+    const int secondsLeft = devicesleft * responsetimeout / 1000;
+    ui->label_TimeLeft->setText(FormatSeconds(static_cast<unsigned int>(secondsLeft)));
+    ui->now_speed->setText(QString::asprintf("%s %u", "Speed :", static_cast<unsigned>(speed)));
+    ui->now_databits->setText(
+        QString::asprintf("%s %u", "DataBits :", static_cast<unsigned>(databits)));
+    if (isParity(parity))
+        ui->now_parity->setText(QString::fromLatin1(parityLabels[parity]));
+    if (stopbits == OneStopBit)
+        ui->now_stopbits->setText(QStringLiteral("StopBits : 1"));
+    if (stopbits == TwoStopBits)
+        ui->now_stopbits->setText(QStringLiteral("StopBits : 2"));
+    ui->now_address->setText(
+        QString::asprintf("%s %u", "Address :", static_cast<unsigned>(address)));
+}
+
+void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
+                              int address)
+{
+    QString line = comPort;
+    line += QLatin1String(": ");
+    line += QString::asprintf("%u (", static_cast<unsigned>(address));
+    line +=
+        QString::asprintf("%u,%u,", static_cast<unsigned>(speed), static_cast<unsigned>(databits));
+    if (isParity(parity))
+        line += QLatin1String(parityWords[parity]);
+    line += QLatin1Char(',');
+    if (stopbits == OneStopBit)
+        line += QLatin1Char('1');
+    if (stopbits == TwoStopBits)
+        line += QLatin1Char('2');
+    line += QLatin1Char(')');
+    ui->listWidget->insertItem(ui->listWidget->count(), line);
+}
+
+void MainWindow::StartScan()
+{
+    if (pollThread.isRunning()) {
+        // Pressed again while scanning: stop. The form turns back to idle once the worker's
+        // thread has ended, in pollthread_finished().
+        ui->buttonStartScan->setEnabled(false);
+        pollThread.StopPolling();
+        return;
+    }
+
+    const struct
+    {
+        QCheckBox *box;
+        int speed;
+    } speeds[] = {
+        {ui->speed300, 300},       {ui->speed600, 600},       {ui->speed1200, 1200},
+        {ui->speed2400, 2400},     {ui->speed4800, 4800},     {ui->speed7200, 7200},
+        {ui->speed9600, 9600},     {ui->speed14400, 14400},   {ui->speed19200, 19200},
+        {ui->speed38400, 38400},   {ui->speed56000, 56000},   {ui->speed57600, 57600},
+        {ui->speed115200, 115200}, {ui->speed128000, 128000}, {ui->speed256000, 256000},
+    };
+
+    pollThread.ClearSettings();
+    for (const auto &entry : speeds) {
+        if (entry.box->isChecked())
+            pollThread.AddSpeed(entry.speed);
+    }
+    if (pollThread.SpeedCount() == 0) {
+        showWarning(this, tr("Select one or more COM port speeds."));
+        return;
+    }
+
+    if (ui->databits7->isChecked())
+        pollThread.AddDataBits(7);
+    if (ui->databits8->isChecked())
+        pollThread.AddDataBits(8);
+    if (pollThread.DataBitsCount() == 0) {
+        showWarning(this, tr("Select one or more COM port data bits"));
+        return;
+    }
+
+    if (ui->paritynone->isChecked())
+        pollThread.AddParity(NoParity);
+    if (ui->parityodd->isChecked())
+        pollThread.AddParity(OddParity);
+    if (ui->parityeven->isChecked())
+        pollThread.AddParity(EvenParity);
+    if (pollThread.ParityCount() == 0) {
+        showWarning(this, tr("Select one or more COM parity checks"));
+        return;
+    }
+
+    if (ui->stopbits1->isChecked())
+        pollThread.AddStopBits(OneStopBit);
+    if (ui->stopbits2->isChecked())
+        pollThread.AddStopBits(TwoStopBits);
+    if (pollThread.StopBitsCount() == 0) {
+        showWarning(this, tr("Select one or more COM port stop bits."));
+        return;
+    }
+
+    const int from = ui->address_from->value();
+    const int to = ui->address_to->value();
+    if (from > to) {
+        showWarning(this, tr("Modbus adresses interval not valid."));
+        return;
+    }
+    for (int address = from; address <= to; ++address)
+        pollThread.AddAddress(address);
+
+    for (const ReadFunction &readFunction : readFunctions) {
+        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
+            pollThread.SetReadFunction(readFunction.function);
+    }
+    pollThread.SetRegisterAddress(ui->query_mbaddress->value());
+    pollThread.SetRegisterCount(ui->query_mblength->value());
+    pollThread.SetResponseTimeout(ui->spinBox_ResponseTimeout->value());
+
+    ui->progressBar->setValue(0);
+    // Every probe waits the whole time-out, so this is the scan's duration, not a guess.
+    const auto totalMilliseconds =
+        static_cast<unsigned int>(pollThread.TotalPolls() * pollThread.ResponseTimeout());
+    ui->label_TimeLeft->setText(FormatSeconds(totalMilliseconds / 1000));
+
+    SetControlsLocked(true);
+    ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
+    ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
+
+    pollThread.StartPolling(ui->comPortName->currentText());
+}
+
+void MainWindow::SetControlsLocked(bool locked)
+{
+    QWidget *const controls[] = {
+        ui->groupBox_COMPort,         ui->groupBox_speed,    ui->groupBox_parity,
+        ui->groupBox_databits,        ui->groupBox_stopbits, ui->groupBox_address,
+        ui->groupBox_ResponseTimeout, ui->groupBox_query,    ui->button_Clean,
+    };
+    for (QWidget *control : controls)
+        control->setEnabled(!locked);
+}
+
+void MainWindow::About()
+{
+    QMessageBox::information(this, tr("About Varnel 2.0   "),
+                             tr("author: Varnel developers (varnel-team) \n"
+                                "https://varnel.example.org \n"
+                                "varnel@example.org \n"
+                                "2015"),
+                             tr("OK"));
+}
+
+void MainWindow::CleanResultsList()
+{
+    ui->listWidget->clear();
+}
+
+void MainWindow::CalcReadRegisters()
+{
+    QString prefix = QStringLiteral("x");
+    for (const ReadFunction &readFunction : readFunctions) {
+        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
+            prefix = QLatin1String(readFunction.areaPrefix);
+    }
+
+    const int first = ui->query_mbaddress->value();
+    const int quantity = ui->query_mblength->value();
+    const int last = first + quantity - 1;
+    const QString firstText = QString::asprintf("%04i", first);
+    const QString lastText = QString::asprintf("%04i", last);
+
+    if (quantity == 1)
+        ui->label_query_registers->setText(QLatin1String("Read: ") + prefix + firstText);
+    else
+        ui->label_query_registers->setText(QLatin1String("Read: ") + prefix + firstText +
+                                           QLatin1Char('-') + prefix + lastText);
 }

@@ -1,11 +1,41 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
+class MainWindowForm;
+
+// The program's window: the scan settings, start and stop, live progress and the results. The
+// scan itself runs on the global worker; this class only fills its plan and shows its reports.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Hours, minutes and seconds, two digits each at least: 3661 gives "01:01:01".
+    QString FormatSeconds(unsigned int seconds) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void comport_error_open(QString comPort);
+    void pollthread_finished();
+    void progress_update(int devicesleft, int responsetimeout, int progress, int speed,
+                         int databits, int parity, int stopbits, int address);
+    void found_device(QString comPort, int speed, int databits, int parity, int stopbits,
+                      int address);
+    void StartScan();
+    void About();
+    void CleanResultsList();
+    void CalcReadRegisters();
+    void comport_error_lost(QString comPort);
+
+private:
+    void SetControlsLocked(bool locked);
+
+    MainWindowForm *ui;
 };
