@@ -4,3 +4,5 @@ varnel_add_test(tst_pollthread SOURCES tst_pollthread.cpp LIBS varnel_scan varne
     LABELS worker)
 varnel_add_test(tst_scan_e2e SOURCES tst_scan_e2e.cpp LIBS varnel_worker varnel_testsupport
     LABELS worker)
+varnel_add_test(tst_faults SOURCES tst_faults.cpp LIBS varnel_scan varnel_testsupport
+    LABELS worker)
