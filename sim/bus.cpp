@@ -1,0 +1,164 @@
+#include "bus.h"
+
+#include "scan/crc16.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FrameOverhead = 4; // address, function, two CRC bytes
+constexpr int ReadRequestSize = 8;
+// The largest quantities one read may ask for: the reply's byte count must fit in one byte.
+constexpr int MaxBitQuantity = 2000;
+constexpr int MaxRegisterQuantity = 125;
+
+bool crcValid(const QByteArray &frame)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(frame.constData());
+    const int length = frame.size();
+    const int crc = Crc16(bytes, length - 2);
+    return bytes[length - 2] == (crc & 0xFF) && bytes[length - 1] == (crc >> 8);
+}
+
+QByteArray exceptionReply(const QByteArray &frame, int code)
+{
+    QByteArray reply;
+    reply.append(frame.at(0));
+    reply.append(static_cast<char>(static_cast<unsigned char>(frame.at(1)) | 0x80));
+    reply.append(static_cast<char>(code));
+    appendCrc(&reply);
+    return reply;
+}
+
+} // namespace
+
+bool simCoil(int address)
+{
+    return address % 3 == 0;
+}
+bool simDiscreteInput(int address)
+{
+    return address % 2 == 1;
+}
+int simHoldingRegister(int address)
+{
+    return address;
+}
+int simInputRegister(int address)
+{
+    return 0x8000 | address;
+}
+
+bool settingsMatch(const LineSettings &device, const LineSettings &line, SettingsMatching matching)
+{
+    if (device.speed != line.speed || device.stopBits != line.stopBits)
+        return false;
+    if (matching == SettingsMatching::PseudoTerminal)
+        return (device.parity == OddParity) == (line.parity == OddParity);
+    return device.dataBits == line.dataBits && device.parity == line.parity;
+}
+
+int bitsPerCharacter(const LineSettings &settings)
+{
+    return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
+           (settings.stopBits == TwoStopBits ? 2 : 1);
+}
+
+std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount)
+{
+    const long long bits = static_cast<long long>(byteCount) * bitsPerCharacter(settings);
+    return std::chrono::microseconds(bits * 1000000 / std::max(settings.speed, 1));
+}
+
+std::chrono::microseconds frameGap(const LineSettings &settings)
+{
+    const long long bits = 7LL * bitsPerCharacter(settings) / 2;
+    return std::max(std::chrono::microseconds(2000),
+                    std::chrono::microseconds(bits * 1000000 / std::max(settings.speed, 1)));
+}
+
+void appendCrc(QByteArray *frame)
+{
+    const int crc =
+        Crc16(reinterpret_cast<const unsigned char *>(frame->constData()), frame->size());
+    frame->append(static_cast<char>(crc & 0xFF));
+    frame->append(static_cast<char>(crc >> 8));
+}
+
+QByteArray slaveReply(const QByteArray &frame)
+{
+    const auto byteAt = [&frame](int i) { return static_cast<unsigned char>(frame.at(i)); };
+    const int function = byteAt(1);
+    if (function < 1 || function > 4)
+        return exceptionReply(frame, IllegalFunction);
+    // A read request has a fixed length; anything else is a broken frame, not a question.
+    if (frame.size() != ReadRequestSize)
+        return QByteArray();
+
+    const int start = byteAt(2) * 256 + byteAt(3);
+    const int quantity = byteAt(4) * 256 + byteAt(5);
+    const bool bits = function <= 2;
+    if (quantity < 1 || quantity > (bits ? MaxBitQuantity : MaxRegisterQuantity))
+        return exceptionReply(frame, IllegalDataValue);
+    if (start + quantity > SimMapSize)
+        return exceptionReply(frame, IllegalDataAddress);
+
+    QByteArray reply;
+    reply.append(frame.at(0));
+    reply.append(frame.at(1));
+    if (bits) {
+        QByteArray packed((quantity + 7) / 8, '\0');
+        for (int i = 0; i < quantity; ++i) {
+            const int address = start + i;
+            if (function == 1 ? simCoil(address) : simDiscreteInput(address))
+                packed[i / 8] = static_cast<char>(packed.at(i / 8) | (1 << (i % 8)));
+        }
+        reply.append(static_cast<char>(packed.size()));
+        reply.append(packed);
+    } else {
+        reply.append(static_cast<char>(2 * quantity));
+        for (int i = 0; i < quantity; ++i) {
+            const int address = start + i;
+            const int value =
+                function == 3 ? simHoldingRegister(address) : simInputRegister(address);
+            reply.append(static_cast<char>(value >> 8));
+            reply.append(static_cast<char>(value & 0xFF));
+        }
+    }
+    appendCrc(&reply);
+    return reply;
+}
+
+SimBus::SimBus(SettingsMatching matching) : matching(matching) {}
+
+void SimBus::addDevice(const SimDevice &device)
+{
+    deviceList.push_back(device);
+}
+
+const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &frame) const
+{
+    if (frame.size() < FrameOverhead || !crcValid(frame))
+        return nullptr;
+    const int address = static_cast<unsigned char>(frame.at(0));
+    // Slaves act on a broadcast but never answer it.
+    if (address == 0)
+        return nullptr;
+    for (const SimDevice &device : deviceList) {
+        if (device.address == address && settingsMatch(device.settings, line, matching))
+            return &device;
+    }
+    return nullptr;
+}
+
+QByteArray SimBus::answer(const LineSettings &line, const QByteArray &frame) const
+{
+    return addressee(line, frame) ? slaveReply(frame) : QByteArray();
+}
+
+std::function<QByteArray(const LineSettings &, const QByteArray &)> SimBus::responder() const
+{
+    return [bus = *this](const LineSettings &line, const QByteArray &frame) {
+        return bus.answer(line, frame);
+    };
+}

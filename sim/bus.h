@@ -1,0 +1,84 @@
+#pragma once
+
+#include "serial/serialport.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// Every simulated device holds coils, discrete inputs, holding and input registers at addresses
+// 0 to SimMapSize - 1.
+constexpr int SimMapSize = 1000;
+constexpr int DefaultReplyDelayMs = 5;
+
+// Exception codes a simulated slave answers with.
+constexpr int IllegalFunction = 0x01;
+constexpr int IllegalDataAddress = 0x02;
+constexpr int IllegalDataValue = 0x03;
+
+struct SimDevice
+{
+    int address = 1;
+    LineSettings settings;
+    // Time the device takes to think before it starts sending its reply.
+    int replyDelayMs = DefaultReplyDelayMs;
+};
+
+// The map's contents are fixed functions of the data address, so every reply can be predicted.
+bool simCoil(int address);
+bool simDiscreteInput(int address);
+int simHoldingRegister(int address);
+int simInputRegister(int address);
+
+// How much of the line settings a device can tell apart. On a real line a character sent with
+// other settings is garbage, so all four must agree. A pseudo-terminal carries only the speed,
+// the stop bits and the odd-parity flag: the kernel forces 8 data bits and clears parity-enable.
+enum class SettingsMatching
+{
+    Full,
+    PseudoTerminal
+};
+
+bool settingsMatch(const LineSettings &device, const LineSettings &line, SettingsMatching matching);
+
+// Start bit, data bits, the parity bit if any, stop bits.
+int bitsPerCharacter(const LineSettings &settings);
+// How long byteCount characters take on the wire at these settings.
+std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount);
+// The silence that ends an RTU frame: 3.5 character times, and never less than 2 ms, since at
+// high speeds the timers of real adapters cannot resolve less.
+std::chrono::microseconds frameGap(const LineSettings &settings);
+
+// What a slave sends back to a frame that reached it intact: a normal reply to a read of
+// functions 1 to 4 inside its map, otherwise an exception. Empty for a malformed read request.
+QByteArray slaveReply(const QByteArray &frame);
+
+// Appends the CRC-16/MODBUS of the bytes so far, low byte first.
+void appendCrc(QByteArray *frame);
+
+// Slave devices sharing one line. Only the device a frame is addressed to, at line settings it
+// can understand, answers; the others stay silent, as does every device for a broadcast.
+class SimBus
+{
+public:
+    explicit SimBus(SettingsMatching matching = SettingsMatching::Full);
+
+    void addDevice(const SimDevice &device);
+    const std::vector<SimDevice> &devices() const { return deviceList; }
+
+    // The device that takes this frame, or null when none does: a bad CRC, a broadcast, an
+    // address no device has, or settings the addressed device cannot understand.
+    const SimDevice *addressee(const LineSettings &line, const QByteArray &frame) const;
+
+    // The bytes the line carries back after this frame; empty for silence.
+    QByteArray answer(const LineSettings &line, const QByteArray &frame) const;
+
+    // answer() of a copy of this bus, for a port to call.
+    std::function<QByteArray(const LineSettings &, const QByteArray &)> responder() const;
+
+private:
+    SettingsMatching matching;
+    std::vector<SimDevice> deviceList;
+};

@@ -1,0 +1,223 @@
+#include "busloop.h"
+
+#include "serial/termios2_linux.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// No RTU frame is longer; more bytes without a pause are no frame at all.
+constexpr int MaxFrameSize = 256;
+constexpr std::chrono::milliseconds FloodTick(10);
+// Bytes written after a long stall would not have fitted on the line anyway.
+constexpr int MaxFloodChunk = 4096;
+
+} // namespace
+
+BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
+    : options(options), line(line), bus(SettingsMatching::PseudoTerminal),
+      random(std::random_device{}())
+{
+    for (const SimDevice &device : options.devices)
+        bus.addDevice(device);
+
+    if (options.floodAddress != 0) {
+        // A device that keeps answering a read of one holding register nobody asked for.
+        QByteArray request;
+        request.append(static_cast<char>(options.floodAddress));
+        request.append("\x03\x00\x00\x00\x01", 5);
+        appendCrc(&request);
+        floodPattern = slaveReply(request);
+    } else {
+        for (int i = 0; i < 256; ++i)
+            floodPattern.append(static_cast<char>(i));
+    }
+    const Clock::time_point now = Clock::now();
+    nextNoiseAt = now;
+    lastFloodAt = now;
+}
+
+bool BusLoop::run(int signalFd, QString *error)
+{
+    for (;;) {
+        if (vanishing()) {
+            line->close();
+            return true;
+        }
+
+        const Clock::time_point wake = nextWake();
+        timespec timeout{};
+        timespec *timeoutPointer = nullptr;
+        if (wake != Clock::time_point::max()) {
+            const auto left = std::max(std::chrono::nanoseconds(0),
+                                       std::chrono::nanoseconds(wake - Clock::now()));
+            timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+            timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
+            timeoutPointer = &timeout;
+        }
+        pollfd fds[2] = {{line->masterFd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
+        if (ppoll(fds, 2, timeoutPointer, nullptr) < 0 && errno != EINTR) {
+            *error = QStringLiteral("waiting on the line failed: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        if (fds[1].revents & POLLIN)
+            return true;
+        if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !receive(error))
+            return false;
+
+        const Clock::time_point now = Clock::now();
+        if ((!frame.isEmpty() || frameOverrun) && now >= lastByteAt + frameGap(currentLine()))
+            endFrame(now);
+        sendDue(now);
+        if (options.noise && now >= nextNoiseAt)
+            makeNoise(now);
+        if (options.flood && now >= lastFloodAt + FloodTick)
+            flood(now);
+    }
+}
+
+LineSettings BusLoop::currentLine() const
+{
+    ObservedLine observed;
+    if (readLineSettings(line->masterFd(), &observed) != 0)
+        return LineSettings{};
+    // On a pseudo-terminal parity-enable always reads as off while the odd flag is kept.
+    const int parity = observed.parityOdd       ? OddParity
+                       : observed.parityEnabled ? EvenParity
+                                                : NoParity;
+    return LineSettings{observed.speed, observed.dataBits, parity,
+                        observed.twoStopBits ? TwoStopBits : OneStopBit};
+}
+
+BusLoop::Clock::time_point BusLoop::nextWake() const
+{
+    Clock::time_point wake = Clock::time_point::max();
+    if (!frame.isEmpty() || frameOverrun)
+        wake = std::min(wake, lastByteAt + frameGap(currentLine()));
+    if (!outgoing.empty())
+        wake = std::min(wake, outgoing.front().at);
+    if (options.noise)
+        wake = std::min(wake, nextNoiseAt);
+    if (options.flood)
+        wake = std::min(wake, lastFloodAt + FloodTick);
+    return wake;
+}
+
+bool BusLoop::receive(QString *error)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(line->masterFd(), buffer, sizeof buffer);
+        if (n > 0) {
+            const QByteArray chunk(buffer, static_cast<int>(n));
+            if (options.echo)
+                put(chunk);
+            lastByteAt = Clock::now();
+            const int room = MaxFrameSize - frame.size();
+            if (chunk.size() > room)
+                frameOverrun = true;
+            frame.append(chunk.left(std::max(room, 0)));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || errno == EAGAIN)
+            return true;
+        *error = QStringLiteral("reading the line failed: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+}
+
+void BusLoop::endFrame(Clock::time_point now)
+{
+    ++requestsSeen;
+    // The adapter is pulled while the last request is on the line: it gets no answer, and no
+    // answer can be half read when the line goes.
+    if (vanishing())
+        return;
+    const QByteArray request = frame;
+    const bool overrun = frameOverrun;
+    frame.clear();
+    frameOverrun = false;
+    if (overrun)
+        return;
+
+    const SimDevice *device = bus.addressee(currentLine(), request);
+    if (!device)
+        return;
+    QByteArray reply = slaveReply(request);
+    if (reply.isEmpty())
+        return;
+    if (std::find(options.badCrcAddresses.begin(), options.badCrcAddresses.end(),
+                  device->address) != options.badCrcAddresses.end())
+        reply[reply.size() - 1] = static_cast<char>(reply.at(reply.size() - 1) ^ 0xFF);
+
+    // The device thinks, then its reply takes its time on the wire before the last byte is in.
+    Clock::time_point at = now + std::chrono::milliseconds(device->replyDelayMs) +
+                           transmissionTime(device->settings, reply.size());
+    if (!outgoing.empty())
+        at = std::max(at, outgoing.back().at);
+    outgoing.push_back(Outgoing{at, reply});
+}
+
+void BusLoop::sendDue(Clock::time_point now)
+{
+    while (!outgoing.empty() && outgoing.front().at <= now) {
+        put(outgoing.front().bytes);
+        outgoing.pop_front();
+    }
+}
+
+void BusLoop::makeNoise(Clock::time_point now)
+{
+    QByteArray bytes(std::uniform_int_distribution<int>(1, 3)(random), '\0');
+    std::uniform_int_distribution<int> byteValue(0, 255);
+    for (char &byte : bytes)
+        byte = static_cast<char>(byteValue(random));
+    put(bytes);
+    nextNoiseAt =
+        now + std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 50)(random));
+}
+
+void BusLoop::flood(Clock::time_point now)
+{
+    // As fast as the line carries bytes at the settings its master chose.
+    const LineSettings settings = currentLine();
+    const double seconds = std::chrono::duration<double>(now - lastFloodAt).count();
+    lastFloodAt = now;
+    floodCredit += seconds * settings.speed / bitsPerCharacter(settings);
+    const int count = std::min(static_cast<int>(floodCredit), MaxFloodChunk);
+    floodCredit -= static_cast<int>(floodCredit);
+
+    QByteArray bytes;
+    bytes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        bytes.append(floodPattern.at(floodPosition));
+        floodPosition = (floodPosition + 1) % floodPattern.size();
+    }
+    put(bytes);
+}
+
+bool BusLoop::vanishing() const
+{
+    return options.vanishAfter >= 0 && requestsSeen >= options.vanishAfter;
+}
+
+void BusLoop::put(const QByteArray &bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(line->masterFd(), bytes.constData() + done,
+                                  static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += static_cast<int>(n);
+        else if (!(n < 0 && errno == EINTR))
+            return;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bus.h"
+#include "options.h"
+#include "ptyline.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <deque>
+#include <random>
+
+// Serves a simulated bus on a pseudo-terminal: gathers the master's bytes into frames by the
+// silence after them, has the bus answer each at the settings the master's side shows, and sends
+// the replies paced as the devices would. Also produces the line faults the options ask for.
+class BusLoop
+{
+public:
+    BusLoop(const SimOptions &options, PtyLine *line);
+
+    // Runs until a signal can be read from signalFd or the line has vanished (true), or until
+    // the line fails (false, with the reason in *error). Never spins: it sleeps in ppoll until
+    // a byte, a signal or its next deadline.
+    bool run(int signalFd, QString *error);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Outgoing
+    {
+        Clock::time_point at;
+        QByteArray bytes;
+    };
+
+    LineSettings currentLine() const;
+    Clock::time_point nextWake() const;
+    bool receive(QString *error);
+    void endFrame(Clock::time_point now);
+    void sendDue(Clock::time_point now);
+    void makeNoise(Clock::time_point now);
+    void flood(Clock::time_point now);
+    bool vanishing() const;
+    // Writes to the master; what its peer has no room for is lost, as on a real line.
+    void put(const QByteArray &bytes);
+
+    const SimOptions &options;
+    PtyLine *line;
+    SimBus bus;
+
+    QByteArray frame;
+    bool frameOverrun = false;
+    Clock::time_point lastByteAt;
+    int requestsSeen = 0;
+    std::deque<Outgoing> outgoing;
+
+    std::mt19937 random;
+    Clock::time_point nextNoiseAt;
+
+    QByteArray floodPattern;
+    int floodPosition = 0;
+    double floodCredit = 0;
+    Clock::time_point lastFloodAt;
+};

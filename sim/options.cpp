@@ -1,0 +1,144 @@
+#include "options.h"
+
+#include "devicespec.h"
+
+namespace {
+
+constexpr int MaxDelayMs = 60000;
+
+bool fail(QString *error, const QString &message)
+{
+    *error = message;
+    return false;
+}
+
+bool readNumber(const QString &option, const QString &value, int low, int high, int *number,
+                QString *error)
+{
+    bool ok = false;
+    const int parsed = value.toInt(&ok);
+    if (!ok || parsed < low || parsed > high)
+        return fail(error, QStringLiteral("%1: \"%2\" is not a number from %3 to %4")
+                               .arg(option, value)
+                               .arg(low)
+                               .arg(high));
+    *number = parsed;
+    return true;
+}
+
+bool takesValue(const QString &option)
+{
+    static const QStringList withValue = {
+        QStringLiteral("--device"),  QStringLiteral("--delay"),        QStringLiteral("--link"),
+        QStringLiteral("--bad-crc"), QStringLiteral("--vanish-after"),
+    };
+    return withValue.contains(option);
+}
+
+} // namespace
+
+bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString option = arguments.at(i);
+        QString value;
+        bool hasValue = false;
+        const int equals = option.indexOf(QLatin1Char('='));
+        if (option.startsWith(QLatin1String("--")) && equals > 0) {
+            value = option.mid(equals + 1);
+            option.truncate(equals);
+            hasValue = true;
+        }
+
+        if (takesValue(option) && !hasValue) {
+            if (i + 1 >= arguments.size())
+                return fail(error, QStringLiteral("%1 needs a value").arg(option));
+            value = arguments.at(++i);
+            hasValue = true;
+        }
+        // The flood's address is optional, so only a following word that is no option is it.
+        if (option == QLatin1String("--flood") && !hasValue && i + 1 < arguments.size() &&
+            !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+            value = arguments.at(++i);
+            hasValue = true;
+        }
+
+        if (option == QLatin1String("--device")) {
+            SimDevice device;
+            QString why;
+            if (!parseDeviceSpec(value, &device, &why))
+                return fail(error, QStringLiteral("--device: ") + why);
+            options->devices.push_back(device);
+        } else if (option == QLatin1String("--delay")) {
+            if (!readNumber(option, value, 0, MaxDelayMs, &options->replyDelayMs, error))
+                return false;
+        } else if (option == QLatin1String("--link")) {
+            if (value.isEmpty())
+                return fail(error, QStringLiteral("--link needs a path"));
+            options->linkPath = value;
+        } else if (option == QLatin1String("--bad-crc")) {
+            int address = 0;
+            if (!readNumber(option, value, 1, 255, &address, error))
+                return false;
+            options->badCrcAddresses.push_back(address);
+        } else if (option == QLatin1String("--vanish-after")) {
+            if (!readNumber(option, value, 0, 1000000, &options->vanishAfter, error))
+                return false;
+        } else if (option == QLatin1String("--flood")) {
+            options->flood = true;
+            if (hasValue && !readNumber(option, value, 1, 255, &options->floodAddress, error))
+                return false;
+        } else if (hasValue) {
+            if (option == QLatin1String("--echo") || option == QLatin1String("--noise") ||
+                option == QLatin1String("--help") || option == QLatin1String("--version"))
+                return fail(error, QStringLiteral("%1 takes no value").arg(option));
+            return fail(error, QStringLiteral("unknown option %1").arg(option));
+        } else if (option == QLatin1String("--echo")) {
+            options->echo = true;
+        } else if (option == QLatin1String("--noise")) {
+            options->noise = true;
+        } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            options->help = true;
+        } else if (option == QLatin1String("--version")) {
+            options->version = true;
+        } else if (option.startsWith(QLatin1Char('-'))) {
+            return fail(error, QStringLiteral("unknown option %1").arg(option));
+        } else {
+            return fail(error, QStringLiteral("unexpected argument %1").arg(option));
+        }
+    }
+    for (SimDevice &device : options->devices)
+        device.replyDelayMs = options->replyDelayMs;
+    return true;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: varnel-sim [options]\n"
+        "\n"
+        "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
+        "path a master opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
+        "SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to 999 with fixed\n"
+        "values, exception 02 outside that range, and exception 01 for any other function.\n"
+        "\n"
+        "On a pseudo-terminal devices are matched by speed, stop bits and odd parity only: the\n"
+        "kernel forces 8 data bits and clears parity-enable on it, so data bits and even versus\n"
+        "no parity cannot be told apart.\n"
+        "\n"
+        "Options:\n"
+        "  --device ADDR@SPEED,DATABITS,PARITY,STOPBITS\n"
+        "                     a slave device, for example 17@19200,8,E,1 (parity N, O or E;\n"
+        "                     stop bits 1 or 2); repeat for more devices\n"
+        "  --delay MS         time a device takes before it replies (default 5)\n"
+        "  --link PATH        also make PATH a symbolic link to the line, removed on exit\n"
+        "  --echo             the line echoes every byte the master sends, at once\n"
+        "  --noise            random bytes arrive at random moments\n"
+        "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
+        "                     ADDR, or plain bytes\n"
+        "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
+        "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"
+        "                     adapter, without answering it; the program then exits\n"
+        "  --help             show this help\n"
+        "  --version          show the version\n");
+}

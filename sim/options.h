@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bus.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the varnel-sim command line asks for.
+struct SimOptions
+{
+    std::vector<SimDevice> devices;
+    int replyDelayMs = DefaultReplyDelayMs;
+    QString linkPath;
+    bool echo = false;
+    bool noise = false;
+    bool flood = false;
+    // The address whose frames make up the flood; 0 floods with plain bytes.
+    int floodAddress = 0;
+    std::vector<int> badCrcAddresses;
+    // The line goes away when this many requests have been seen, leaving the last one
+    // unanswered; -1 never.
+    int vanishAfter = -1;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the arguments after the program name. On bad input gives false with a message in *error
+// that names the option.
+bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error);
+
+QString helpText();

@@ -1,0 +1,186 @@
+#include "simport.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+SimPort::SimPort(Responder responder, int replyDelayMs)
+    : responder(std::move(responder)), replyDelayMs(replyDelayMs)
+{
+}
+
+void SimPort::setOpenError(int errorNumber)
+{
+    QMutexLocker lock(&mutex);
+    openError = errorNumber;
+}
+
+void SimPort::setWriteFailure(int successfulWrites, int errorNumber)
+{
+    QMutexLocker lock(&mutex);
+    writesBeforeFailure = successfulWrites;
+    writeError = errorNumber;
+    writesDone = 0;
+}
+
+void SimPort::setEcho(bool on)
+{
+    QMutexLocker lock(&mutex);
+    echo = on;
+}
+
+QStringList SimPort::calls() const
+{
+    QMutexLocker lock(&mutex);
+    return callLog;
+}
+
+bool SimPort::open(const QString &devicePath)
+{
+    QMutexLocker lock(&mutex);
+    log(QStringLiteral("open ") + devicePath);
+    if (openError != 0)
+        return fail(openError);
+    if (opened)
+        return fail(EBUSY);
+    opened = true;
+    error = 0;
+    return true;
+}
+
+bool SimPort::isOpen() const
+{
+    QMutexLocker lock(&mutex);
+    return opened;
+}
+
+void SimPort::close()
+{
+    QMutexLocker lock(&mutex);
+    log(QStringLiteral("close"));
+    opened = false;
+    received.clear();
+    inFlight.clear();
+}
+
+bool SimPort::configure(const LineSettings &newSettings)
+{
+    QMutexLocker lock(&mutex);
+    log(QStringLiteral("configure %1,%2,%3,%4")
+            .arg(newSettings.speed)
+            .arg(newSettings.dataBits)
+            .arg(newSettings.parity)
+            .arg(newSettings.stopBits));
+    if (!opened)
+        return fail(EBADF);
+    settings = newSettings;
+    return true;
+}
+
+bool SimPort::purgeOutput()
+{
+    QMutexLocker lock(&mutex);
+    log(QStringLiteral("purgeOutput"));
+    // Writes go out whole before write() returns, so nothing is ever left to discard.
+    return opened || fail(EBADF);
+}
+
+bool SimPort::purgeInput()
+{
+    QMutexLocker lock(&mutex);
+    log(QStringLiteral("purgeInput"));
+    if (!opened)
+        return fail(EBADF);
+    // A reply still on its way is discarded too: a late answer must not reach the next probe.
+    received.clear();
+    inFlight.clear();
+    return true;
+}
+
+bool SimPort::write(const unsigned char *data, int size)
+{
+    QMutexLocker lock(&mutex);
+    const QByteArray request(reinterpret_cast<const char *>(data), std::max(size, 0));
+    log(QStringLiteral("write ") + QString::fromLatin1(request.toHex(' ').toUpper()));
+    if (!opened)
+        return fail(EBADF);
+    if (writesBeforeFailure >= 0 && writesDone >= writesBeforeFailure)
+        return fail(writeError);
+    ++writesDone;
+
+    // Counted from the end of the request, as write() on a real line returns only then.
+    const Clock::time_point now = Clock::now();
+    if (echo)
+        send(now, request);
+    const QByteArray reply = responder(settings, request);
+    if (!reply.isEmpty())
+        send(now + std::chrono::milliseconds(replyDelayMs) +
+                 transmissionTime(settings, reply.size()),
+             reply);
+    return true;
+}
+
+int SimPort::bytesWaiting()
+{
+    QMutexLocker lock(&mutex);
+    if (!opened) {
+        log(QStringLiteral("bytesWaiting -1"));
+        fail(EBADF);
+        return -1;
+    }
+    deliverDue();
+    log(QStringLiteral("bytesWaiting %1").arg(received.size()));
+    return received.size();
+}
+
+int SimPort::read(unsigned char *data, int maxSize)
+{
+    QMutexLocker lock(&mutex);
+    if (!opened) {
+        log(QStringLiteral("read -1"));
+        fail(EBADF);
+        return -1;
+    }
+    deliverDue();
+    const int count = std::min(std::max(maxSize, 0), received.size());
+    std::memcpy(data, received.constData(), static_cast<size_t>(count));
+    received.remove(0, count);
+    log(QStringLiteral("read %1").arg(count));
+    return count;
+}
+
+QString SimPort::errorString() const
+{
+    QMutexLocker lock(&mutex);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool SimPort::fail(int errorNumber)
+{
+    error = errorNumber;
+    return false;
+}
+
+void SimPort::log(const QString &call)
+{
+    callLog.append(call);
+}
+
+void SimPort::send(Clock::time_point at, const QByteArray &bytes)
+{
+    // A line delivers in order: nothing overtakes what was sent before it.
+    if (!inFlight.empty())
+        at = std::max(at, inFlight.back().at);
+    inFlight.push_back(Arrival{at, bytes});
+}
+
+void SimPort::deliverDue()
+{
+    const Clock::time_point now = Clock::now();
+    while (!inFlight.empty() && inFlight.front().at <= now) {
+        received.append(inFlight.front().bytes);
+        inFlight.pop_front();
+    }
+}

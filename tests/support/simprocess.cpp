@@ -1,0 +1,45 @@
+#include "simprocess.h"
+
+#include <QDeadlineTimer>
+
+SimProcess::SimProcess(const QStringList &arguments, int startTimeoutMs)
+{
+    process.start(program(), arguments, QIODevice::ReadOnly);
+    const QDeadlineTimer deadline(startTimeoutMs);
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning &&
+           !deadline.hasExpired())
+        process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    if (process.canReadLine())
+        ptyPath = QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+SimProcess::~SimProcess()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+QString SimProcess::errorOutput()
+{
+    return QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+int SimProcess::stop(int timeoutMs)
+{
+    process.terminate();
+    return waitForExit(timeoutMs);
+}
+
+int SimProcess::waitForExit(int timeoutMs)
+{
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString SimProcess::program()
+{
+    return QStringLiteral(VARNEL_SIM_PATH);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The real varnel-sim program, run for one test: started with the given arguments, it serves a
+// pseudo-terminal at path() until stop(), and is killed with this object at the latest.
+class SimProcess
+{
+public:
+    // Waits up to startTimeoutMs for the program to print the path of its line.
+    explicit SimProcess(const QStringList &arguments, int startTimeoutMs = 5000);
+    SimProcess(const SimProcess &) = delete;
+    SimProcess &operator=(const SimProcess &) = delete;
+    ~SimProcess();
+
+    // The line to open; empty when the program did not start.
+    QString path() const { return ptyPath; }
+    // What the program wrote to stderr so far, to explain a start that failed.
+    QString errorOutput();
+    qint64 processId() const { return process.processId(); }
+
+    // Sends SIGTERM and waits. Both give the exit code, or -1 when the program did not end
+    // normally within the time.
+    int stop(int timeoutMs = 5000);
+    // Waits for the program to end by itself.
+    int waitForExit(int timeoutMs = 5000);
+
+    static QString program();
+
+private:
+    QProcess process;
+    QString ptyPath;
+};

@@ -1,0 +1,266 @@
+#include "scan/modbusframe.h"
+#include "sim/bus.h"
+#include "sim/devicespec.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LineSettings)
+
+namespace {
+
+SimDevice device(int address, LineSettings settings)
+{
+    SimDevice d;
+    d.address = address;
+    d.settings = settings;
+    return d;
+}
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+} // namespace
+
+class TestSimBus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void normalReplyLengths();
+    void matching_data();
+    void matching();
+    void timing();
+    void deviceSpec_data();
+    void deviceSpec();
+    void badDeviceSpec_data();
+    void badDeviceSpec();
+};
+
+void TestSimBus::answers_data()
+{
+    QTest::addColumn<LineSettings>("line");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+
+    const LineSettings even19200{19200, 8, EvenParity, OneStopBit};
+    QTest::newRow("holding registers")
+        << even19200 << hex("11 03 00 01 00 02 97 5B") << hex("11 03 04 00 01 00 02 3B F3");
+    QTest::newRow("input registers")
+        << even19200 << hex("11 04 00 01 00 02 22 9B") << hex("11 04 04 80 01 80 02 72 44");
+    QTest::newRow("coils, bit-packed")
+        << even19200 << hex("11 01 00 00 00 0A BE 9D") << hex("11 01 02 49 02 CE 6E");
+    QTest::newRow("discrete inputs, bit-packed")
+        << even19200 << hex("11 02 00 00 00 0A FA 9D") << hex("11 02 02 AA 02 87 1A");
+    QTest::newRow("last two registers of the map")
+        << even19200 << hex("11 03 03 E6 00 02 27 28") << hex("11 03 04 03 E6 03 E7 4A FB");
+    QTest::newRow("range past the map")
+        << even19200 << hex("11 03 03 E7 00 02 76 E8") << hex("11 83 02 C1 34");
+    QTest::newRow("quantity 0") << even19200 << hex("11 03 00 00 00 00 47 5A")
+                                << hex("11 83 03 00 F4");
+    QTest::newRow("126 registers")
+        << even19200 << hex("11 03 00 00 00 7E C7 7A") << hex("11 83 03 00 F4");
+    QTest::newRow("2001 bits") << even19200 << hex("11 02 00 00 07 D1 B8 F6")
+                               << hex("11 82 03 01 64");
+    QTest::newRow("write function")
+        << even19200 << hex("11 06 00 01 00 05 1A 99") << hex("11 86 01 82 65");
+    QTest::newRow("short frame, other function")
+        << even19200 << hex("11 11 CD EC") << hex("11 91 01 8D 95");
+    QTest::newRow("read with a byte too many")
+        << even19200 << hex("11 03 00 01 00 02 00 1A AE") << QByteArray();
+    QTest::newRow("other address") << even19200 << hex("12 03 00 01 00 02 97 68") << QByteArray();
+    QTest::newRow("broadcast") << even19200 << hex("00 03 00 01 00 02 94 1A") << QByteArray();
+    QTest::newRow("bad CRC") << even19200 << hex("11 03 00 01 00 02 97 5C") << QByteArray();
+    QTest::newRow("too short for a CRC") << even19200 << hex("11 03") << QByteArray();
+    QTest::newRow("nothing") << even19200 << QByteArray() << QByteArray();
+    QTest::newRow("other speed") << LineSettings{38400, 8, EvenParity, OneStopBit}
+                                 << hex("11 03 00 01 00 02 97 5B") << QByteArray();
+    QTest::newRow("other data bits") << LineSettings{19200, 7, EvenParity, OneStopBit}
+                                     << hex("11 03 00 01 00 02 97 5B") << QByteArray();
+    QTest::newRow("other parity") << LineSettings{19200, 8, NoParity, OneStopBit}
+                                  << hex("11 03 00 01 00 02 97 5B") << QByteArray();
+    QTest::newRow("other stop bits") << LineSettings{19200, 8, EvenParity, TwoStopBits}
+                                     << hex("11 03 00 01 00 02 97 5B") << QByteArray();
+    QTest::newRow("same address, the other device's settings")
+        << LineSettings{9600, 8, NoParity, OneStopBit} << hex("11 03 00 01 00 02 97 5B")
+        << hex("11 03 04 00 01 00 02 3B F3");
+    QTest::newRow("56000 baud, two stop bits")
+        << LineSettings{56000, 8, NoParity, TwoStopBits} << hex("05 03 00 01 00 02 94 4F")
+        << hex("05 03 04 00 01 00 02 6F F2");
+}
+
+void TestSimBus::answers()
+{
+    QFETCH(LineSettings, line);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+
+    SimBus bus;
+    bus.addDevice(device(17, {19200, 8, EvenParity, OneStopBit}));
+    bus.addDevice(device(17, {9600, 8, NoParity, OneStopBit}));
+    bus.addDevice(device(5, {56000, 8, NoParity, TwoStopBits}));
+    // Even a device set to the broadcast address stays silent to a broadcast.
+    bus.addDevice(device(0, {19200, 8, EvenParity, OneStopBit}));
+
+    QCOMPARE(bus.answer(line, request).toHex(' '), reply.toHex(' '));
+    QCOMPARE(bus.responder()(line, request).toHex(' '), reply.toHex(' '));
+}
+
+// Every quantity a read may ask for gives the length the scanner's rule expects, with its CRC.
+void TestSimBus::normalReplyLengths()
+{
+    for (int function = 1; function <= 4; ++function) {
+        const int largest = function <= 2 ? SimMapSize : 125;
+        for (int quantity = 1; quantity <= largest; ++quantity) {
+            unsigned char request[RequestSize];
+            BuildReadRequest(request, 9, function, 0, 0);
+            request[4] = static_cast<unsigned char>(quantity >> 8);
+            request[5] = static_cast<unsigned char>(quantity & 0xFF);
+            QByteArray frame(reinterpret_cast<const char *>(request), 6);
+            appendCrc(&frame);
+
+            const QByteArray reply = slaveReply(frame);
+            const auto *bytes = reinterpret_cast<const unsigned char *>(reply.constData());
+            QCOMPARE(reply.size(), NormalReplyLength(function, quantity));
+            QCOMPARE(reply.at(2), static_cast<char>(reply.size() - 5));
+            QVERIFY(ReplyCrcValid(bytes, reply.size()));
+        }
+    }
+}
+
+void TestSimBus::matching_data()
+{
+    QTest::addColumn<LineSettings>("deviceSettings");
+    QTest::addColumn<LineSettings>("line");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("pseudoTerminal");
+
+    const LineSettings e1{19200, 8, EvenParity, OneStopBit};
+    QTest::newRow("same") << e1 << e1 << true << true;
+    QTest::newRow("speed") << e1 << LineSettings{9600, 8, EvenParity, OneStopBit} << false << false;
+    QTest::newRow("stop bits") << e1 << LineSettings{19200, 8, EvenParity, TwoStopBits} << false
+                               << false;
+    QTest::newRow("data bits") << e1 << LineSettings{19200, 7, EvenParity, OneStopBit} << false
+                               << true;
+    QTest::newRow("even against none")
+        << e1 << LineSettings{19200, 8, NoParity, OneStopBit} << false << true;
+    QTest::newRow("even against odd")
+        << e1 << LineSettings{19200, 8, OddParity, OneStopBit} << false << false;
+    QTest::newRow("odd against none")
+        << LineSettings{19200, 8, OddParity, OneStopBit}
+        << LineSettings{19200, 8, NoParity, OneStopBit} << false << false;
+    QTest::newRow("odd, 7 against 8 data bits")
+        << LineSettings{19200, 7, OddParity, TwoStopBits}
+        << LineSettings{19200, 8, OddParity, TwoStopBits} << false << true;
+}
+
+void TestSimBus::matching()
+{
+    QFETCH(LineSettings, deviceSettings);
+    QFETCH(LineSettings, line);
+    QFETCH(bool, full);
+    QFETCH(bool, pseudoTerminal);
+
+    QCOMPARE(settingsMatch(deviceSettings, line, SettingsMatching::Full), full);
+    QCOMPARE(settingsMatch(deviceSettings, line, SettingsMatching::PseudoTerminal), pseudoTerminal);
+
+    // The bus applies its own mode.
+    SimBus ptyBus(SettingsMatching::PseudoTerminal);
+    ptyBus.addDevice(device(1, deviceSettings));
+    QCOMPARE(!ptyBus.answer(line, hex("01 03 00 01 00 02 95 CB")).isEmpty(), pseudoTerminal);
+}
+
+void TestSimBus::timing()
+{
+    QCOMPARE(bitsPerCharacter({9600, 8, NoParity, OneStopBit}), 10);
+    QCOMPARE(bitsPerCharacter({9600, 8, EvenParity, OneStopBit}), 11);
+    QCOMPARE(bitsPerCharacter({9600, 7, OddParity, TwoStopBits}), 11);
+    QCOMPARE(bitsPerCharacter({9600, 8, OddParity, TwoStopBits}), 12);
+    QCOMPARE(bitsPerCharacter({9600, 7, NoParity, OneStopBit}), 9);
+
+    QCOMPARE(transmissionTime({9600, 8, NoParity, OneStopBit}, 9).count(), 9375);
+    QCOMPARE(transmissionTime({300, 8, EvenParity, TwoStopBits}, 8).count(), 320000);
+    QCOMPARE(frameGap({9600, 8, NoParity, OneStopBit}).count(), 3645);
+    QCOMPARE(frameGap({115200, 8, NoParity, OneStopBit}).count(), 2000);
+}
+
+void TestSimBus::deviceSpec_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<LineSettings>("settings");
+
+    QTest::newRow("even, one stop bit")
+        << "17@19200,8,E,1" << 17 << LineSettings{19200, 8, EvenParity, OneStopBit};
+    QTest::newRow("none, two stop bits, lower case")
+        << "1@56000,8,n,2" << 1 << LineSettings{56000, 8, NoParity, TwoStopBits};
+    QTest::newRow("odd, 7 data bits")
+        << "255@300,7,O,1" << 255 << LineSettings{300, 7, OddParity, OneStopBit};
+}
+
+void TestSimBus::deviceSpec()
+{
+    QFETCH(QString, text);
+    QFETCH(int, address);
+    QFETCH(LineSettings, settings);
+
+    SimDevice parsed;
+    parsed.replyDelayMs = 42;
+    QString error;
+    QVERIFY2(parseDeviceSpec(text, &parsed, &error), qPrintable(error));
+    QCOMPARE(parsed.address, address);
+    QCOMPARE(parsed.settings.speed, settings.speed);
+    QCOMPARE(parsed.settings.dataBits, settings.dataBits);
+    QCOMPARE(parsed.settings.parity, settings.parity);
+    QCOMPARE(parsed.settings.stopBits, settings.stopBits);
+    QCOMPARE(parsed.replyDelayMs, 42);
+}
+
+void TestSimBus::badDeviceSpec_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("complaint");
+
+    const QString shape = QStringLiteral("expected ADDR@SPEED,DATABITS,PARITY,STOPBITS");
+    QTest::newRow("empty") << "" << shape;
+    QTest::newRow("address only") << "17" << shape;
+    QTest::newRow("stop bits missing") << "17@19200,8,E" << shape;
+    QTest::newRow("one field too many") << "17@19200,8,E,1,1" << shape;
+    QTest::newRow("two @") << "17@19200@8,E,1" << shape;
+    QTest::newRow("address 0") << "0@9600,8,N,1"
+                               << "slave address must be 1 to 255";
+    QTest::newRow("address 256") << "256@9600,8,N,1"
+                                 << "slave address must be 1 to 255";
+    QTest::newRow("address not a number") << "x@9600,8,N,1"
+                                          << "slave address must be 1 to 255";
+    QTest::newRow("speed 0") << "17@0,8,N,1"
+                             << "speed must be";
+    QTest::newRow("speed not a number") << "17@fast,8,N,1"
+                                        << "speed must be";
+    QTest::newRow("9 data bits") << "17@9600,9,N,1"
+                                 << "data bits must be 7 or 8";
+    QTest::newRow("mark parity") << "17@9600,8,M,1"
+                                 << "parity must be N, O or E";
+    QTest::newRow("3 stop bits") << "17@9600,8,N,3"
+                                 << "stop bits must be 1 or 2";
+}
+
+void TestSimBus::badDeviceSpec()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, complaint);
+
+    SimDevice parsed;
+    parsed.address = 99;
+    QString error;
+    QVERIFY(!parseDeviceSpec(text, &parsed, &error));
+    QVERIFY2(error.contains(complaint), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1Char('"') + text + QLatin1Char('"')), qPrintable(error));
+    QCOMPARE(parsed.address, 99);
+}
+
+QTEST_GUILESS_MAIN(TestSimBus)
+#include "tst_sim_bus.moc"

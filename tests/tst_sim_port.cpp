@@ -1,0 +1,216 @@
+#include "scan/pollthread.h"
+#include "sim/bus.h"
+#include "sim/simport.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <chrono>
+
+namespace {
+
+const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
+const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
+
+SimBus busWith17(LineSettings settings)
+{
+    SimBus bus;
+    SimDevice device;
+    device.address = 17;
+    device.settings = settings;
+    bus.addDevice(device);
+    return bus;
+}
+
+bool writeBytes(SerialPort &port, const QByteArray &bytes)
+{
+    return port.write(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+}
+
+QByteArray readBytes(SerialPort &port, int maxSize)
+{
+    QByteArray bytes(maxSize, '\0');
+    const int count = port.read(reinterpret_cast<unsigned char *>(bytes.data()), maxSize);
+    return bytes.left(std::max(count, 0));
+}
+
+} // namespace
+
+class TestSimPort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callLog();
+    void replyPacedAtLineSpeed();
+    void echoComesFirst();
+    void purgeDropsReplyOnItsWay();
+    void writeFailure_data();
+    void writeFailure();
+    void openFailures();
+    void scanSeesEverySetting();
+};
+
+void TestSimPort::callLog()
+{
+    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    SimPort port(busWith17(fast).responder(), 0);
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.configure(fast));
+    QVERIFY(port.purgeOutput());
+    QVERIFY(port.purgeInput());
+    QVERIFY(writeBytes(port, Request));
+    // Far longer than the reply takes at this speed, so one look finds all of it.
+    QTest::qWait(20);
+    QCOMPARE(port.bytesWaiting(), 9);
+    QCOMPARE(readBytes(port, 64).toHex(' '), Reply.toHex(' '));
+    port.close();
+
+    const QStringList expected = {
+        "open /dev/ttyX",
+        "configure 115200,8,0,0",
+        "purgeOutput",
+        "purgeInput",
+        "write 11 03 00 01 00 02 97 5B",
+        "bytesWaiting 9",
+        "read 9",
+        "close",
+    };
+    QCOMPARE(port.calls(), expected);
+}
+
+// A reply is not readable before the device delay and its time on the wire have passed, each
+// large enough for the test to notice if it were left out.
+void TestSimPort::replyPacedAtLineSpeed()
+{
+    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    const int delayMs = 40;
+    SimPort port(busWith17(line).responder(), delayMs);
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.configure(line));
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point sent = Clock::now();
+    QVERIFY(writeBytes(port, Request));
+    const Clock::time_point limit = sent + std::chrono::seconds(5);
+    while (port.bytesWaiting() == 0 && Clock::now() < limit)
+        QThread::usleep(200);
+    const Clock::time_point seen = Clock::now();
+
+    const auto earliest = std::chrono::milliseconds(delayMs) + transmissionTime(line, 9);
+    QVERIFY2(seen - sent >= earliest, "the reply was readable before it could have arrived");
+    QCOMPARE(port.bytesWaiting(), 9);
+    QCOMPARE(readBytes(port, 64).toHex(' '), Reply.toHex(' '));
+}
+
+void TestSimPort::echoComesFirst()
+{
+    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    SimPort port(busWith17(fast).responder(), 0);
+    port.setEcho(true);
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.configure(fast));
+    QVERIFY(writeBytes(port, Request));
+    QTRY_COMPARE(port.bytesWaiting(), Request.size() + Reply.size());
+    QCOMPARE(readBytes(port, 64).toHex(' '), (Request + Reply).toHex(' '));
+}
+
+void TestSimPort::purgeDropsReplyOnItsWay()
+{
+    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    SimPort port(busWith17(fast).responder(), 0);
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.configure(fast));
+    QVERIFY(writeBytes(port, Request));
+    QVERIFY(port.purgeInput());
+    // Far longer than the reply would take at this speed.
+    QTest::qWait(20);
+    QCOMPARE(port.bytesWaiting(), 0);
+}
+
+void TestSimPort::writeFailure_data()
+{
+    QTest::addColumn<int>("successfulWrites");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("at once") << 0 << EIO << "Input/output error";
+    QTest::newRow("after two writes") << 2 << EIO << "Input/output error";
+    QTest::newRow("after one write, timed out") << 1 << ETIMEDOUT << "Connection timed out";
+}
+
+void TestSimPort::writeFailure()
+{
+    QFETCH(int, successfulWrites);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, message);
+
+    SimPort port([](const LineSettings &, const QByteArray &request) { return request; });
+    port.setWriteFailure(successfulWrites, errorNumber);
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    for (int i = 0; i < successfulWrites; ++i)
+        QVERIFY(writeBytes(port, Request));
+    QVERIFY(!writeBytes(port, Request));
+    QCOMPARE(port.errorString(), message);
+    QVERIFY(!writeBytes(port, Request));
+}
+
+void TestSimPort::openFailures()
+{
+    SimPort missing([](const LineSettings &, const QByteArray &) { return QByteArray(); });
+    missing.setOpenError(ENOENT);
+    QVERIFY(!missing.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(!missing.isOpen());
+    QCOMPARE(missing.errorString(), QStringLiteral("No such file or directory"));
+
+    SimPort port([](const LineSettings &, const QByteArray &) { return QByteArray(); });
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(!port.open(QStringLiteral("/dev/ttyX")));
+    QCOMPARE(port.errorString(), QStringLiteral("Device or resource busy"));
+    port.close();
+    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.isOpen());
+}
+
+// Under the scan worker the port tells all four settings apart: only the device's own
+// combination answers.
+void TestSimPort::scanSeesEverySetting()
+{
+    PollThread worker;
+    auto port =
+        std::make_unique<SimPort>(busWith17({19200, 8, EvenParity, OneStopBit}).responder());
+    SimPort *simPort = port.get();
+    worker.SetSerialPort(std::move(port));
+    for (const int speed : {9600, 19200})
+        worker.AddSpeed(speed);
+    for (const int dataBits : {7, 8})
+        worker.AddDataBits(dataBits);
+    for (const int parity : {NoParity, EvenParity})
+        worker.AddParity(parity);
+    for (const int stopBits : {OneStopBit, TwoStopBits})
+        worker.AddStopBits(stopBits);
+    worker.AddAddress(17);
+    worker.SetReadFunction(3);
+    worker.SetRegisterAddress(1);
+    worker.SetRegisterCount(2);
+    worker.SetResponseTimeout(30);
+
+    QSignalSpy found(&worker, SIGNAL(found_device(QString, int, int, int, int, int)));
+    worker.StartPolling(QStringLiteral("ttyX"));
+    QVERIFY(worker.wait(20000));
+
+    QCOMPARE(found.size(), 1);
+    const QList<QVariant> hit = found.first();
+    QCOMPARE(hit.at(1).toInt(), 19200);
+    QCOMPARE(hit.at(2).toInt(), 8);
+    QCOMPARE(hit.at(3).toInt(), int(EvenParity));
+    QCOMPARE(hit.at(4).toInt(), int(OneStopBit));
+    QCOMPARE(hit.at(5).toInt(), 17);
+    const QStringList calls = simPort->calls();
+    QCOMPARE(calls.first(), QStringLiteral("open /dev/ttyX"));
+    QCOMPARE(calls.last(), QStringLiteral("close"));
+    QCOMPARE(calls.count(QStringLiteral("write 11 03 00 01 00 02 97 5B")), 16);
+}
+
+QTEST_GUILESS_MAIN(TestSimPort)
+#include "tst_sim_port.moc"

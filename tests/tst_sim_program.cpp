@@ -1,0 +1,322 @@
+#include "scan/modbusframe.h"
+#include "serial/serialport.h"
+#include "support/simprocess.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+Q_DECLARE_METATYPE(LineSettings)
+
+namespace {
+
+const LineSettings Line19200{19200, 8, NoParity, OneStopBit};
+const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
+const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
+
+// Long enough for any reply the simulator would send to be in; waited, never asserted on.
+constexpr int SilenceMs = 100;
+
+std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
+{
+    auto port = createSystemSerialPort();
+    if (!port->open(path) || !port->configure(settings))
+        qWarning("cannot use %s: %s", qPrintable(path), qPrintable(port->errorString()));
+    return port;
+}
+
+bool send(SerialPort &port, const QByteArray &bytes)
+{
+    return port.write(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+}
+
+// Everything that arrives until at least count bytes are in; the limit only keeps a broken
+// simulator from hanging the test.
+QByteArray receive(SerialPort &port, int count, int limitMs = 5000)
+{
+    QByteArray bytes;
+    QDeadlineTimer deadline(limitMs);
+    while (bytes.size() < count && !deadline.hasExpired()) {
+        const int waiting = port.bytesWaiting();
+        if (waiting <= 0) {
+            QThread::msleep(2);
+            continue;
+        }
+        QByteArray chunk(waiting, '\0');
+        const int n = port.read(reinterpret_cast<unsigned char *>(chunk.data()), waiting);
+        bytes.append(chunk.left(std::max(n, 0)));
+    }
+    return bytes;
+}
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestSimProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replies_data();
+    void replies();
+    void silence_data();
+    void silence();
+    void stopsCleanly_data();
+    void stopsCleanly();
+    void echo();
+    void badCrc();
+    void flood_data();
+    void flood();
+    void noise();
+    void vanish();
+    void badOption_data();
+    void badOption();
+    void help();
+};
+
+void TestSimProgram::replies_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<LineSettings>("line");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+
+    QTest::newRow("19200 8N1") << words("--device 17@19200,8,N,1") << Line19200 << Request << Reply;
+    QTest::newRow("56000 baud, two stop bits") << words("--device 5@56000,8,N,2 --delay 0")
+                                               << LineSettings{56000, 8, NoParity, TwoStopBits}
+                                               << QByteArray::fromHex("05 03 00 01 00 02 94 4F")
+                                               << QByteArray::fromHex("05 03 04 00 01 00 02 6F F2");
+    QTest::newRow("odd parity") << words("--device 17@9600,8,O,1")
+                                << LineSettings{9600, 8, OddParity, OneStopBit} << Request << Reply;
+    // The pseudo-terminal shows neither the data bits nor even parity.
+    QTest::newRow("7E1 device seen at 8N1")
+        << words("--device 17@9600,7,E,1") << LineSettings{9600, 8, NoParity, OneStopBit} << Request
+        << Reply;
+    QTest::newRow("second device")
+        << words("--device 3@9600,8,N,1 --device 17@19200,8,N,1") << Line19200 << Request << Reply;
+    QTest::newRow("exception") << words("--device 17@19200,8,N,1") << Line19200
+                               << QByteArray::fromHex("11 03 03 E7 00 02 76 E8")
+                               << QByteArray::fromHex("11 83 02 C1 34");
+}
+
+void TestSimProgram::replies()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(LineSettings, line);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+
+    SimProcess sim(arguments);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), line);
+    QVERIFY(port->isOpen());
+    QVERIFY(send(*port, request));
+    QCOMPARE(receive(*port, reply.size()).toHex(' '), reply.toHex(' '));
+}
+
+void TestSimProgram::silence_data()
+{
+    QTest::addColumn<LineSettings>("line");
+    QTest::addColumn<QByteArray>("request");
+
+    QTest::newRow("other speed") << LineSettings{9600, 8, NoParity, OneStopBit} << Request;
+    QTest::newRow("two stop bits") << LineSettings{19200, 8, NoParity, TwoStopBits} << Request;
+    QTest::newRow("odd parity") << LineSettings{19200, 8, OddParity, OneStopBit} << Request;
+    QTest::newRow("other address") << Line19200 << QByteArray::fromHex("12 03 00 01 00 02 97 68");
+    QTest::newRow("broadcast") << Line19200 << QByteArray::fromHex("00 03 00 01 00 02 94 1A");
+    QTest::newRow("bad CRC") << Line19200 << QByteArray::fromHex("11 03 00 01 00 02 97 5C");
+}
+
+// Nothing comes back, and the line is still served: the next good request gets exactly its reply.
+void TestSimProgram::silence()
+{
+    QFETCH(LineSettings, line);
+    QFETCH(QByteArray, request);
+
+    SimProcess sim(words("--device 17@19200,8,N,1 --delay 0"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), line);
+    QVERIFY(port->isOpen());
+    QVERIFY(send(*port, request));
+    QThread::msleep(SilenceMs);
+    QCOMPARE(port->bytesWaiting(), 0);
+
+    QVERIFY(port->configure(Line19200));
+    QVERIFY(send(*port, Request));
+    QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+}
+
+void TestSimProgram::stopsCleanly_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestSimProgram::stopsCleanly()
+{
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("line"));
+    SimProcess sim({QStringLiteral("--device"), QStringLiteral("17@19200,8,N,1"),
+                    QStringLiteral("--link"), link});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), sim.path());
+
+    // The link is as good as the path.
+    {
+        auto port = openLine(link, Line19200);
+        QVERIFY(port->isOpen());
+        QVERIFY(send(*port, Request));
+        QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+    }
+
+    QCOMPARE(::kill(static_cast<pid_t>(sim.processId()), signalNumber), 0);
+    QCOMPARE(sim.waitForExit(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(sim.path()));
+}
+
+void TestSimProgram::echo()
+{
+    SimProcess sim(words("--echo --device 17@19200,8,N,1"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+    QVERIFY(send(*port, Request));
+    QCOMPARE(receive(*port, Request.size() + Reply.size()).toHex(' '),
+             (Request + Reply).toHex(' '));
+}
+
+void TestSimProgram::badCrc()
+{
+    SimProcess sim(words("--bad-crc 17 --device 17@19200,8,N,1 --device 18@19200,8,N,1"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+
+    QVERIFY(send(*port, Request));
+    const QByteArray bad = receive(*port, Reply.size());
+    QCOMPARE(bad.size(), Reply.size());
+    QCOMPARE(bad.left(7).toHex(' '), Reply.left(7).toHex(' '));
+    QVERIFY(!ReplyCrcValid(reinterpret_cast<const unsigned char *>(bad.constData()), bad.size()));
+
+    // Only the named device is affected.
+    QVERIFY(send(*port, QByteArray::fromHex("12 03 00 01 00 02 97 68")));
+    const QByteArray good = receive(*port, Reply.size());
+    QCOMPARE(good.size(), Reply.size());
+    QVERIFY(ReplyCrcValid(reinterpret_cast<const unsigned char *>(good.constData()), good.size()));
+}
+
+void TestSimProgram::flood_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("frame");
+
+    QTest::newRow("plain bytes") << words("--flood") << QByteArray();
+    QTest::newRow("frames of a device")
+        << words("--flood 17") << QByteArray::fromHex("11 03 02 00 00 79 87");
+}
+
+// Far more than the longest reply arrives, without any request.
+void TestSimProgram::flood()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, frame);
+
+    SimProcess sim(arguments);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), {115200, 8, NoParity, OneStopBit});
+    const QByteArray bytes = receive(*port, 4 * LongestReplySize, 20000);
+    QVERIFY(bytes.size() > LongestReplySize);
+    if (!frame.isEmpty())
+        QVERIFY(bytes.count(frame) >= LongestReplySize / frame.size());
+}
+
+void TestSimProgram::noise()
+{
+    SimProcess sim(words("--noise"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+    const QByteArray bytes = receive(*port, 16);
+    QVERIFY(bytes.size() >= 16);
+    // Random bytes, not one value repeated.
+    QVERIFY(bytes.count(bytes.at(0)) < bytes.size());
+}
+
+// The requests before the last are served; the last is swallowed as the line goes, the way an
+// adapter pulled mid-scan leaves its port.
+void TestSimProgram::vanish()
+{
+    SimProcess sim(words("--vanish-after 2 --device 17@19200,8,N,1"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+    QVERIFY(send(*port, Request));
+    QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+    QVERIFY(send(*port, Request));
+
+    QCOMPARE(sim.waitForExit(), 0);
+    QCOMPARE(receive(*port, 1, SilenceMs), QByteArray());
+    QVERIFY(!send(*port, Request));
+    QCOMPARE(port->errorString(), QStringLiteral("Input/output error"));
+    QVERIFY(!QFileInfo::exists(sim.path()));
+}
+
+void TestSimProgram::badOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("unknown") << words("--bogus") << "--bogus";
+    QTest::newRow("device without value") << words("--device") << "--device";
+    QTest::newRow("bad device") << words("--device 17@abc") << "--device";
+    QTest::newRow("negative delay") << words("--delay -1") << "--delay";
+    QTest::newRow("vanish count not a number") << words("--vanish-after x") << "--vanish-after";
+    QTest::newRow("bad-crc address 300") << words("--bad-crc 300") << "--bad-crc";
+    QTest::newRow("flood address 0") << words("--flood 0") << "--flood";
+    QTest::newRow("flag with a value") << words("--echo=1") << "--echo";
+    QTest::newRow("stray word") << words("--device 17@19200,8,N,1 17") << "17";
+}
+
+void TestSimProgram::badOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, option);
+
+    QProcess process;
+    process.start(SimProcess::program(), arguments);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(errors.contains(option), qPrintable(errors));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+void TestSimProgram::help()
+{
+    QProcess process;
+    process.start(SimProcess::program(), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("matched by speed, stop bits and odd parity only")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("forces 8 data bits and clears parity-enable")));
+    for (const char *option : {"--device", "--delay", "--link", "--echo", "--noise", "--flood",
+                               "--bad-crc", "--vanish-after", "--version"})
+        QVERIFY2(text.contains(QLatin1String(option)), option);
+
+    process.start(SimProcess::program(), {QStringLiteral("--version")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("varnel-sim "));
+}
+
+QTEST_GUILESS_MAIN(TestSimProgram)
+#include "tst_sim_program.moc"
