@@ -1,0 +1,392 @@
+// The real varnel-scan program against real varnel-sim buses on pseudo-terminals: found devices
+// in every format, several ports at once, each exit status, the interrupt, the permission hint
+// and the progress display on a terminal.
+#include "support/simprocess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct ScanRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Short time-outs keep every scan well under a few seconds; the sim answers after about 5 ms.
+const QStringList fastScan = {"--timeout", "30"};
+
+void startScan(QProcess &process, const QStringList &arguments)
+{
+    process.setProgram(QStringLiteral(VARNEL_SCAN_PATH));
+    process.setArguments(arguments);
+    process.start(QIODevice::ReadOnly);
+}
+
+ScanRun finishScan(QProcess &process)
+{
+    ScanRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+ScanRun runScan(const QStringList &arguments)
+{
+    QProcess process;
+    startScan(process, arguments);
+    return finishScan(process);
+}
+
+// The found devices of any format, as the text format's lines, so one expectation serves all.
+QStringList resultLines(const QString &format, const QString &out)
+{
+    QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (format == QLatin1String("text"))
+        return lines;
+    QStringList results;
+    if (format == QLatin1String("csv")) {
+        if (lines.isEmpty() || lines.takeFirst() != "port,address,speed,databits,parity,stopbits")
+            return {"no csv header"};
+        for (const QString &line : lines) {
+            const QStringList f = line.split(QLatin1Char(','));
+            if (f.size() != 6)
+                return {"bad csv row: " + line};
+            results
+                << QStringLiteral("%1: %2 (%3,%4,%5,%6)").arg(f[0], f[1], f[2], f[3], f[4], f[5]);
+        }
+        return results;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return {"bad json: " + out};
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject o = value.toObject();
+        if (o.size() != 6)
+            return {"bad json object: " + out};
+        results << QStringLiteral("%1: %2 (%3,%4,%5,%6)")
+                       .arg(o["port"].toString(), QString::number(o["address"].toInt()),
+                            QString::number(o["speed"].toInt()),
+                            QString::number(o["databits"].toInt()), o["parity"].toString(),
+                            QString::number(o["stopbits"].toInt()));
+    }
+    return results;
+}
+
+// Whether the process has put its own handler on SIGINT yet: until then a SIGINT would kill it
+// the default way, which is not what the test is about.
+bool catchesSigint(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (SIGINT - 1))) != 0;
+    }
+    return false;
+}
+
+QString systemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+} // namespace
+
+class TestCliScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foundDevices_data();
+    void foundDevices();
+    void portsInParallel();
+    void failedPorts_data();
+    void failedPorts();
+    void usageErrors_data();
+    void usageErrors();
+    void interrupt_data();
+    void interrupt();
+    void permissionHint();
+    void progressOnTerminal_data();
+    void progressOnTerminal();
+    void helpAndVersion();
+};
+
+void TestCliScan::foundDevices_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+void TestCliScan::foundDevices()
+{
+    QFETCH(QString, format);
+
+    SimProcess sim({"--device", "3@9600,8,N,1", "--device", "7@19200,8,O,2"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+
+    // Lists given backwards and with a repeat: the scan still goes slowest speed first.
+    const ScanRun run = runScan(
+        fastScan + QStringList{"--format", format, "--speeds", "19200,9600,19200", "--parity",
+                               "odd,none", "--stopbits", "2,1", "--addresses", "3-7", sim.path()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(resultLines(format, run.out),
+             (QStringList{sim.path() + ": 3 (9600,8,none,1)", sim.path() + ": 7 (19200,8,odd,2)"}));
+}
+
+void TestCliScan::portsInParallel()
+{
+    SimProcess first({"--device", "2@9600,8,N,1", "--device", "9@9600,8,N,1"});
+    SimProcess second({"--device", "5@19200,8,N,2"});
+    QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
+
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--speeds", "9600,19200", "--stopbits", "1,2", "--addresses",
+                                       "1-10", first.path(), second.path()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    // Lines of the two ports interleave in the order found; each port's own stay in plan order.
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(
+        lines.filter(first.path() + ": "),
+        (QStringList{first.path() + ": 2 (9600,8,none,1)", first.path() + ": 9 (9600,8,none,1)"}));
+    QCOMPARE(lines.filter(second.path() + ": "),
+             (QStringList{second.path() + ": 5 (19200,8,none,2)"}));
+    QCOMPARE(lines.size(), 3);
+}
+
+void TestCliScan::failedPorts_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QString>("error");
+
+    // An empty simArguments stands for a port that does not exist at all.
+    QTest::newRow("missing port") << QStringList{}
+                                  << "cannot open port %1: " + systemReason(ENOENT);
+    QTest::newRow("lost port") << QStringList{"--device", "1@9600,8,N,1", "--vanish-after", "3"}
+                               << "port %1 was lost during its scan";
+}
+
+void TestCliScan::failedPorts()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QString, error);
+
+    SimProcess healthy({"--device", "4@9600,8,N,1"});
+    QVERIFY(!healthy.path().isEmpty());
+    std::unique_ptr<SimProcess> failing;
+    QString failingPort = QStringLiteral("/dev/varnel-no-such-port");
+    if (!simArguments.isEmpty()) {
+        failing = std::make_unique<SimProcess>(simArguments);
+        QVERIFY(!failing->path().isEmpty());
+        failingPort = failing->path();
+    }
+
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--addresses", "1-6", failingPort, healthy.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("varnel-scan: " + error.arg(failingPort)), qPrintable(run.err));
+    // The other port's scan went on to its end.
+    QVERIFY2(run.out.contains(healthy.path() + ": 4 (9600,8,none,1)\n"), qPrintable(run.out));
+}
+
+void TestCliScan::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("unknown option") << QStringList{"--baud", "9600"} << "--baud";
+    QTest::newRow("out of range") << QStringList{"--count", "0"} << "--count";
+    QTest::newRow("empty list") << QStringList{"--parity", ""} << "--parity";
+    QTest::newRow("reversed range") << QStringList{"--addresses", "9-2"} << "--addresses";
+}
+
+void TestCliScan::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, option);
+
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    // csv would print its header as soon as a scan starts: nothing must have started.
+    const ScanRun run = runScan(QStringList{"--format", "csv", sim.path()} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith("varnel-scan: ") && run.err.contains(option), qPrintable(run.err));
+}
+
+void TestCliScan::interrupt_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("SIGINT, text") << int(SIGINT) << "text";
+    QTest::newRow("SIGINT, json") << int(SIGINT) << "json";
+    QTest::newRow("SIGTERM, csv") << int(SIGTERM) << "csv";
+}
+
+void TestCliScan::interrupt()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, format);
+
+    // The first probe goes to address 1; a whole scan to 255 would take 255 x 50 ms.
+    SimProcess sim({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, sim.path()});
+    QVERIFY(process.waitForStarted());
+    QByteArray early;
+    if (format == QLatin1String("json")) {
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSigint(process.processId()), 10000);
+    } else {
+        // text and csv reach a reader the moment a device is found, long before the scan ends.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (early += process.readAllStandardOutput()).contains(QFile::encodeName(sim.path())),
+            10000);
+    }
+    // The probe in progress when the signal comes is completed: at least address 1 is done.
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
+
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 130);
+    QCOMPARE(resultLines(format, QString::fromLocal8Bit(early) + run.out),
+             QStringList{sim.path() + ": 1 (9600,8,none,1)"});
+}
+
+void TestCliScan::permissionHint()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv to try the scan as a user without the permission");
+
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    // Open to its owner and its group only, like a serial device of the group dialout.
+    const QByteArray path = QFile::encodeName(sim.path());
+    QCOMPARE(::chmod(path.constData(), 0660), 0);
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    const group *owner = getgrgid(status.st_gid);
+    QVERIFY(owner);
+
+    QProcess process;
+    process.setProgram(setpriv);
+    process.setArguments({"--reuid=65534", "--regid=65534", "--clear-groups",
+                          QStringLiteral(VARNEL_SCAN_PATH), "--timeout", "30", sim.path()});
+    process.start(QIODevice::ReadOnly);
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot open port " + sim.path() + ": " + systemReason(EACCES)),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("must belong to the group \"%1\"")
+                                  .arg(QString::fromLocal8Bit(owner->gr_name))),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains("log in again"), qPrintable(run.err));
+}
+
+void TestCliScan::progressOnTerminal_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("progress") << false;
+    QTest::newRow("quiet") << true;
+}
+
+void TestCliScan::progressOnTerminal()
+{
+    QFETCH(bool, quiet);
+
+    SimProcess sim({"--device", "2@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    // stderr on a terminal of the test's own, which it reads from the master side.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+    // Held open, so what the program wrote stays readable after it has exited.
+    const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(slave >= 0);
+
+    QProcess process;
+    process.setStandardErrorFile(terminal);
+    QStringList arguments = fastScan + QStringList{"--addresses", "1-3", sim.path()};
+    if (quiet)
+        arguments.prepend("--quiet");
+    startScan(process, arguments);
+    const ScanRun run = finishScan(process);
+
+    QByteArray shown;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+        shown.append(buffer, static_cast<int>(n));
+    ::close(slave);
+    ::close(master);
+
+    QCOMPARE(run.exitCode, 0);
+    // Results go to stdout alone, free of any terminal control.
+    QCOMPARE(run.out, sim.path() + ": 2 (9600,8,none,1)\n");
+    if (quiet) {
+        QCOMPARE(shown, QByteArray());
+        return;
+    }
+    const QString text = QString::fromLocal8Bit(shown);
+    QVERIFY2(text.contains("\x1b["), qPrintable(text));
+    QVERIFY2(text.contains(sim.path() + "   0%  starting  time left 00:00:00"), qPrintable(text));
+    QVERIFY2(text.contains(sim.path() + " 100%  done, found 1"), qPrintable(text));
+}
+
+void TestCliScan::helpAndVersion()
+{
+    const ScanRun help = runScan({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    // Every option has a line of its own, and each one taking a value names its default there
+    // or on the lines that continue it.
+    const QStringList lines = help.out.split(QLatin1Char('\n'));
+    for (const char *option :
+         {"--speeds", "--databits", "--parity", "--stopbits", "--addresses", "--function",
+          "--register", "--count", "--timeout", "--format", "--quiet"}) {
+        const int first =
+            lines.indexOf(QRegularExpression(QStringLiteral("^  %1\\b.*").arg(option)));
+        QVERIFY2(first >= 0, option);
+        QString entry = lines.at(first);
+        for (int i = first + 1; i < lines.size() && lines.at(i).startsWith("     "); ++i)
+            entry += lines.at(i);
+        QVERIFY2(entry.contains("(default"), qPrintable(entry));
+    }
+    QVERIFY(help.out.contains("\n  --help "));
+    QVERIFY(help.out.contains("\n  --version "));
+
+    const ScanRun version = runScan({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("varnel-scan " VARNEL_VERSION "\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCliScan)
+#include "tst_cli_scan.moc"
