@@ -9,6 +9,7 @@ packages=(
     socat mbpoll libmodbus-dev
     clang libclang-rt-dev
     xvfb xauth imagemagick
+    dpkg-dev desktop-file-utils man-db groff-base
 )
 
 missing=()
