@@ -1,6 +1,6 @@
 #include "options.h"
 
-#include "devicespec.h"
+#include "devicetext.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         if (option == QLatin1String("--device")) {
             SimDevice device;
             QString why;
-            if (!parseDeviceSpec(value, &device, &why))
+            if (!parseDeviceText(value, &device, &why))
                 return fail(error, QStringLiteral("--device: ") + why);
             options->devices.push_back(device);
         } else if (option == QLatin1String("--delay")) {

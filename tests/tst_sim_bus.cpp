@@ -1,6 +1,6 @@
 #include "scan/modbusframe.h"
 #include "sim/bus.h"
-#include "sim/devicespec.h"
+#include "sim/devicetext.h"
 
 #include <QtTest>
 
@@ -34,10 +34,10 @@ private slots:
     void matching_data();
     void matching();
     void timing();
-    void deviceSpec_data();
-    void deviceSpec();
-    void badDeviceSpec_data();
-    void badDeviceSpec();
+    void deviceText_data();
+    void deviceText();
+    void badDeviceText_data();
+    void badDeviceText();
 };
 
 void TestSimBus::answers_data()
@@ -187,7 +187,7 @@ void TestSimBus::timing()
     QCOMPARE(frameGap({115200, 8, NoParity, OneStopBit}).count(), 2000);
 }
 
-void TestSimBus::deviceSpec_data()
+void TestSimBus::deviceText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("address");
@@ -201,7 +201,7 @@ void TestSimBus::deviceSpec_data()
         << "255@300,7,O,1" << 255 << LineSettings{300, 7, OddParity, OneStopBit};
 }
 
-void TestSimBus::deviceSpec()
+void TestSimBus::deviceText()
 {
     QFETCH(QString, text);
     QFETCH(int, address);
@@ -210,7 +210,7 @@ void TestSimBus::deviceSpec()
     SimDevice parsed;
     parsed.replyDelayMs = 42;
     QString error;
-    QVERIFY2(parseDeviceSpec(text, &parsed, &error), qPrintable(error));
+    QVERIFY2(parseDeviceText(text, &parsed, &error), qPrintable(error));
     QCOMPARE(parsed.address, address);
     QCOMPARE(parsed.settings.speed, settings.speed);
     QCOMPARE(parsed.settings.dataBits, settings.dataBits);
@@ -219,7 +219,7 @@ void TestSimBus::deviceSpec()
     QCOMPARE(parsed.replyDelayMs, 42);
 }
 
-void TestSimBus::badDeviceSpec_data()
+void TestSimBus::badDeviceText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("complaint");
@@ -248,7 +248,7 @@ void TestSimBus::badDeviceSpec_data()
                                  << "stop bits must be 1 or 2";
 }
 
-void TestSimBus::badDeviceSpec()
+void TestSimBus::badDeviceText()
 {
     QFETCH(QString, text);
     QFETCH(QString, complaint);
@@ -256,7 +256,7 @@ void TestSimBus::badDeviceSpec()
     SimDevice parsed;
     parsed.address = 99;
     QString error;
-    QVERIFY(!parseDeviceSpec(text, &parsed, &error));
+    QVERIFY(!parseDeviceText(text, &parsed, &error));
     QVERIFY2(error.contains(complaint), qPrintable(error));
     QVERIFY2(error.contains(QLatin1Char('"') + text + QLatin1Char('"')), qPrintable(error));
     QCOMPARE(parsed.address, 99);

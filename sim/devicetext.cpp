@@ -1,4 +1,4 @@
-#include "devicespec.h"
+#include "devicetext.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ bool fail(QString *error, const QString &text, const QString &why)
 
 } // namespace
 
-bool parseDeviceSpec(const QString &text, SimDevice *device, QString *error)
+bool parseDeviceText(const QString &text, SimDevice *device, QString *error)
 {
     const QStringList halves = text.split(QLatin1Char('@'));
     const QStringList settings =
