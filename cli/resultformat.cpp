@@ -16,8 +16,7 @@ QString csvField(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// A port name comes from the command line and may hold any character. Every text goes into a
-// single arg() call below, so a "%1" in a port name is never taken for a place marker.
+// A port name comes from the command line and may hold any character.
 QString jsonString(const QString &text)
 {
     QString result = QStringLiteral("\"");
@@ -53,6 +52,8 @@ int stopBitsDigit(int stopBits)
     return stopBits == TwoStopBits ? 2 : 1;
 }
 
+// Each line is made by a single arg() call, so a "%1" in a port name is never taken for a place
+// marker.
 QString resultLine(const FoundDevice &device)
 {
     return QStringLiteral("%1: %2 (%3,%4,%5,%6)")

@@ -33,8 +33,6 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
     });
 }
 
-ScanSession::~ScanSession() = default;
-
 void ScanSession::start()
 {
     if (options.format == OutputFormat::Csv)

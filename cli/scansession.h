@@ -22,7 +22,6 @@ class ScanSession : public QObject
 public:
     // progressFd: the terminal to show progress on, or -1 for none.
     ScanSession(const ScanOptions &options, int progressFd, QObject *parent = nullptr);
-    ~ScanSession() override;
 
     void start();
     // Stops every scan after its probe in progress; what was found is still written.
