@@ -32,6 +32,8 @@ step "ThreadSanitizer build, the scan worker's tests"
 CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVARNEL_SANITIZE=thread
 cmake --build build-tsan -j2
-(cd build-tsan && ctest --output-on-failure -j2 -L worker)
+# Qt itself is not built with ThreadSanitizer: its locks are invisible to it, so only races
+# in instrumented code (ours) are reported.
+(cd build-tsan && TSAN_OPTIONS=ignore_noninstrumented_modules=1 ctest --output-on-failure -j2 -L worker)
 
 step "All passed"
