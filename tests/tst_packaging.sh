@@ -118,6 +118,11 @@ check_manpages() {
             fail "man -l fails on $program.1.gz"
         [ -s "$work/$program.err" ] && fail "man -l on $program.1.gz: $(cat "$work/$program.err")"
         grep -q "^NAME" "$work/$program.txt" || fail "$program.1.gz renders no NAME section"
+        # Examples are set as written, so nothing else keeps them within a terminal's width.
+        local wide
+        wide=$(awk 'length > 80' "$work/$program.txt")
+        [ -z "$wide" ] && continue
+        fail "$program.1.gz has lines wider than 80 columns:"$'\n'"$wide"
     done
     # The pages' OPTIONS must be exactly the options that the programs' --help lists. A wide
     # line without hyphenation keeps every option in one piece.
