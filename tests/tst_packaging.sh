@@ -171,7 +171,7 @@ check_deb() {
     # not looked for there.
     local root="$work/root"
     mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
-    touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+    touch "$root/var/lib/dpkg/status"
     dpkg --root="$root" --log=/dev/null --force-depends --force-not-root -i "$deb" \
         >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; return; }
     [ "$(dpkg-query --root="$root" -W -f='${Status}' varnel)" = "install ok installed" ] ||
@@ -186,10 +186,11 @@ check_deb() {
     # The window cannot be started here without a display; its libraries must all be found.
     output=$(ldd "$root/usr/bin/varnel" | grep 'not found') && fail "varnel lacks: $output"
 
-    # On an empty system apt must find everything the package needs among Debian's packages.
-    # That needs the package lists, which only 'apt-get update' fetches.
+    # On a system with nothing installed apt must find everything the package needs among
+    # Debian's packages. That needs the package lists, which only 'apt-get update' fetches.
     if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
-        if apt-get install --simulate -o Dir::State::status="$root/var/lib/dpkg/available" \
+        touch "$work/nothing-installed"
+        if apt-get install --simulate -o Dir::State::status="$work/nothing-installed" \
             "$deb" >"$work/apt.log" 2>&1; then
             for package in varnel libqt5widgets5 libqt5serialport5; do
                 grep -q "^Inst $package " "$work/apt.log" ||
