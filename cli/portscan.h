@@ -17,7 +17,8 @@ public:
 
     QString port() const;
     void start();
-    // Returns once the probe in progress is over; its report and ended() still follow.
+    // Returns once the probe in progress is over; its report and ended() still follow. May be
+    // called from any thread.
     void stop();
 
     // Once ended() came, the state tells how the scan ended.

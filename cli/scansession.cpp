@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -60,10 +61,13 @@ void ScanSession::interrupt()
     if (interrupted)
         return;
     interrupted = true;
-    // The workers stop at the same time: each stop returns once that worker's probe is over,
-    // and the others' probes went on meanwhile.
+    // Every worker is told at once: one stop after another would let a worker further down the
+    // list start another probe while an earlier one is waited for.
+    std::vector<std::thread> stoppers;
     for (PortScan *scan : scans)
-        scan->stop();
+        stoppers.emplace_back([scan] { scan->stop(); });
+    for (std::thread &stopper : stoppers)
+        stopper.join();
 }
 
 int ScanSession::exitStatus() const

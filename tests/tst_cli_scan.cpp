@@ -254,11 +254,13 @@ void TestCliScan::interrupt()
     QFETCH(int, signalNumber);
     QFETCH(QString, format);
 
-    // The first probe goes to address 1; a whole scan to 255 would take 255 x 50 ms.
-    SimProcess sim({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
-    QVERIFY(!sim.path().isEmpty());
+    // Two ports, each one's first probe to address 1; a whole scan to 255 takes 255 x 50 ms.
+    SimProcess first({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
+    SimProcess second({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
+    QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     QProcess process;
-    startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, sim.path()});
+    startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, first.path(),
+                        second.path()});
     QVERIFY(process.waitForStarted());
     QByteArray early;
     if (format == QLatin1String("json")) {
@@ -266,16 +268,20 @@ void TestCliScan::interrupt()
     } else {
         // text and csv reach a reader the moment a device is found, long before the scan ends.
         QTRY_VERIFY_WITH_TIMEOUT(
-            (early += process.readAllStandardOutput()).contains(QFile::encodeName(sim.path())),
+            (early += process.readAllStandardOutput()).contains(QFile::encodeName(first.path())),
             10000);
     }
-    // The probe in progress when the signal comes is completed: at least address 1 is done.
+    // The probes in progress when the signal comes are completed: at least address 1 is done.
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
 
     const ScanRun run = finishScan(process);
     QCOMPARE(run.exitCode, 130);
-    QCOMPARE(resultLines(format, QString::fromLocal8Bit(early) + run.out),
-             QStringList{sim.path() + ": 1 (9600,8,none,1)"});
+    QStringList lines = resultLines(format, QString::fromLocal8Bit(early) + run.out);
+    lines.sort();
+    QStringList expected{first.path() + ": 1 (9600,8,none,1)",
+                         second.path() + ": 1 (9600,8,none,1)"};
+    expected.sort();
+    QCOMPARE(lines, expected);
 }
 
 void TestCliScan::permissionHint()
