@@ -53,8 +53,8 @@ QString openFailureMessage(const QString &port, const QString &reason)
         .arg(portWithPath(port), reason, permissionHint(devicePathForPort(port)));
 }
 
-QString lostPortMessage(const QString &port)
+QString lostPortMessage(const QString &port, const QString &reason)
 {
-    return QStringLiteral("port %1 was lost during its scan (unplugged?); its scan ended early")
-        .arg(portWithPath(port));
+    return QStringLiteral("port %1 was lost during its scan (unplugged?): %2; its scan ended early")
+        .arg(portWithPath(port), reason);
 }

@@ -6,5 +6,6 @@
 // permission, also what to do about it.
 QString openFailureMessage(const QString &port, const QString &reason);
 
-// What to say when a port stopped taking requests in the middle of its scan.
-QString lostPortMessage(const QString &port);
+// What to say when a port stopped taking requests in the middle of its scan, with the system's
+// reason.
+QString lostPortMessage(const QString &port, const QString &reason);

@@ -41,9 +41,9 @@ void PortScan::start()
     worker.StartPolling(portName);
 }
 
-void PortScan::stop()
+void PortScan::requestStop()
 {
-    worker.StopPolling();
+    worker.RequestStop();
 }
 
 const PortProgress &PortScan::progress() const
@@ -51,9 +51,9 @@ const PortProgress &PortScan::progress() const
     return state;
 }
 
-QString PortScan::openError() const
+QString PortScan::portError() const
 {
-    return worker.OpenErrorString();
+    return worker.PortErrorString();
 }
 
 void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,

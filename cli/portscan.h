@@ -17,14 +17,14 @@ public:
 
     QString port() const;
     void start();
-    // Returns once the probe in progress is over; its report and ended() still follow. May be
-    // called from any thread.
-    void stop();
+    // Returns at once; the probe in progress still ends, and its report and ended() follow.
+    void requestStop();
 
     // Once ended() came, the state tells how the scan ended.
     const PortProgress &progress() const;
-    // The system's reason why the port did not open; valid once ended() came with OpenFailed.
-    QString openError() const;
+    // The system's reason why the port did not open or was lost; valid once ended() came with
+    // OpenFailed or Lost.
+    QString portError() const;
 
 signals:
     void deviceFound(const FoundDevice &device);

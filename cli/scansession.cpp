@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -61,13 +60,10 @@ void ScanSession::interrupt()
     if (interrupted)
         return;
     interrupted = true;
-    // Every worker is told at once: one stop after another would let a worker further down the
-    // list start another probe while an earlier one is waited for.
-    std::vector<std::thread> stoppers;
+    // Nothing waits here: each scan ends after its probe in progress, and the session ends with
+    // the last of them, as after a complete scan.
     for (PortScan *scan : scans)
-        stoppers.emplace_back([scan] { scan->stop(); });
-    for (std::thread &stopper : stoppers)
-        stopper.join();
+        scan->requestStop();
 }
 
 int ScanSession::exitStatus() const
@@ -101,9 +97,9 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
 void ScanSession::onScanEnded(const PortScan *scan)
 {
     if (scan->progress().state == PortProgress::State::OpenFailed)
-        writeError(openFailureMessage(scan->port(), scan->openError()));
+        writeError(openFailureMessage(scan->port(), scan->portError()));
     else if (scan->progress().state == PortProgress::State::Lost)
-        writeError(lostPortMessage(scan->port()));
+        writeError(lostPortMessage(scan->port(), scan->portError()));
     progressChanged = true;
     if (--running > 0)
         return;

@@ -21,23 +21,68 @@ void PollThread::ClearSettings()
     addresses.clear();
 }
 
-void PollThread::AddSpeed(int speed) { speeds.push_back(speed); }
-void PollThread::AddDataBits(int dataBits) { dataBitsList.push_back(dataBits); }
-void PollThread::AddParity(int parity) { parities.push_back(parity); }
-void PollThread::AddStopBits(int stopBits) { stopBitsList.push_back(stopBits); }
-void PollThread::AddAddress(int address) { addresses.push_back(address); }
+void PollThread::AddSpeed(int speed)
+{
+    speeds.push_back(speed);
+}
+void PollThread::AddDataBits(int dataBits)
+{
+    dataBitsList.push_back(dataBits);
+}
+void PollThread::AddParity(int parity)
+{
+    parities.push_back(parity);
+}
+void PollThread::AddStopBits(int stopBits)
+{
+    stopBitsList.push_back(stopBits);
+}
+void PollThread::AddAddress(int address)
+{
+    addresses.push_back(address);
+}
 
-int PollThread::SpeedCount() const { return static_cast<int>(speeds.size()); }
-int PollThread::DataBitsCount() const { return static_cast<int>(dataBitsList.size()); }
-int PollThread::ParityCount() const { return static_cast<int>(parities.size()); }
-int PollThread::StopBitsCount() const { return static_cast<int>(stopBitsList.size()); }
-int PollThread::AddressCount() const { return static_cast<int>(addresses.size()); }
+int PollThread::SpeedCount() const
+{
+    return static_cast<int>(speeds.size());
+}
+int PollThread::DataBitsCount() const
+{
+    return static_cast<int>(dataBitsList.size());
+}
+int PollThread::ParityCount() const
+{
+    return static_cast<int>(parities.size());
+}
+int PollThread::StopBitsCount() const
+{
+    return static_cast<int>(stopBitsList.size());
+}
+int PollThread::AddressCount() const
+{
+    return static_cast<int>(addresses.size());
+}
 
-void PollThread::SetReadFunction(int function) { readFunction = function; }
-void PollThread::SetRegisterAddress(int address) { registerAddress = address; }
-void PollThread::SetRegisterCount(int count) { registerCount = count; }
-void PollThread::SetResponseTimeout(int milliseconds) { responseTimeout = milliseconds; }
-int PollThread::ResponseTimeout() const { return responseTimeout; }
+void PollThread::SetReadFunction(int function)
+{
+    readFunction = function;
+}
+void PollThread::SetRegisterAddress(int address)
+{
+    registerAddress = address;
+}
+void PollThread::SetRegisterCount(int count)
+{
+    registerCount = count;
+}
+void PollThread::SetResponseTimeout(int milliseconds)
+{
+    responseTimeout = milliseconds;
+}
+int PollThread::ResponseTimeout() const
+{
+    return responseTimeout;
+}
 
 int PollThread::TotalPolls() const
 {
@@ -51,9 +96,14 @@ void PollThread::StartPolling(const QString &name)
     start(QThread::InheritPriority);
 }
 
-void PollThread::StopPolling()
+void PollThread::RequestStop()
 {
     stopRequested.store(true);
+}
+
+void PollThread::StopPolling()
+{
+    RequestStop();
     wait();
 }
 
@@ -62,7 +112,10 @@ void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
     port = std::move(serialPort);
 }
 
-QString PollThread::OpenErrorString() const { return openError; }
+QString PollThread::PortErrorString() const
+{
+    return portError;
+}
 
 void PollThread::run()
 {
@@ -83,16 +136,16 @@ void PollThread::run()
                         const ProbeOutcome outcome = PollDevice(address);
                         if (outcome == ProbeOutcome::WriteFailed) {
                             // An unplugged adapter must not pass for an empty bus.
+                            portError = port->errorString();
                             emit comport_error_lost(portName);
                             port->close();
                             return;
                         }
                         if (outcome == ProbeOutcome::Answered)
-                            emit found_device(portName, speed, dataBits, parity, stopBits,
-                                              address);
+                            emit found_device(portName, speed, dataBits, parity, stopBits, address);
                         ++count;
-                        const int progress = static_cast<int>(
-                            static_cast<double>(count) * 100 / static_cast<double>(total));
+                        const int progress = static_cast<int>(static_cast<double>(count) * 100 /
+                                                              static_cast<double>(total));
                         emit progress_update(total - count, responseTimeout, progress, speed,
                                              dataBits, parity, stopBits, address);
                         if (stopRequested.load()) {
@@ -110,10 +163,10 @@ void PollThread::run()
 bool PollThread::OpenPort(const QString &devicePath)
 {
     if (port->open(devicePath)) {
-        openError.clear();
+        portError.clear();
         return true;
     }
-    openError = port->errorString();
+    portError = port->errorString();
     return false;
 }
 

@@ -40,14 +40,17 @@ public:
     int TotalPolls() const;
 
     void StartPolling(const QString &portName);
+    // Asks the scan to end after the probe in progress, and returns at once.
+    void RequestStop();
     // Returns once the probe in progress is over and the port is closed.
     void StopPolling();
 
     // The line the next scans use; the system's serial devices unless replaced. Only while no
     // scan runs.
     void SetSerialPort(std::unique_ptr<SerialPort> port);
-    // Why the last scan's port did not open, in the system's words. Read after the scan ended.
-    QString OpenErrorString() const;
+    // Why the last scan's port would not open or stopped taking requests, in the system's
+    // words. Read after the scan ended.
+    QString PortErrorString() const;
 
 signals:
     void comport_error_open(QString comPort);
@@ -62,7 +65,12 @@ protected:
     void run() override;
 
 private:
-    enum class ProbeOutcome { NoAnswer, Answered, WriteFailed };
+    enum class ProbeOutcome
+    {
+        NoAnswer,
+        Answered,
+        WriteFailed
+    };
 
     bool OpenPort(const QString &devicePath);
     void SetupPort(int speed, int dataBits, int parity, int stopBits);
@@ -80,7 +88,7 @@ private:
     QString portName;
     std::unique_ptr<SerialPort> port;
     std::atomic<bool> stopRequested{false};
-    QString openError;
+    QString portError;
 
     // Fixed areas of the probe, so a probe allocates nothing.
     unsigned char request[RequestSize] = {};

@@ -226,7 +226,7 @@ private slots:
         worker.StartPolling("ttyUSB3");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
-        QCOMPARE(worker.OpenErrorString(), QString::fromLocal8Bit(std::strerror(EACCES)));
+        QCOMPARE(worker.PortErrorString(), QString::fromLocal8Bit(std::strerror(EACCES)));
         QCOMPARE(port->calls(), QStringList({"open /dev/ttyUSB3"}));
     }
 
@@ -270,6 +270,21 @@ private slots:
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("progress").size(), 3);
+    }
+
+    // The scan is only asked to end: the probe under way, and its report, still come.
+    void requestStopDoesNotWait()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({}).responder());
+        Recorder recorder(worker);
+        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 300);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
+        worker.RequestStop();
+        QVERIFY(worker.isRunning());
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({"progress left 2 timeout 300 33% 9600,8,0,0 @1"}));
     }
 
     void stopWhileIdleReturnsAtOnce()

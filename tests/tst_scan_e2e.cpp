@@ -84,7 +84,7 @@ private slots:
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"open ttyVARNEL-NONE"}));
         QCOMPARE(reports.progress, 0);
-        QVERIFY(!worker.OpenErrorString().isEmpty());
+        QVERIFY(!worker.PortErrorString().isEmpty());
     }
 
     // The simulator drops the line like an unplugged adapter after its third request.
