@@ -1,0 +1,631 @@
+// Whole scans run from the real window, with the program's own worker and serial backend,
+// against the real varnel-sim on a pseudo-terminal; and the window's texts: time left, status
+// labels, result lines, the register range and the About box.
+
+#include "app/globalworker.h"
+#include "support/simprocess.h"
+#include "ui/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The demo bus: one device the default form finds, one at another speed, one with two stop
+// bits.
+const QStringList demoBus = {"--device",       "5@9600,8,N,1", "--device",
+                             "17@19200,8,N,1", "--device",     "33@38400,8,N,2"};
+
+// Only a bound for a window that never returns to idle; waited, never asserted on.
+constexpr int ScanLimitMs = 60000;
+
+const char *const allSpeeds[] = {
+    "speed300",   "speed600",   "speed1200",   "speed2400",   "speed4800",
+    "speed7200",  "speed9600",  "speed14400",  "speed19200",  "speed38400",
+    "speed56000", "speed57600", "speed115200", "speed128000", "speed256000",
+};
+
+const char *const lockedControls[] = {
+    "groupBox_COMPort",         "groupBox_speed",    "groupBox_parity",
+    "groupBox_databits",        "groupBox_stopbits", "groupBox_address",
+    "groupBox_ResponseTimeout", "groupBox_query",    "button_Clean",
+};
+
+struct Message
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QMessageBox::Icon icon;
+    QWidget *parent;
+};
+
+// Closes every message box that comes up, with its default button as a user would, and keeps
+// what each one said. A box that has no default button is closed all the same.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser()
+    {
+        connect(&timer, &QTimer::timeout, this, &BoxCloser::closeOpenBox);
+        timer.start(20);
+    }
+
+    QList<Message> messages;
+
+private:
+    void closeOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Message message{box->windowTitle(), box->text(), {}, {}, box->icon(), box->parentWidget()};
+        for (QAbstractButton *button : box->buttons())
+            message.buttons << button->text();
+        if (box->defaultButton())
+            message.defaultButton = box->defaultButton()->text();
+        messages << message;
+        if (box->defaultButton())
+            box->defaultButton()->click();
+        else
+            box->done(-1);
+    }
+
+    QTimer timer;
+};
+
+struct Report
+{
+    int devicesLeft;
+    int progress;
+    int address;
+};
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void defaultFormScan();
+    void otherSettingsFind_data();
+    void otherSettingsFind();
+    void stopMidScan();
+    void resultsAccumulateUntilCleared();
+    void vanishedPort();
+    void portErrors_data();
+    void portErrors();
+    void validation_data();
+    void validation();
+    void estimate_data();
+    void estimate();
+
+    void formatSeconds_data();
+    void formatSeconds();
+    void progressTexts_data();
+    void progressTexts();
+    void resultLines_data();
+    void resultLines();
+    void registerRange_data();
+    void registerRange();
+    void registerRangeFollowsTyping();
+    void about();
+
+private:
+    template <typename T> T *widget(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QCheckBox *box(const char *name) { return widget<QCheckBox>(name); }
+    QSpinBox *spin(const char *name) { return widget<QSpinBox>(name); }
+    QString text(const char *name) { return widget<QLabel>(name)->text(); }
+    QPushButton *startButton() { return widget<QPushButton>("buttonStartScan"); }
+    QStringList results();
+    void choosePort(const QString &port);
+    void setAddresses(int from, int to);
+    bool waitForIdle();
+    bool isIdle();
+    // The one message box shown so far, checked against what every box of the window has.
+    void checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon);
+
+    std::unique_ptr<SimProcess> demo;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<BoxCloser> closer;
+    QList<Report> reports;
+};
+
+void WindowTest::initTestCase()
+{
+    demo = std::make_unique<SimProcess>(demoBus);
+    QVERIFY2(!demo->path().isEmpty(), qPrintable(demo->errorOutput()));
+
+    connect(&pollThread, &PollThread::progress_update, this,
+            [this](int left, int, int progress, int, int, int, int, int address) {
+                reports << Report{left, progress, address};
+            });
+}
+
+void WindowTest::init()
+{
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    closer = std::make_unique<BoxCloser>();
+    reports.clear();
+}
+
+void WindowTest::cleanup()
+{
+    // A failed check must not leave a scan running into the next test.
+    if (pollThread.isRunning())
+        pollThread.StopPolling();
+    QCoreApplication::processEvents();
+    closer.reset();
+    window.reset();
+}
+
+QStringList WindowTest::results()
+{
+    auto *list = widget<QListWidget>("listWidget");
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+void WindowTest::choosePort(const QString &port)
+{
+    auto *ports = widget<QComboBox>("comPortName");
+    ports->clearEditText();
+    QTest::keyClicks(ports->lineEdit(), port);
+}
+
+void WindowTest::setAddresses(int from, int to)
+{
+    spin("address_from")->setValue(from);
+    spin("address_to")->setValue(to);
+}
+
+bool WindowTest::isIdle()
+{
+    if (pollThread.isRunning() || startButton()->text() != QLatin1String(" Start Scan") ||
+        !startButton()->isEnabled())
+        return false;
+    for (const char *name : lockedControls) {
+        if (!widget<QWidget>(name)->isEnabled())
+            return false;
+    }
+    return widget<QProgressBar>("progressBar")->value() == 0 &&
+           text("label_TimeLeft") == QLatin1String("00:00:00");
+}
+
+bool WindowTest::waitForIdle()
+{
+    return QTest::qWaitFor([this] { return isIdle(); }, ScanLimitMs);
+}
+
+void WindowTest::checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!closer->messages.isEmpty(), ScanLimitMs);
+    QCOMPARE(closer->messages.size(), 1);
+    const Message &message = closer->messages.first();
+    QCOMPARE(message.title, title);
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.icon, icon);
+    QCOMPARE(message.buttons, QStringList{"OK"});
+    QCOMPARE(message.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(message.parent, static_cast<QWidget *>(window.get()));
+}
+
+void WindowTest::defaultFormScan()
+{
+    choosePort(demo->path());
+    startButton()->click();
+
+    // Scanning: 10 probes of 1000 ms each, the settings locked, the button turned to stop.
+    QCOMPARE(text("label_TimeLeft"), QStringLiteral("00:00:10"));
+    QCOMPARE(startButton()->text(), QStringLiteral(" Stop Scan"));
+    QVERIFY(startButton()->isEnabled());
+    for (const char *name : lockedControls)
+        QVERIFY2(!widget<QWidget>(name)->isEnabled(), name);
+    for (const char *name : {"buttonAbout", "buttonExit", "listWidget"})
+        QVERIFY2(widget<QWidget>(name)->isEnabled(), name);
+    QVERIFY(pollThread.isRunning());
+
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{demo->path() + ": 5 (9600,8,none,1)"});
+    QCOMPARE(reports.size(), 10);
+    QCOMPARE(reports.last().devicesLeft, 0);
+    QCOMPARE(reports.last().progress, 100);
+    // The status labels keep the last probe.
+    QCOMPARE(text("now_speed"), QStringLiteral("Speed : 9600"));
+    QCOMPARE(text("now_databits"), QStringLiteral("DataBits : 8"));
+    QCOMPARE(text("now_parity"), QStringLiteral("Parity : None"));
+    QCOMPARE(text("now_stopbits"), QStringLiteral("StopBits : 1"));
+    QCOMPARE(text("now_address"), QStringLiteral("Address : 10"));
+    QVERIFY(closer->messages.isEmpty());
+}
+
+void WindowTest::otherSettingsFind_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("twoStopBitsToo");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("another speed") << "speed19200" << false << 16 << 18 << ": 17 (19200,8,none,1)";
+    // One stop bit is tried too, and the device does not answer to it.
+    QTest::newRow("two stop bits") << "speed38400" << true << 33 << 33 << ": 33 (38400,8,none,2)";
+}
+
+void WindowTest::otherSettingsFind()
+{
+    QFETCH(QString, speed);
+    QFETCH(bool, twoStopBitsToo);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, found);
+
+    choosePort(demo->path());
+    box("speed9600")->setChecked(false);
+    box(qPrintable(speed))->setChecked(true);
+    box("stopbits2")->setChecked(twoStopBitsToo);
+    setAddresses(from, to);
+    spin("spinBox_ResponseTimeout")->setValue(500);
+
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{demo->path() + found});
+    QVERIFY(closer->messages.isEmpty());
+}
+
+void WindowTest::stopMidScan()
+{
+    choosePort(demo->path());
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), ScanLimitMs);
+
+    // The click returns once the probe in progress is over, the worker's thread has ended and
+    // the window waits only for its last reports.
+    startButton()->click();
+    QVERIFY(!pollThread.isRunning());
+    QVERIFY(!startButton()->isEnabled());
+    QCOMPARE(startButton()->text(), QStringLiteral(" Stop Scan"));
+
+    QVERIFY(waitForIdle());
+    QVERIFY(reports.size() < 10);
+    QCOMPARE(text("now_address"), QStringLiteral("Address : %1").arg(reports.last().address));
+    QVERIFY(closer->messages.isEmpty());
+}
+
+void WindowTest::resultsAccumulateUntilCleared()
+{
+    choosePort(demo->path());
+    setAddresses(5, 5);
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    const QString line = demo->path() + ": 5 (9600,8,none,1)";
+
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{line});
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), (QStringList{line, line}));
+
+    const QStringList statusLabels = {"now_speed",    "now_databits", "now_parity",
+                                      "now_stopbits", "now_address",  "label_TimeLeft"};
+    QStringList before;
+    for (const QString &name : statusLabels)
+        before << text(qPrintable(name));
+    widget<QProgressBar>("progressBar")->setValue(40);
+
+    widget<QPushButton>("button_Clean")->click();
+    QVERIFY(results().isEmpty());
+    QStringList after;
+    for (const QString &name : statusLabels)
+        after << text(qPrintable(name));
+    QCOMPARE(after, before);
+    QCOMPARE(widget<QProgressBar>("progressBar")->value(), 40);
+}
+
+void WindowTest::vanishedPort()
+{
+    SimProcess sim(demoBus);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    choosePort(sim.path());
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), ScanLimitMs);
+
+    sim.stop();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     sim.path() + " connection lost!\nThe scan was stopped.", QMessageBox::Warning);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(reports.size() < 10);
+}
+
+void WindowTest::portErrors_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("missing device") << "/dev/varnel-test-no-such-port";
+    QTest::newRow("no name") << "";
+}
+
+void WindowTest::portErrors()
+{
+    QFETCH(QString, port);
+
+    choosePort(port);
+    setAddresses(1, 1);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     port + " not open!\nMaybe it using by another program.", QMessageBox::Warning);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(reports.isEmpty());
+    QVERIFY(results().isEmpty());
+}
+
+void WindowTest::validation_data()
+{
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<bool>("reversedRange");
+    QTest::addColumn<QString>("message");
+
+    QStringList speeds;
+    for (const char *name : allSpeeds)
+        speeds << name;
+    // Each later failure is there too, so only the first check in order may speak.
+    QTest::newRow("no speed") << (speeds + QStringList{"databits8", "paritynone", "stopbits1"})
+                              << true << "Select one or more COM port speeds.";
+    QTest::newRow("no data bits") << QStringList{"databits8", "paritynone", "stopbits1"} << true
+                                  << "Select one or more COM port data bits";
+    QTest::newRow("no parity") << QStringList{"paritynone", "stopbits1"} << true
+                               << "Select one or more COM parity checks";
+    QTest::newRow("no stop bits") << QStringList{"stopbits1"} << true
+                                  << "Select one or more COM port stop bits.";
+    QTest::newRow("reversed addresses")
+        << QStringList{} << true << "Modbus adresses interval not valid.";
+}
+
+void WindowTest::validation()
+{
+    QFETCH(QStringList, unticked);
+    QFETCH(bool, reversedRange);
+    QFETCH(QString, message);
+
+    choosePort(demo->path());
+    for (const QString &name : unticked)
+        box(qPrintable(name))->setChecked(false);
+    if (reversedRange)
+        setAddresses(7, 6);
+
+    // The box is shown, and closed, within the click.
+    startButton()->click();
+    QCOMPARE(closer->messages.size(), 1);
+    checkOnlyMessage(QStringLiteral("Warning!!!"), message, QMessageBox::Warning);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!pollThread.isRunning());
+    QVERIFY(isIdle());
+    QVERIFY(reports.isEmpty());
+}
+
+void WindowTest::estimate_data()
+{
+    QTest::addColumn<bool>("everything");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("probes");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("default form") << false << 1 << 10 << 1000 << 10 << "00:00:10";
+    QTest::newRow("one address") << false << 9 << 9 << 1000 << 1 << "00:00:01";
+    QTest::newRow("half a second dropped") << false << 1 << 3 << 1500 << 3 << "00:00:04";
+    QTest::newRow("largest plan") << true << 1 << 255 << 10000 << 45900 << "127:30:00";
+}
+
+void WindowTest::estimate()
+{
+    QFETCH(bool, everything);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, timeout);
+    QFETCH(int, probes);
+    QFETCH(QString, shown);
+
+    if (everything) {
+        for (QCheckBox *check : window->findChildren<QCheckBox *>())
+            check->setChecked(true);
+    }
+    setAddresses(from, to);
+    spin("spinBox_ResponseTimeout")->setValue(timeout);
+    // A port that does not open ends the scan at once, so even the largest plan is quick.
+    choosePort(QStringLiteral("/dev/varnel-test-no-such-port"));
+
+    startButton()->click();
+    QCOMPARE(text("label_TimeLeft"), shown);
+    QCOMPARE(pollThread.TotalPolls(), probes);
+    QVERIFY(waitForIdle());
+}
+
+void WindowTest::formatSeconds_data()
+{
+    QTest::addColumn<uint>("seconds");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("zero") << 0u << "00:00:00";
+    QTest::newRow("seconds") << 59u << "00:00:59";
+    QTest::newRow("each field") << 3661u << "01:01:01";
+    QTest::newRow("a day") << 86399u << "23:59:59";
+    QTest::newRow("hundred hours") << 360000u << "100:00:00";
+    QTest::newRow("largest plan") << 459000u << "127:30:00";
+}
+
+void WindowTest::formatSeconds()
+{
+    QFETCH(uint, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(window->FormatSeconds(seconds), shown);
+}
+
+void WindowTest::progressTexts_data()
+{
+    QTest::addColumn<QList<int>>("report");
+    QTest::addColumn<QStringList>("shown");
+
+    // devicesleft, responsetimeout, progress, speed, databits, parity, stopbits, address, and
+    // the bar, time left and status labels that show them.
+    QTest::newRow("last probe") << QList<int>{0, 1000, 100, 9600, 8, 0, 0, 10}
+                                << QStringList{"100",          "00:00:00",      "Speed : 9600",
+                                               "DataBits : 8", "Parity : None", "StopBits : 1",
+                                               "Address : 10"};
+    QTest::newRow("half a second dropped")
+        << QList<int>{3, 1500, 40, 19200, 7, 1, 2, 17}
+        << QStringList{"40",           "00:00:04",     "Speed : 19200", "DataBits : 7",
+                       "Parity : Odd", "StopBits : 2", "Address : 17"};
+    QTest::newRow("minutes") << QList<int>{7, 10000, 3, 256000, 8, 2, 0, 255}
+                             << QStringList{"3",
+                                            "00:01:10",
+                                            "Speed : 256000",
+                                            "DataBits : 8",
+                                            "Parity : Even",
+                                            "StopBits : 1",
+                                            "Address : 255"};
+}
+
+void WindowTest::progressTexts()
+{
+    QFETCH(QList<int>, report);
+    QFETCH(QStringList, shown);
+
+    QVERIFY(QMetaObject::invokeMethod(
+        window.get(), "progress_update", Q_ARG(int, report[0]), Q_ARG(int, report[1]),
+        Q_ARG(int, report[2]), Q_ARG(int, report[3]), Q_ARG(int, report[4]), Q_ARG(int, report[5]),
+        Q_ARG(int, report[6]), Q_ARG(int, report[7])));
+    const QStringList actual = {QString::number(widget<QProgressBar>("progressBar")->value()),
+                                text("label_TimeLeft"),
+                                text("now_speed"),
+                                text("now_databits"),
+                                text("now_parity"),
+                                text("now_stopbits"),
+                                text("now_address")};
+    QCOMPARE(actual, shown);
+}
+
+void WindowTest::resultLines_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QList<int>>("device");
+    QTest::addColumn<QString>("line");
+
+    // speed, databits, parity, stopbits, address
+    QTest::newRow("even, two stop bits")
+        << "COM10" << QList<int>{19200, 7, 2, 2, 5} << "COM10: 5 (19200,7,even,2)";
+    QTest::newRow("none, one stop bit")
+        << "COM3" << QList<int>{9600, 8, 0, 0, 17} << "COM3: 17 (9600,8,none,1)";
+    QTest::newRow("odd, path as typed")
+        << "/dev/pts/7" << QList<int>{115200, 8, 1, 0, 247} << "/dev/pts/7: 247 (115200,8,odd,1)";
+}
+
+void WindowTest::resultLines()
+{
+    QFETCH(QString, port);
+    QFETCH(QList<int>, device);
+    QFETCH(QString, line);
+
+    auto *list = widget<QListWidget>("listWidget");
+    list->addItem(QStringLiteral("earlier line"));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "found_device", Q_ARG(QString, port),
+                                      Q_ARG(int, device[0]), Q_ARG(int, device[1]),
+                                      Q_ARG(int, device[2]), Q_ARG(int, device[3]),
+                                      Q_ARG(int, device[4])));
+    QCOMPARE(results(), (QStringList{"earlier line", line}));
+}
+
+void WindowTest::registerRange_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("defaults") << 2 << 1 << 2 << "Read: 40001-40002";
+    QTest::newRow("one register") << 2 << 1 << 1 << "Read: 40001";
+    QTest::newRow("coils") << 0 << 100 << 8 << "Read: 00100-00107";
+    QTest::newRow("one input") << 1 << 1 << 1 << "Read: 10001";
+    QTest::newRow("input registers, five digits") << 3 << 9999 << 2 << "Read: 39999-310000";
+    QTest::newRow("beyond 65535") << 2 << 65535 << 255 << "Read: 465535-465789";
+    QTest::newRow("no read function") << -1 << 1 << 2 << "Read: x0001-x0002";
+}
+
+void WindowTest::registerRange()
+{
+    QFETCH(int, function);
+    QFETCH(int, address);
+    QFETCH(int, quantity);
+    QFETCH(QString, shown);
+
+    // Shown from the start, and after every change of one of the three controls.
+    QCOMPARE(text("label_query_registers"), QStringLiteral("Read: 40001-40002"));
+    widget<QComboBox>("query_readfunc")->setCurrentIndex(function);
+    spin("query_mbaddress")->setValue(address);
+    spin("query_mblength")->setValue(quantity);
+    QCOMPARE(text("label_query_registers"), shown);
+}
+
+void WindowTest::registerRangeFollowsTyping()
+{
+    auto *address = spin("query_mbaddress");
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("1"));
+    QTest::keyClicks(address, QStringLiteral("2"));
+    QCOMPARE(text("label_query_registers"), QStringLiteral("Read: 40012-40013"));
+}
+
+void WindowTest::about()
+{
+    widget<QPushButton>("buttonAbout")->click();
+    checkOnlyMessage(QStringLiteral("About Varnel 2.0   "), closer->messages.value(0).text,
+                     QMessageBox::Information);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Author and nickname, web site, e-mail, year; the first three lines end in a blank.
+    const QStringList lines = closer->messages.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(QRegularExpression(QStringLiteral("^author: \\S.* \\(\\S+\\) $"))
+                .match(lines[0])
+                .hasMatch());
+    QVERIFY(lines[1].startsWith(QLatin1String("https://")) && lines[1].endsWith(QLatin1Char(' ')));
+    QVERIFY(lines[2].contains(QLatin1Char('@')) && lines[2].endsWith(QLatin1Char(' ')));
+    QVERIFY(lines[1].contains(QLatin1String("example.org")));
+    QVERIFY(lines[2].contains(QLatin1String("example.org")));
+    QCOMPARE(lines[3], QStringLiteral("2015"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
