@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -137,6 +138,8 @@ bool BusLoop::receive(QString *error)
 void BusLoop::endFrame(Clock::time_point now)
 {
     ++requestsSeen;
+    if (options.logFrames)
+        std::fprintf(stderr, "frame %s\n", frame.toHex(' ').constData());
     // The adapter is pulled while the last request is on the line: it gets no answer, and no
     // answer can be half read when the line goes.
     if (vanishing())

@@ -90,13 +90,16 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
                 return false;
         } else if (hasValue) {
             if (option == QLatin1String("--echo") || option == QLatin1String("--noise") ||
-                option == QLatin1String("--help") || option == QLatin1String("--version"))
+                option == QLatin1String("--log") || option == QLatin1String("--help") ||
+                option == QLatin1String("--version"))
                 return fail(error, QStringLiteral("%1 takes no value").arg(option));
             return fail(error, QStringLiteral("unknown option %1").arg(option));
         } else if (option == QLatin1String("--echo")) {
             options->echo = true;
         } else if (option == QLatin1String("--noise")) {
             options->noise = true;
+        } else if (option == QLatin1String("--log")) {
+            options->logFrames = true;
         } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             options->help = true;
         } else if (option == QLatin1String("--version")) {
@@ -137,6 +140,7 @@ QString helpText()
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"
         "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
+        "  --log              write every frame the master sends to stderr, in hex\n"
         "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"
         "                     adapter, without answering it; the program then exits\n"
         "  --help             show this help\n"

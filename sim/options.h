@@ -22,6 +22,8 @@ struct SimOptions
     // The line goes away when this many requests have been seen, leaving the last one
     // unanswered; -1 never.
     int vanishAfter = -1;
+    // Every frame the master sends is written to stderr, so a test can count the requests.
+    bool logFrames = false;
     bool help = false;
     bool version = false;
 };
