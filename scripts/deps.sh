@@ -8,7 +8,7 @@ packages=(
     qtbase5-dev libqt5serialport5-dev qttools5-dev-tools
     socat mbpoll libmodbus-dev
     clang libclang-rt-dev
-    xvfb xauth imagemagick
+    xvfb xauth xdotool imagemagick
     dpkg-dev desktop-file-utils man-db groff-base
 )
 
