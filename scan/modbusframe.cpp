@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction,
-                      int registerAddress, int registerCount)
+void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, int registerAddress,
+                      int registerCount)
 {
     frame[0] = static_cast<unsigned char>(slaveAddress);
     frame[1] = static_cast<unsigned char>(readFunction);

@@ -11,8 +11,8 @@ constexpr int LongestReplySize = 2 * 255 + 5;
 constexpr int ReceiveAreaSize = RequestSize + LongestReplySize;
 
 // Fills the 8-byte read request, CRC included. The address and count go out as their low bits.
-void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction,
-                      int registerAddress, int registerCount);
+void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, int registerAddress,
+                      int registerCount);
 
 // Length of a normal reply: bit-packed for functions 1 and 2 (and below), words otherwise.
 int NormalReplyLength(int readFunction, int registerCount);

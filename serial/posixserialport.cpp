@@ -105,7 +105,8 @@ bool PosixSerialPort::configure(const LineSettings &settings)
 
 bool PosixSerialPort::write(const unsigned char *data, int size)
 {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
     int written = 0;
     while (written < size) {
         const ssize_t n = ::write(fd, data + written, static_cast<size_t>(size - written));
@@ -115,7 +116,8 @@ bool PosixSerialPort::write(const unsigned char *data, int size)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return fail(errno);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return fail(ETIMEDOUT);
         pollfd p{fd, POLLOUT, 0};

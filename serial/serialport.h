@@ -14,8 +14,17 @@ struct LineSettings
     int stopBits = 0;
 };
 
-enum Parity { NoParity = 0, OddParity = 1, EvenParity = 2 };
-enum StopBits { OneStopBit = 0, TwoStopBits = 2 };
+enum Parity
+{
+    NoParity = 0,
+    OddParity = 1,
+    EvenParity = 2
+};
+enum StopBits
+{
+    OneStopBit = 0,
+    TwoStopBits = 2
+};
 
 // A request must be on the wire within this time, or the write counts as failed.
 constexpr int SerialWriteTimeoutMs = 500;

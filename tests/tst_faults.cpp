@@ -27,7 +27,10 @@ struct Scan : QObject
                 [this](const QString &port) { errors << "lost " + port; });
         connect(&worker, &QThread::finished, this, [this] { finished = true; });
     }
-    bool waitFinished() { return QTest::qWaitFor([this] { return finished; }, 60000); }
+    bool waitFinished()
+    {
+        return QTest::qWaitFor([this] { return finished; }, 60000);
+    }
 };
 
 void plan9600(PollThread &worker, int lastAddress, int timeout)
@@ -45,7 +48,10 @@ void plan9600(PollThread &worker, int lastAddress, int timeout)
     worker.SetResponseTimeout(timeout);
 }
 
-int entries(const QString &dir) { return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(); }
+int entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+}
 
 } // namespace
 
@@ -65,10 +71,10 @@ private slots:
         QTest::newRow("bad crc") << QStringList{"--bad-crc", "5"} << QList<int>{9} << true;
         QTest::newRow("noise") << QStringList{"--noise"} << QList<int>{5, 9} << false;
         QTest::newRow("flood of bytes") << QStringList{"--flood"} << QList<int>{5, 9} << false;
-        QTest::newRow("flood of frames") << QStringList{"--flood", "7"} << QList<int>{5, 9}
-                                         << false;
-        QTest::newRow("echo and noise") << QStringList{"--echo", "--noise"} << QList<int>{5, 9}
-                                        << false;
+        QTest::newRow("flood of frames")
+            << QStringList{"--flood", "7"} << QList<int>{5, 9} << false;
+        QTest::newRow("echo and noise")
+            << QStringList{"--echo", "--noise"} << QList<int>{5, 9} << false;
     }
 
     void faultyLines()

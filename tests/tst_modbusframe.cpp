@@ -139,8 +139,8 @@ private slots:
         QTest::newRow("nothing") << 3 << 2 << QByteArray() << false;
         QTest::newRow("echo alone") << 3 << 2 << sent << false;
         QTest::newRow("echo then reply") << 3 << 2 << sent + reply << true;
-        QTest::newRow("echo then exception") << 3 << 2 << sent + QByteArray::fromHex("018302C0F1")
-                                             << true;
+        QTest::newRow("echo then exception")
+            << 3 << 2 << sent + QByteArray::fromHex("018302C0F1") << true;
         QTest::newRow("echo then bad crc") << 3 << 2 << sent + badCrc << false;
         QTest::newRow("oversized valid reply") << 3 << 255 << normalReply(1, 3, 510) << true;
         QTest::newRow("echo then oversized reply")

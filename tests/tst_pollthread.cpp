@@ -27,8 +27,8 @@ struct Recorder : QObject
         connect(&worker, &PollThread::found_device, this,
                 [this](const QString &port, int speed, int dataBits, int parity, int stopBits,
                        int address) {
-                    events << QString::asprintf("found %s %d,%d,%d,%d @%d", qPrintable(port),
-                                                speed, dataBits, parity, stopBits, address);
+                    events << QString::asprintf("found %s %d,%d,%d,%d @%d", qPrintable(port), speed,
+                                                dataBits, parity, stopBits, address);
                 });
         connect(&worker, &PollThread::progress_update, this,
                 [this](int left, int timeout, int progress, int speed, int dataBits, int parity,
@@ -40,7 +40,10 @@ struct Recorder : QObject
         connect(&worker, &QThread::finished, this, [this] { finished = true; });
     }
 
-    bool waitFinished() { return QTest::qWaitFor([this] { return finished; }, 30000); }
+    bool waitFinished()
+    {
+        return QTest::qWaitFor([this] { return finished; }, 30000);
+    }
 };
 
 SimBus busWith(std::initializer_list<SimDevice> devices)
@@ -60,9 +63,10 @@ SimPort *givePort(PollThread &worker, SimPort::Responder responder)
     return raw;
 }
 
-void plan(PollThread &worker, std::initializer_list<int> speeds, std::initializer_list<int> dataBits,
-          std::initializer_list<int> parities, std::initializer_list<int> stopBits,
-          std::initializer_list<int> addresses, int timeout = 20)
+void plan(PollThread &worker, std::initializer_list<int> speeds,
+          std::initializer_list<int> dataBits, std::initializer_list<int> parities,
+          std::initializer_list<int> stopBits, std::initializer_list<int> addresses,
+          int timeout = 20)
 {
     worker.ClearSettings();
     for (int v : speeds)
@@ -175,9 +179,8 @@ private slots:
     void settingsOrder()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, [](const LineSettings &, const QByteArray &) {
-            return QByteArray();
-        });
+        SimPort *port =
+            givePort(worker, [](const LineSettings &, const QByteArray &) { return QByteArray(); });
         Recorder recorder(worker);
         plan(worker, {19200, 9600}, {8, 7}, {2}, {2}, {1});
         worker.StartPolling("ttyS0");
@@ -191,8 +194,7 @@ private slots:
     void everyAnsweringCombinationIsReported()
     {
         PollThread worker;
-        givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}},
-                                  {9, {9600, 8, 0, 2}}})
+        givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}}, {9, {9600, 8, 0, 2}}})
                              .responder());
         Recorder recorder(worker);
         plan(worker, {9600}, {8}, {0}, {0, 2}, {7, 8, 9});
@@ -240,9 +242,9 @@ private slots:
         plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 5000);
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
-        QCOMPARE(recorder.events, QStringList({"found ttyUSB0 9600,8,0,0 @1",
-                                               "progress left 3 timeout 5000 25% 9600,8,0,0 @1",
-                                               "lost ttyUSB0"}));
+        QCOMPARE(recorder.events,
+                 QStringList({"found ttyUSB0 9600,8,0,0 @1",
+                              "progress left 3 timeout 5000 25% 9600,8,0,0 @1", "lost ttyUSB0"}));
         const QStringList calls = port->calls();
         QCOMPARE(calls.mid(calls.size() - 2),
                  QStringList({"write 02 03 00 01 00 02 95 F8", "close"}));
@@ -306,7 +308,8 @@ private slots:
         QByteArray badCrc = reply;
         badCrc[7] = char(0xFB);
         QTest::newRow("normal") << reply << false << true << true;
-        QTest::newRow("exception") << QByteArray::fromHex("01 83 02 C0 F1") << false << true << true;
+        QTest::newRow("exception")
+            << QByteArray::fromHex("01 83 02 C0 F1") << false << true << true;
         QTest::newRow("bad crc") << badCrc << false << false << true;
         QTest::newRow("one byte too many") << reply + 'x' << false << false << false;
         QTest::newRow("nothing") << QByteArray() << false << false << false;
@@ -324,9 +327,8 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, read);
         PollThread worker;
-        SimPort *port = givePort(worker, [lineReply](const LineSettings &, const QByteArray &) {
-            return lineReply;
-        });
+        SimPort *port = givePort(
+            worker, [lineReply](const LineSettings &, const QByteArray &) { return lineReply; });
         port->setEcho(echo);
         Recorder recorder(worker);
         // The fastest rate, so even the flood is all in before the time-out.
@@ -344,9 +346,8 @@ private slots:
         QByteArray body("\x01\x03\xFE", 3);
         body.append(QByteArray(510, '\x11'));
         const QByteArray longest = withCrc(body);
-        SimPort *port = givePort(worker, [longest](const LineSettings &, const QByteArray &) {
-            return longest;
-        });
+        SimPort *port = givePort(
+            worker, [longest](const LineSettings &, const QByteArray &) { return longest; });
         port->setEcho(true);
         Recorder recorder(worker);
         plan(worker, {256000}, {8}, {0}, {0}, {1}, 400);

@@ -78,11 +78,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("listed name") << "ttyUSB0" << "/dev/ttyUSB0";
-        QTest::newRow("pseudo-terminal") << "/dev/pts/7" << "/dev/pts/7";
+        QTest::newRow("listed name") << "ttyUSB0"
+                                     << "/dev/ttyUSB0";
+        QTest::newRow("pseudo-terminal") << "/dev/pts/7"
+                                         << "/dev/pts/7";
         QTest::newRow("by-id link") << "/dev/serial/by-id/usb-FTDI-if00-port0"
                                     << "/dev/serial/by-id/usb-FTDI-if00-port0";
-        QTest::newRow("empty") << "" << "/dev/";
+        QTest::newRow("empty") << ""
+                               << "/dev/";
     }
 
     void devicePath()
@@ -185,13 +188,15 @@ private slots:
 
         // Binary bytes arrive untouched: CR, LF, XON, XOFF, NUL, 0xFF.
         const QByteArray reply = QByteArray::fromHex("0d0a1113 00ff7f80");
-        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
+        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())),
+                 ssize_t(reply.size()));
         QCOMPARE(waitForBytes(*port, reply.size()), reply.size());
         QCOMPARE(port->read(buffer, 3), 3); // never more than asked for
         QCOMPARE(port->read(buffer + 3, sizeof buffer - 3), reply.size() - 3);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), reply.size()), reply);
 
-        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())), ssize_t(reply.size()));
+        QCOMPARE(::write(pty.master, reply.constData(), size_t(reply.size())),
+                 ssize_t(reply.size()));
         QCOMPARE(waitForBytes(*port, reply.size()), reply.size());
         QVERIFY(port->purgeInput());
         QCOMPARE(port->bytesWaiting(), 0);

@@ -30,7 +30,10 @@ struct Reports : QObject
                 [this](const QString &port) { errors << "lost " + port; });
         connect(&worker, &QThread::finished, this, [this] { finished = true; });
     }
-    bool waitFinished() { return QTest::qWaitFor([this] { return finished; }, 60000); }
+    bool waitFinished()
+    {
+        return QTest::qWaitFor([this] { return finished; }, 60000);
+    }
 };
 
 void planSweep(PollThread &worker, int lastAddress, int timeout)
