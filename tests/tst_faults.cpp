@@ -1,6 +1,7 @@
 // The scan on bad lines: an echoing adapter, noise, a flooding device, corrupt replies, a port
 // held elsewhere or that is no serial device, and many starts and stops in a row.
 #include "scan/pollthread.h"
+#include "support/scanreports.h"
 #include "support/simprocess.h"
 
 #include <QDir>
@@ -8,30 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Scan : QObject
-{
-    QList<int> found;
-    QStringList errors;
-    int probes = 0;
-    bool finished = false;
-
-    explicit Scan(PollThread &worker)
-    {
-        connect(&worker, &PollThread::found_device, this,
-                [this](const QString &, int, int, int, int, int address) { found << address; });
-        connect(&worker, &PollThread::progress_update, this, [this] { ++probes; });
-        connect(&worker, &PollThread::comport_error_open, this,
-                [this](const QString &port) { errors << "open " + port; });
-        connect(&worker, &PollThread::comport_error_lost, this,
-                [this](const QString &port) { errors << "lost " + port; });
-        connect(&worker, &QThread::finished, this, [this] { finished = true; });
-    }
-    bool waitFinished()
-    {
-        return QTest::qWaitFor([this] { return finished; }, 60000);
-    }
-};
 
 void plan9600(PollThread &worker, int lastAddress, int timeout)
 {
@@ -85,16 +62,16 @@ private slots:
         SimProcess sim(QStringList{"--device", "5@9600,8,N,1", "--device", "9@9600,8,N,1"} + fault);
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        Scan scan(worker);
+        ScanReports scan(worker);
         plan9600(worker, 12, 60);
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QVERIFY(scan.errors.isEmpty());
         QCOMPARE(scan.probes, 12);
         if (exact) {
-            QCOMPARE(scan.found, expected);
+            QCOMPARE(scan.foundAddresses, expected);
         } else {
-            for (int address : scan.found)
+            for (int address : scan.foundAddresses)
                 QVERIFY2(expected.contains(address), qPrintable(QString::number(address)));
         }
     }
@@ -108,7 +85,7 @@ private slots:
         holder.start("flock", {sim.path(), "-c", "echo held; sleep 30"});
         QVERIFY(holder.waitForReadyRead(5000));
         PollThread worker;
-        Scan scan(worker);
+        ScanReports scan(worker);
         plan9600(worker, 2, 20);
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
@@ -121,7 +98,7 @@ private slots:
     void notASerialDevice()
     {
         PollThread worker;
-        Scan scan(worker);
+        ScanReports scan(worker);
         plan9600(worker, 2, 20);
         worker.StartPolling("/dev/null");
         QVERIFY(scan.waitFinished());
@@ -135,7 +112,7 @@ private slots:
         SimProcess sim({"--device", "1@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
         PollThread worker;
-        Scan scan(worker);
+        ScanReports scan(worker);
         plan9600(worker, 50, 5);
         // Once first, so lazily created resources are counted as there from the start.
         worker.StartPolling(sim.path());

@@ -2,39 +2,12 @@
 // varnel-sim program: it finds exactly the devices that are there.
 #include "app/globalworker.h"
 #include "scan/pollthread.h"
+#include "support/scanreports.h"
 #include "support/simprocess.h"
 
 #include <QtTest>
 
 namespace {
-
-struct Reports : QObject
-{
-    QStringList found;
-    QStringList errors;
-    int progress = 0;
-    bool finished = false;
-
-    explicit Reports(PollThread &worker)
-    {
-        connect(&worker, &PollThread::found_device, this,
-                [this](const QString &port, int speed, int dataBits, int parity, int stopBits,
-                       int address) {
-                    found << QString::asprintf("%s: %d (%d,%d,%d,%d)", qPrintable(port), address,
-                                               speed, dataBits, parity, stopBits);
-                });
-        connect(&worker, &PollThread::progress_update, this, [this] { ++progress; });
-        connect(&worker, &PollThread::comport_error_open, this,
-                [this](const QString &port) { errors << "open " + port; });
-        connect(&worker, &PollThread::comport_error_lost, this,
-                [this](const QString &port) { errors << "lost " + port; });
-        connect(&worker, &QThread::finished, this, [this] { finished = true; });
-    }
-    bool waitFinished()
-    {
-        return QTest::qWaitFor([this] { return finished; }, 60000);
-    }
-};
 
 void planSweep(PollThread &worker, int lastAddress, int timeout)
 {
@@ -67,12 +40,12 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
 
         PollThread worker;
-        Reports reports(worker);
+        ScanReports reports(worker);
         planSweep(worker, 35, 40);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY(reports.errors.isEmpty());
-        QCOMPARE(reports.progress, 3 * 2 * 35);
+        QCOMPARE(reports.probes, 3 * 2 * 35);
         const QString p = sim.path();
         QCOMPARE(reports.found, QStringList({p + ": 5 (9600,8,0,0)", p + ": 33 (19200,8,0,2)",
                                              p + ": 17 (56000,8,0,0)"}));
@@ -81,28 +54,30 @@ private slots:
     void missingPortIsReportedByName()
     {
         PollThread worker;
-        Reports reports(worker);
+        ScanReports reports(worker);
         planSweep(worker, 2, 10);
         worker.StartPolling("ttyVARNEL-NONE");
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"open ttyVARNEL-NONE"}));
-        QCOMPARE(reports.progress, 0);
+        QCOMPARE(reports.probes, 0);
         QVERIFY(!worker.PortErrorString().isEmpty());
     }
 
-    // The simulator drops the line like an unplugged adapter after its third request.
+    // The simulator drops the line like an unplugged adapter at its third request.
     void vanishedLineIsReportedLost()
     {
         SimProcess sim({"--device", "1@9600,8,N,1", "--vanish-after", "3"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        Reports reports(worker);
+        ScanReports reports(worker);
         planSweep(worker, 20, 40);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"lost " + sim.path()}));
-        QVERIFY(reports.progress >= 3);
-        QVERIFY(reports.progress < 120);
+        // The third request is the last the line takes; whether its own write or the next one
+        // fails depends on when the line goes, but no later probe may be made.
+        QVERIFY2(reports.probes == 2 || reports.probes == 3,
+                 qPrintable(QString::number(reports.probes)));
     }
 
     // The global worker of the window program is the same engine.
@@ -110,7 +85,7 @@ private slots:
     {
         SimProcess sim({"--device", "2@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
-        Reports reports(pollThread);
+        ScanReports reports(pollThread);
         pollThread.ClearSettings();
         pollThread.AddSpeed(9600);
         pollThread.AddDataBits(8);
