@@ -3,12 +3,16 @@
 #include "app/globalworker.h"
 #include "mainwindowform.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -44,6 +48,19 @@ bool isParity(int parity)
     return parity >= NoParity && parity <= EvenParity;
 }
 
+// The lines in the list's order, whatever order they were picked in, each ending in a line feed
+// so that they paste as whole lines.
+QString resultText(const QListWidget *list, bool selectedOnly)
+{
+    QString text;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        if (!selectedOnly || item->isSelected())
+            text += item->text() + QLatin1Char('\n');
+    }
+    return text;
+}
+
 void showWarning(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, QCoreApplication::translate("MainWindow", "Warning!!!"), text,
@@ -52,9 +69,22 @@ void showWarning(QWidget *parent, const QString &text)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindowForm)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
+      copyAllAction(new QAction(this))
 {
     ui->setupUi(this);
+
+    // Results go into reports and tickets: any lines can be picked and copied as text. The list
+    // stays read-only; it still changes only through found devices and "Clear Results".
+    ui->listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->listWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    ui->listWidget->addAction(copyAction);
+    ui->listWidget->addAction(copyAllAction);
+    ui->listWidget->installEventFilter(this);
+    SetCopyActionTexts();
 
     // The port listing never shows pseudo-terminals, /dev/serial/by-id links or virtual ports,
     // so any name or path can be typed in as well.
@@ -89,8 +119,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new MainWindow
     connect(ui->query_mblength, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
     connect(&pollThread, SIGNAL(comport_error_lost(QString)), this,
             SLOT(comport_error_lost(QString)));
+    connect(copyAction, SIGNAL(triggered()), this, SLOT(CopyResults()));
+    connect(copyAllAction, SIGNAL(triggered()), this, SLOT(CopyAllResults()));
+    connect(ui->listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(result_list_changed()));
+    // The list grows by inserted rows and is emptied by a reset.
+    QAbstractItemModel *results = ui->listWidget->model();
+    connect(results, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+            SLOT(result_list_changed()));
+    connect(results, SIGNAL(modelReset()), this, SLOT(result_list_changed()));
 
     CalcReadRegisters();
+    result_list_changed();
 }
 
 MainWindow::~MainWindow()
@@ -114,7 +153,18 @@ void MainWindow::changeEvent(QEvent *event)
         const QString portText = ui->comPortName->currentText();
         ui->retranslateUi(this);
         ui->comPortName->setEditText(portText);
+        SetCopyActionTexts();
     }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C reaches the list itself only while nothing is selected, as the copy action takes it
+    // otherwise; left alone, the list would copy its current line although it is not selected.
+    if (watched == ui->listWidget && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::comport_error_open(QString comPort)
@@ -311,4 +361,26 @@ void MainWindow::CalcReadRegisters()
     else
         ui->label_query_registers->setText(QLatin1String("Read: ") + prefix + firstText +
                                            QLatin1Char('-') + prefix + lastText);
+}
+
+void MainWindow::CopyResults()
+{
+    QGuiApplication::clipboard()->setText(resultText(ui->listWidget, true));
+}
+
+void MainWindow::CopyAllResults()
+{
+    QGuiApplication::clipboard()->setText(resultText(ui->listWidget, false));
+}
+
+void MainWindow::result_list_changed()
+{
+    copyAction->setEnabled(!ui->listWidget->selectedItems().isEmpty());
+    copyAllAction->setEnabled(ui->listWidget->count() > 0);
+}
+
+void MainWindow::SetCopyActionTexts()
+{
+    copyAction->setText(tr("Copy"));
+    copyAllAction->setText(tr("Copy All"));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class MainWindowForm;
+class QAction;
 
 // The program's window: the scan settings, start and stop, live progress and the results. The
 // scan itself runs on the global worker; this class only fills its plan and shows its reports.
@@ -20,6 +21,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void comport_error_open(QString comPort);
@@ -33,9 +35,15 @@ private slots:
     void CleanResultsList();
     void CalcReadRegisters();
     void comport_error_lost(QString comPort);
+    void CopyResults();
+    void CopyAllResults();
+    void result_list_changed();
 
 private:
     void SetControlsLocked(bool locked);
+    void SetCopyActionTexts();
 
     MainWindowForm *ui;
+    QAction *copyAction;
+    QAction *copyAllAction;
 };
