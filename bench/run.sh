@@ -42,11 +42,12 @@ start_sim() {
 # Runs a command and prints "wall user+sys" in seconds.
 measure() {
     local TIMEFORMAT='%R %U %S'
-    { time "$@" >"$work/last.out" 2>/dev/null; } 2>"$work/time.out"
+    # mbpoll exits non-zero for every address that did not answer; the time counts all the same.
+    { time "$@" >"$work/last.out" 2>/dev/null || true; } 2>"$work/time.out"
     awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$work/time.out"
 }
 
-row() { printf '| %-44s | %12s | %-22s |\n' "$1" "$2" "$3"; }
+row() { printf '| %-54s | %12s | %-16s |\n' "$1" "$2" "$3"; }
 
 line1=$(start_sim)
 plan=(--speeds 9600 --stopbits 1,2 --addresses "1-$half" --timeout "$timeout_ms" --quiet)
