@@ -21,7 +21,10 @@ step "AddressSanitizer + UndefinedBehaviorSanitizer build, whole suite and fuzzi
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVARNEL_SANITIZE=address,undefined -DVARNEL_FUZZ=ON
 cmake --build build-asan -j2
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j2)
+# Leak checking on, with full stacks so that the few leaks inside Qt's own libraries can be
+# told apart and suppressed by library (tests/lsan.supp).
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" ctest --output-on-failure -j2)
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp tests/fuzz/corpus/* "$corpus"/
