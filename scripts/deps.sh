@@ -4,12 +4,16 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
-    qtbase5-dev libqt5serialport5-dev qttools5-dev-tools
-    socat mbpoll libmodbus-dev
+    # the build
+    build-essential cmake ninja-build qtbase5-dev libqt5serialport5-dev
+    # sanitizer builds and the fuzzer
     clang libclang-rt-dev
-    xvfb xauth xdotool imagemagick
+    # the program under a real X server, driven from the keyboard
+    xvfb xauth xdotool
+    # the Debian package, the desktop entry and the manual pages
     dpkg-dev desktop-file-utils man-db groff-base
+    # the field peer the benchmark compares with
+    mbpoll
 )
 
 missing=()
