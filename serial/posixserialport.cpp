@@ -46,6 +46,9 @@ private:
 
     int fd = -1;
     int error = 0;
+    // The settings found at open, which every set-up starts from.
+    SavedTermios found;
+    bool dtrDropped = false;
     int bitsPerByte = 10;
     int speed = 9600;
 };
@@ -74,11 +77,14 @@ bool PosixSerialPort::open(const QString &devicePath)
         ::close(handle);
         return fail(reason);
     }
-    // DTR low, as on a line driven without modem control; a pseudo-terminal has no DTR to drop.
-    const int dtr = TIOCM_DTR;
-    ioctl(handle, TIOCMBIC, &dtr);
+    const int saved = saveLineSettings(handle, &found);
+    if (saved != 0) {
+        ::close(handle);
+        return fail(saved);
+    }
     fd = handle;
     error = 0;
+    dtrDropped = false;
     return true;
 }
 
@@ -94,9 +100,17 @@ void PosixSerialPort::close()
 
 bool PosixSerialPort::configure(const LineSettings &settings)
 {
-    const int result = applyLineSettings(fd, settings);
+    const int result = applyLineSettings(fd, found, settings);
     if (result != 0)
         return fail(result);
+    // DTR low, as on a line driven without modem control. The kernel raises it when the device
+    // opens and when the line leaves a speed of 0, which only the first set-up can do. A
+    // pseudo-terminal has no DTR to drop.
+    if (!dtrDropped) {
+        const int dtr = TIOCM_DTR;
+        ioctl(fd, TIOCMBIC, &dtr);
+        dtrDropped = true;
+    }
     speed = std::max(settings.speed, 1);
     bitsPerByte = 1 + (settings.dataBits == 7 ? 7 : 8) + (settings.parity != NoParity ? 1 : 0) +
                   (settings.stopBits == TwoStopBits ? 2 : 1);
@@ -130,7 +144,9 @@ bool PosixSerialPort::write(const unsigned char *data, int size)
 }
 
 // The response time-out is counted from the end of the request, so the request must have left
-// the transmitter first. Bounded by the write deadline, unlike tcdrain().
+// the transmitter first. The tty layer's queue is waited for here, bounded by the write deadline
+// (tcdrain() alone has no bound when that queue stalls); the driver then waits for its own FIFO
+// and shift register, which a pseudo-terminal does not have.
 bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
 {
     for (;;) {
@@ -138,13 +154,14 @@ bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
         if (ioctl(fd, TIOCOUTQ, &queued) < 0)
             return fail(errno);
         if (queued <= 0)
-            return true;
+            break;
         if (Clock::now() >= deadline)
             return fail(ETIMEDOUT);
         // Sleep for as long as the queued bytes take at this speed, rather than spin.
         const long micros = std::max(100L, 1000000L * queued * bitsPerByte / speed);
         QThread::usleep(static_cast<unsigned long>(micros));
     }
+    return tcdrain(fd) == 0 || fail(errno);
 }
 
 int PosixSerialPort::bytesWaiting()

@@ -3,13 +3,24 @@
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
 #include <cerrno>
+#include <cstring>
 #include <sys/ioctl.h>
 
-int applyLineSettings(int fd, const LineSettings &settings)
+static_assert(sizeof(termios2) <= sizeof(SavedTermios), "SavedTermios cannot hold a termios2");
+
+int saveLineSettings(int fd, SavedTermios *saved)
 {
     struct termios2 tio;
     if (ioctl(fd, TCGETS2, &tio) < 0)
         return errno;
+    std::memcpy(saved->bytes, &tio, sizeof tio);
+    return 0;
+}
+
+int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings)
+{
+    struct termios2 tio;
+    std::memcpy(&tio, saved.bytes, sizeof tio);
 
     // Any rate, standard or not, is given in baud.
     tio.c_cflag &= ~static_cast<tcflag_t>(CBAUD | (CBAUD << IBSHIFT));

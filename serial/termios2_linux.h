@@ -3,10 +3,21 @@
 #include "serialport.h"
 
 // Kept apart from the glibc termios code: the kernel's termios2 header cannot share a
-// translation unit with <termios.h>. Both return 0 or an errno value.
+// translation unit with <termios.h>. Every function returns 0 or an errno value.
 
-// Puts the line into raw mode with these settings, through TCSETS2 so that any rate works.
-int applyLineSettings(int fd, const LineSettings &settings);
+// Room for the kernel's struct termios2, which code that includes <termios.h> cannot name.
+struct SavedTermios
+{
+    alignas(8) unsigned char bytes[64];
+};
+
+// Reads the line's settings as they stand: the base every later set-up of it starts from, so a
+// set-up needs no read of its own.
+int saveLineSettings(int fd, SavedTermios *saved);
+
+// Puts the line into raw mode with these settings, on top of the saved ones, through TCSETS2
+// so that any rate works.
+int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings);
 
 // Reads the speed, stop bits and parity flags another process set on this tty (for a
 // pseudo-terminal, through its master).

@@ -45,7 +45,10 @@ bool PtyLine::open(QString *error)
     }
     // Raw from the start, so that replies are not echoed back to the bus or translated before a
     // master sets the line up itself.
-    const int result = applyLineSettings(peer, LineSettings{});
+    SavedTermios saved;
+    int result = saveLineSettings(peer, &saved);
+    if (result == 0)
+        result = applyLineSettings(peer, saved, LineSettings{});
     if (result != 0) {
         *error = failure("cannot set up the pseudo-terminal's other side", result);
         close();
