@@ -1,6 +1,7 @@
 // The scan on bad lines: an echoing adapter, noise, a flooding device, corrupt replies, a port
 // held elsewhere or that is no serial device, and many starts and stops in a row.
 #include "scan/pollthread.h"
+#include "support/scanplan.h"
 #include "support/scanreports.h"
 #include "support/simprocess.h"
 
@@ -9,21 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-void plan9600(PollThread &worker, int lastAddress, int timeout)
-{
-    worker.ClearSettings();
-    worker.AddSpeed(9600);
-    worker.AddDataBits(8);
-    worker.AddParity(0);
-    worker.AddStopBits(0);
-    for (int address = 1; address <= lastAddress; ++address)
-        worker.AddAddress(address);
-    worker.SetReadFunction(3);
-    worker.SetRegisterAddress(1);
-    worker.SetRegisterCount(2);
-    worker.SetResponseTimeout(timeout);
-}
 
 int entries(const QString &dir)
 {
@@ -63,7 +49,7 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanReports scan(worker);
-        plan9600(worker, 12, 60);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 12), 60);
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QVERIFY(scan.errors.isEmpty());
@@ -86,7 +72,7 @@ private slots:
         QVERIFY(holder.waitForReadyRead(5000));
         PollThread worker;
         ScanReports scan(worker);
-        plan9600(worker, 2, 20);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 2), 20);
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open " + sim.path()}));
@@ -99,7 +85,7 @@ private slots:
     {
         PollThread worker;
         ScanReports scan(worker);
-        plan9600(worker, 2, 20);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 2), 20);
         worker.StartPolling("/dev/null");
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open /dev/null"}));
@@ -113,7 +99,7 @@ private slots:
         QVERIFY(!sim.path().isEmpty());
         PollThread worker;
         ScanReports scan(worker);
-        plan9600(worker, 50, 5);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 50), 5);
         // Once first, so lazily created resources are counted as there from the start.
         worker.StartPolling(sim.path());
         worker.StopPolling();

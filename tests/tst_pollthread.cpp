@@ -4,6 +4,7 @@
 #include "scan/pollthread.h"
 #include "sim/bus.h"
 #include "sim/simport.h"
+#include "support/scanplan.h"
 
 #include <QtTest>
 
@@ -63,28 +64,6 @@ SimPort *givePort(PollThread &worker, SimPort::Responder responder)
     return raw;
 }
 
-void plan(PollThread &worker, std::initializer_list<int> speeds,
-          std::initializer_list<int> dataBits, std::initializer_list<int> parities,
-          std::initializer_list<int> stopBits, std::initializer_list<int> addresses,
-          int timeout = 20)
-{
-    worker.ClearSettings();
-    for (int v : speeds)
-        worker.AddSpeed(v);
-    for (int v : dataBits)
-        worker.AddDataBits(v);
-    for (int v : parities)
-        worker.AddParity(v);
-    for (int v : stopBits)
-        worker.AddStopBits(v);
-    for (int v : addresses)
-        worker.AddAddress(v);
-    worker.SetReadFunction(3);
-    worker.SetRegisterAddress(1);
-    worker.SetRegisterCount(2);
-    worker.SetResponseTimeout(timeout);
-}
-
 QStringList matching(const QStringList &calls, const QString &prefix)
 {
     QStringList out;
@@ -142,7 +121,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}}).responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3});
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3});
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({
@@ -165,7 +144,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 4});
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 4});
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(port->calls(),
@@ -182,7 +161,7 @@ private slots:
         SimPort *port =
             givePort(worker, [](const LineSettings &, const QByteArray &) { return QByteArray(); });
         Recorder recorder(worker);
-        plan(worker, {19200, 9600}, {8, 7}, {2}, {2}, {1});
+        fillPlan(worker, {19200, 9600}, {8, 7}, {2}, {2}, {1});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(matching(port->calls(), "configure"),
@@ -197,7 +176,7 @@ private slots:
         givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}}, {9, {9600, 8, 0, 2}}})
                              .responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0, 2}, {7, 8, 9});
+        fillPlan(worker, {9600}, {8}, {0}, {0, 2}, {7, 8, 9});
         worker.StartPolling("ttyS1");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("found"),
@@ -211,7 +190,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {}, {0}, {1, 2});
+        fillPlan(worker, {9600}, {8}, {}, {0}, {1, 2});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QVERIFY(recorder.events.isEmpty());
@@ -224,7 +203,7 @@ private slots:
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setOpenError(EACCES);
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1});
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1});
         worker.StartPolling("ttyUSB3");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
@@ -239,7 +218,7 @@ private slots:
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setWriteFailure(1);
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 5000);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 5000);
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events,
@@ -255,7 +234,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 200);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 200);
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         worker.StopPolling();
@@ -268,7 +247,7 @@ private slots:
         // The next scan is not ended by the earlier stop.
         recorder.events.clear();
         recorder.finished = false;
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10);
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("progress").size(), 3);
@@ -280,7 +259,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({}).responder());
         Recorder recorder(worker);
-        plan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 300);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 300);
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         worker.RequestStop();
@@ -332,7 +311,7 @@ private slots:
         port->setEcho(echo);
         Recorder recorder(worker);
         // The fastest rate, so even the flood is all in before the time-out.
-        plan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        fillPlan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(!recorder.events.filter("found").isEmpty(), found);
@@ -350,7 +329,7 @@ private slots:
             worker, [longest](const LineSettings &, const QByteArray &) { return longest; });
         port->setEcho(true);
         Recorder recorder(worker);
-        plan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        fillPlan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
         worker.SetRegisterCount(255);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());

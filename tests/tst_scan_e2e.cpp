@@ -2,6 +2,7 @@
 // varnel-sim program: it finds exactly the devices that are there.
 #include "app/globalworker.h"
 #include "scan/pollthread.h"
+#include "support/scanplan.h"
 #include "support/scanreports.h"
 #include "support/simprocess.h"
 
@@ -9,21 +10,10 @@
 
 namespace {
 
+// Three speeds, both stop-bit settings, addresses 1 to lastAddress.
 void planSweep(PollThread &worker, int lastAddress, int timeout)
 {
-    worker.ClearSettings();
-    for (int speed : {9600, 19200, 56000})
-        worker.AddSpeed(speed);
-    worker.AddDataBits(8);
-    worker.AddParity(0);
-    worker.AddStopBits(0);
-    worker.AddStopBits(2);
-    for (int address = 1; address <= lastAddress; ++address)
-        worker.AddAddress(address);
-    worker.SetReadFunction(3);
-    worker.SetRegisterAddress(1);
-    worker.SetRegisterCount(2);
-    worker.SetResponseTimeout(timeout);
+    fillPlan(worker, {9600, 19200, 56000}, {8}, {0}, {0, 2}, addressRange(1, lastAddress), timeout);
 }
 
 } // namespace
@@ -86,17 +76,7 @@ private slots:
         SimProcess sim({"--device", "2@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
         ScanReports reports(pollThread);
-        pollThread.ClearSettings();
-        pollThread.AddSpeed(9600);
-        pollThread.AddDataBits(8);
-        pollThread.AddParity(0);
-        pollThread.AddStopBits(0);
-        for (int address = 1; address <= 3; ++address)
-            pollThread.AddAddress(address);
-        pollThread.SetReadFunction(4);
-        pollThread.SetRegisterAddress(10);
-        pollThread.SetRegisterCount(3);
-        pollThread.SetResponseTimeout(40);
+        fillPlan(pollThread, {9600}, {8}, {0}, {0}, addressRange(1, 3), 40, 4, 10, 3);
         pollThread.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 2 (9600,8,0,0)"}));
