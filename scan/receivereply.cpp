@@ -14,6 +14,5 @@ bool ReceiveReply(SerialPort &port, const unsigned char *request,
     const int received = port.read(receiveArea, std::min(waiting, ReceiveAreaSize));
     if (received <= 0)
         return false;
-    return ReplyAccepted(request, receiveArea, std::min(received, ReceiveAreaSize), readFunction,
-                         registerCount);
+    return ReplyAccepted(request, receiveArea, received, readFunction, registerCount);
 }

@@ -112,8 +112,7 @@ bool PosixSerialPort::configure(const LineSettings &settings)
         dtrDropped = true;
     }
     speed = std::max(settings.speed, 1);
-    bitsPerByte = 1 + (settings.dataBits == 7 ? 7 : 8) + (settings.parity != NoParity ? 1 : 0) +
-                  (settings.stopBits == TwoStopBits ? 2 : 1);
+    bitsPerByte = bitsPerCharacter(settings);
     return true;
 }
 

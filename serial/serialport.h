@@ -26,6 +26,13 @@ enum StopBits
     TwoStopBits = 2
 };
 
+// Start bit, data bits, the parity bit if any, and the stop bits of one character.
+inline int bitsPerCharacter(const LineSettings &settings)
+{
+    return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
+           (settings.stopBits == TwoStopBits ? 2 : 1);
+}
+
 // A request must be on the wire within this time, or the write counts as failed.
 constexpr int SerialWriteTimeoutMs = 500;
 

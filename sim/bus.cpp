@@ -1,6 +1,7 @@
 #include "bus.h"
 
 #include "scan/crc16.h"
+#include "scan/modbusframe.h"
 
 #include <algorithm>
 
@@ -11,14 +12,6 @@ constexpr int ReadRequestSize = 8;
 // The largest quantities one read may ask for: the reply's byte count must fit in one byte.
 constexpr int MaxBitQuantity = 2000;
 constexpr int MaxRegisterQuantity = 125;
-
-bool crcValid(const QByteArray &frame)
-{
-    const auto *bytes = reinterpret_cast<const unsigned char *>(frame.constData());
-    const int length = frame.size();
-    const int crc = Crc16(bytes, length - 2);
-    return bytes[length - 2] == (crc & 0xFF) && bytes[length - 1] == (crc >> 8);
-}
 
 QByteArray exceptionReply(const QByteArray &frame, int code)
 {
@@ -56,12 +49,6 @@ bool settingsMatch(const LineSettings &device, const LineSettings &line, Setting
     if (matching == SettingsMatching::PseudoTerminal)
         return (device.parity == OddParity) == (line.parity == OddParity);
     return device.dataBits == line.dataBits && device.parity == line.parity;
-}
-
-int bitsPerCharacter(const LineSettings &settings)
-{
-    return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
-           (settings.stopBits == TwoStopBits ? 2 : 1);
 }
 
 std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount)
@@ -138,7 +125,8 @@ void SimBus::addDevice(const SimDevice &device)
 
 const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &frame) const
 {
-    if (frame.size() < FrameOverhead || !crcValid(frame))
+    if (frame.size() < FrameOverhead ||
+        !ReplyCrcValid(reinterpret_cast<const unsigned char *>(frame.constData()), frame.size()))
         return nullptr;
     const int address = static_cast<unsigned char>(frame.at(0));
     // Slaves act on a broadcast but never answer it.

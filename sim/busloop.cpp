@@ -1,5 +1,6 @@
 #include "busloop.h"
 
+#include "scan/modbusframe.h"
 #include "serial/termios2_linux.h"
 
 #include <algorithm>
@@ -28,11 +29,9 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
 
     if (options.floodAddress != 0) {
         // A device that keeps answering a read of one holding register nobody asked for.
-        QByteArray request;
-        request.append(static_cast<char>(options.floodAddress));
-        request.append("\x03\x00\x00\x00\x01", 5);
-        appendCrc(&request);
-        floodPattern = slaveReply(request);
+        unsigned char request[RequestSize];
+        BuildReadRequest(request, options.floodAddress, 3, 0, 1);
+        floodPattern = slaveReply(QByteArray(reinterpret_cast<const char *>(request), RequestSize));
     } else {
         for (int i = 0; i < 256; ++i)
             floodPattern.append(static_cast<char>(i));
