@@ -93,7 +93,18 @@ row "varnel-scan, $half addresses (s), found" "$vwall, $vfound" ""
 row "mbpoll, same addresses (s), found" "$mwall, $mfound" ""
 row "varnel-scan / mbpoll wall time" "$(awk -v a="$vwall" -v b="$mwall" 'BEGIN { printf "%.3f", a / b }')" ""
 
-# 4 and 5. The window: memory, event-loop delay, start-up, estimate against real time.
+# 4. How soon SIGINT ends a scan whose probe waits a 10 s time-out; the result is still printed.
+"$scan" --timeout 10000 --addresses 5-9 --quiet "$line1" >"$work/stop.out" 2>/dev/null &
+scan_pid=$!
+sleep 0.5
+sent=$(date +%s%N)
+kill -INT "$scan_pid"
+wait "$scan_pid" || true
+ended=$(date +%s%N)
+row "varnel-scan: SIGINT to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
+row "varnel-scan: devices found before the stop" "$(wc -l <"$work/stop.out")" "1"
+
+# 5 and 6. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"

@@ -1,6 +1,7 @@
 // The window under measurement: start-up time, memory before and after a long scan, the largest
-// stall of the GUI thread's event loop while the scan runs, and the time-left estimate against
-// the time the scan really took. Prints "figure|value|target" lines.
+// stall of the GUI thread's event loop while the scan runs, the time-left estimate against the
+// time the scan really took, and how soon Stop ends a scan in a long wait. Prints
+// "figure|value|target" lines.
 //
 //   windowbench LINE     (LINE: a varnel-sim line with a device at 9600 baud)
 // BENCH_START_NS in the environment: the CLOCK_REALTIME nanoseconds at which the caller started
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
     // Two scans: the first settles what Qt and the C library allocate once, such as the worker
     // thread's malloc arena; the second shows whether a scan leaves anything behind.
     QElapsedTimer scanTime;
+    QElapsedTimer sinceStop;
     QString estimate;
     int scansDone = 0;
     long rssAfterFirst = 0;
@@ -117,9 +119,23 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &app, startScan);
             return;
         }
-        figure("window: growth over a second scan of 1000 probes (kB)",
-               QString::number(statusKb("VmRSS") - rssAfterFirst), "< a few hundred");
-        figure("window: peak resident memory (kB)", QString::number(statusKb("VmHWM")), "");
+        if (scansDone == 2) {
+            figure("window: growth over a second scan of 1000 probes (kB)",
+                   QString::number(statusKb("VmRSS") - rssAfterFirst), "< a few hundred");
+            figure("window: peak resident memory (kB)", QString::number(statusKb("VmHWM")), "");
+            // A scan at the longest time-out, stopped while its first probe waits.
+            QTimer::singleShot(0, &app, [&] {
+                child<QSpinBox>(window, "spinBox_ResponseTimeout")->setValue(10000);
+                startScan();
+                QTimer::singleShot(300, &app, [&] {
+                    sinceStop.start();
+                    child<QPushButton>(window, "buttonStartScan")->click();
+                });
+            });
+            return;
+        }
+        figure("window: Stop to scan end, 10 s time-out (ms)",
+               QString::number(sinceStop.nsecsElapsed() / 1e6, 'f', 1), "< 50 ms");
         app.quit();
     });
     QTimer::singleShot(0, &app, startScan);

@@ -58,3 +58,22 @@ QString lostPortMessage(const QString &port, const QString &reason)
     return QStringLiteral("port %1 was lost during its scan (unplugged?): %2; its scan ended early")
         .arg(portWithPath(port), reason);
 }
+
+QString lateAnswerNote(const QString &port, int count, int timeoutMs)
+{
+    return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
+                          "finds slow devices reliably")
+        .arg(port)
+        .arg(count)
+        .arg(timeoutMs);
+}
+
+QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)
+{
+    return QStringLiteral("%1: %2 of %3 combinations skipped, the line refused their settings "
+                          "(%4)")
+        .arg(port)
+        .arg(refused)
+        .arg(total)
+        .arg(reason);
+}

@@ -9,3 +9,10 @@ QString openFailureMessage(const QString &port, const QString &reason);
 // What to say when a port stopped taking requests in the middle of its scan, with the system's
 // reason.
 QString lostPortMessage(const QString &port, const QString &reason);
+
+// Some devices answered only during the probe after their own: a longer time-out finds them
+// surely.
+QString lateAnswerNote(const QString &port, int count, int timeoutMs);
+
+// Combinations not probed because the line refused their settings, with the line's reason.
+QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);

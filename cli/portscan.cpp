@@ -56,6 +56,26 @@ QString PortScan::portError() const
     return worker.PortErrorString();
 }
 
+int PortScan::lateAnswers() const
+{
+    return worker.LateAnswerCount();
+}
+
+int PortScan::refusedCount() const
+{
+    return worker.RefusedCount();
+}
+
+QString PortScan::refusedReason() const
+{
+    return worker.RefusedReason();
+}
+
+int PortScan::probeCount() const
+{
+    return worker.TotalPolls();
+}
+
 void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
                              int address)
 {

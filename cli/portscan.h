@@ -25,6 +25,12 @@ public:
     // The system's reason why the port did not open or was lost; valid once ended() came with
     // OpenFailed or Lost.
     QString portError() const;
+    // Of the ended scan: devices that answered only after the time-out, and combinations not
+    // probed because the line refused their settings, with the line's reason.
+    int lateAnswers() const;
+    int refusedCount() const;
+    QString refusedReason() const;
+    int probeCount() const;
 
 signals:
     void deviceFound(const FoundDevice &device);

@@ -100,6 +100,12 @@ void ScanSession::onScanEnded(const PortScan *scan)
         writeError(openFailureMessage(scan->port(), scan->portError()));
     else if (scan->progress().state == PortProgress::State::Lost)
         writeError(lostPortMessage(scan->port(), scan->portError()));
+    // What the results cannot show: settings never tried, devices that needed more time.
+    if (scan->refusedCount() > 0)
+        writeNote(refusedSettingsNote(scan->port(), scan->refusedCount(), scan->probeCount(),
+                                      scan->refusedReason()));
+    if (scan->lateAnswers() > 0 && !options.quiet)
+        writeNote(lateAnswerNote(scan->port(), scan->lateAnswers(), options.responseTimeout));
     progressChanged = true;
     if (--running > 0)
         return;
@@ -126,9 +132,14 @@ void ScanSession::writeOutput(const QString &line)
 
 void ScanSession::writeError(const QString &message)
 {
+    writeNote(QStringLiteral("varnel-scan: ") + message);
+}
+
+void ScanSession::writeNote(const QString &line)
+{
     if (display)
         display->erase();
-    std::fputs(QStringLiteral("varnel-scan: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     if (display)
         showProgress();
 }

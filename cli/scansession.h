@@ -38,6 +38,8 @@ private:
     void onScanEnded(const PortScan *scan);
     void writeOutput(const QString &line);
     void writeError(const QString &message);
+    // A line on stderr as it stands, below any progress shown.
+    void writeNote(const QString &line);
     void showProgress();
 
     ScanOptions options;

@@ -3,6 +3,7 @@
 #include "crc16.h"
 
 #include <cstring>
+#include <initializer_list>
 
 void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, int registerAddress,
                       int registerCount)
@@ -30,12 +31,6 @@ bool ReplyLengthAcceptable(int length, int readFunction, int registerCount)
     return length == ExceptionReplySize || length == NormalReplyLength(readFunction, registerCount);
 }
 
-bool WaitingCountPlausible(int waiting, int readFunction, int registerCount)
-{
-    return ReplyLengthAcceptable(waiting, readFunction, registerCount) ||
-           ReplyLengthAcceptable(waiting - RequestSize, readFunction, registerCount);
-}
-
 bool ReplyCrcValid(const unsigned char *bytes, int length)
 {
     if (length < 3)
@@ -44,13 +39,73 @@ bool ReplyCrcValid(const unsigned char *bytes, int length)
     return bytes[length - 2] == (crc & 0xFF) && bytes[length - 1] == (crc >> 8);
 }
 
-bool ReplyAccepted(const unsigned char *request, const unsigned char *bytes, int length,
-                   int readFunction, int registerCount)
+bool AnswersRequest(const unsigned char *request, const unsigned char *frame, int length,
+                    int readFunction, int registerCount)
 {
+    if (!ReplyLengthAcceptable(length, readFunction, registerCount) ||
+        !ReplyCrcValid(frame, length) || frame[0] != request[0])
+        return false;
+    if (frame[1] == (request[1] | 0x80))
+        return length == ExceptionReplySize;
+    // The byte count is one byte: a quantity whose data cannot be counted in it has no normal
+    // reply, only an exception.
+    const int dataBytes = NormalReplyLength(readFunction, registerCount) - 5;
+    return frame[1] == request[1] && length == dataBytes + 5 && frame[2] == dataBytes;
+}
+
+namespace {
+
+// The length of the answer to the request at the start of the bytes, or 0 when there is none.
+int AnswerLengthAtStart(const unsigned char *request, const unsigned char *bytes, int length,
+                        int readFunction, int registerCount)
+{
+    for (const int candidate :
+         {ExceptionReplySize, NormalReplyLength(readFunction, registerCount)}) {
+        if (candidate <= length &&
+            AnswersRequest(request, bytes, candidate, readFunction, registerCount))
+            return candidate;
+    }
+    return 0;
+}
+
+} // namespace
+
+WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
+                                        const unsigned char *previousRequest,
+                                        const unsigned char *bytes, int length, int readFunction,
+                                        int registerCount)
+{
+    WaitingBytesJudgement judgement;
     if (length >= RequestSize && std::memcmp(bytes, request, RequestSize) == 0) {
         bytes += RequestSize;
         length -= RequestSize;
     }
-    return ReplyLengthAcceptable(length, readFunction, registerCount) &&
-           ReplyCrcValid(bytes, length);
+    if (previousRequest) {
+        const int late =
+            AnswerLengthAtStart(previousRequest, bytes, length, readFunction, registerCount);
+        if (late > 0) {
+            judgement.previousAnswered = true;
+            bytes += late;
+            length -= late;
+            if (length == 0)
+                return judgement;
+        }
+    }
+    judgement.answered = AnswersRequest(request, bytes, length, readFunction, registerCount);
+    return judgement;
+}
+
+bool WaitingCountPlausible(int waiting, bool previousPossible, int readFunction, int registerCount)
+{
+    const int normal = NormalReplyLength(readFunction, registerCount);
+    for (const int echo : {0, RequestSize}) {
+        for (const int late : {0, ExceptionReplySize, normal}) {
+            if (late > 0 && !previousPossible)
+                continue;
+            const int own = waiting - echo - late;
+            if (ReplyLengthAcceptable(own, readFunction, registerCount) || (late > 0 && own == 0))
+                return true;
+        }
+    }
+    return false;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 // The Modbus RTU side of a probe, free of any port: the read request, the reply-length rule and
-// the acceptance of what came back.
+// the judgement of what came back.
 
 constexpr int RequestSize = 8;
 constexpr int ExceptionReplySize = 5;
 // Function 3 or 4 asking for 255 registers: address, function, byte count, 510 data, 2 CRC.
 constexpr int LongestReplySize = 2 * 255 + 5;
-// Room for a line echo of the request followed by the longest acceptable reply.
-constexpr int ReceiveAreaSize = RequestSize + LongestReplySize;
+// Room for a line echo of the request, a late answer to the probe before, and this probe's own
+// answer, each as long as it can be.
+constexpr int ReceiveAreaSize = RequestSize + 2 * LongestReplySize;
 
 // Fills the 8-byte read request, CRC included. The address and count go out as their low bits.
 void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, int registerAddress,
@@ -20,14 +21,35 @@ int NormalReplyLength(int readFunction, int registerCount);
 // A normal reply or an exception reply is the only length a device can answer with.
 bool ReplyLengthAcceptable(int length, int readFunction, int registerCount);
 
-// The count of waiting bytes could hold an answer: a reply alone, or the line's echo of the
-// request followed by a reply. Any other count is not worth reading.
-bool WaitingCountPlausible(int waiting, int readFunction, int registerCount);
-
 // The last two bytes hold the CRC of those before them.
 bool ReplyCrcValid(const unsigned char *bytes, int length);
 
-// Judges the bytes found waiting after a request. A copy of the request at their start is the
-// line's own echo and is no answer: only what follows it is judged.
-bool ReplyAccepted(const unsigned char *request, const unsigned char *bytes, int length,
-                   int readFunction, int registerCount);
+// The bytes are exactly one frame that answers this request: its length and CRC are right, it
+// comes from the slave address asked, carries the function asked (plus 0x80 for an exception)
+// and, for a normal reply, the byte count the quantity asked for needs. The address matters most:
+// a slow device's reply that lands during the next probe must never be credited to the next
+// address.
+bool AnswersRequest(const unsigned char *request, const unsigned char *frame, int length,
+                    int readFunction, int registerCount);
+
+// What the bytes found waiting after a request say.
+struct WaitingBytesJudgement
+{
+    // This probe's request was answered.
+    bool answered = false;
+    // The probe before, at the same line settings and with the same query, was answered only now.
+    bool previousAnswered = false;
+};
+
+// Judges the bytes found waiting after a request, in the order a line delivers them: first
+// perhaps the line's own echo of the request (no answer), then perhaps a late answer to
+// previousRequest (null when the probe before had other settings or there was none), then this
+// request's answer. Anything else, or anything more, is no answer.
+WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
+                                        const unsigned char *previousRequest,
+                                        const unsigned char *bytes, int length, int readFunction,
+                                        int registerCount);
+
+// The count of waiting bytes could hold what JudgeWaitingBytes accepts. Any other count is not
+// worth reading.
+bool WaitingCountPlausible(int waiting, bool previousPossible, int readFunction, int registerCount);

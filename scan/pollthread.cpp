@@ -3,12 +3,14 @@
 #include "receivereply.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 
 PollThread::PollThread() : port(createSystemSerialPort()) {}
 
 PollThread::~PollThread()
 {
-    stopRequested.store(true);
+    RequestStop();
     wait();
 }
 
@@ -98,7 +100,12 @@ void PollThread::StartPolling(const QString &name)
 
 void PollThread::RequestStop()
 {
-    stopRequested.store(true);
+    {
+        // Under the wait's lock, so the flag cannot be set between its test and the sleep.
+        std::lock_guard<std::mutex> lock(stopMutex);
+        stopRequested.store(true);
+    }
+    stopWake.notify_all();
 }
 
 void PollThread::StopPolling()
@@ -117,9 +124,27 @@ QString PollThread::PortErrorString() const
     return portError;
 }
 
+int PollThread::LateAnswerCount() const
+{
+    return lateAnswers;
+}
+
+int PollThread::RefusedCount() const
+{
+    return refused;
+}
+
+QString PollThread::RefusedReason() const
+{
+    return refusedReason;
+}
+
 void PollThread::run()
 {
     const int total = TotalPolls();
+    lateAnswers = 0;
+    refused = 0;
+    refusedReason.clear();
 
     if (!OpenPort(devicePathForPort(portName))) {
         emit comport_error_open(portName);
@@ -131,18 +156,38 @@ void PollThread::run()
         for (const int dataBits : dataBitsList) {
             for (const int parity : parities) {
                 for (const int stopBits : stopBitsList) {
+                    // A late answer counts only for the probe just before, at these settings.
+                    bool previousUnanswered = false;
+                    int previousAddress = 0;
                     for (const int address : addresses) {
-                        SetupPort(speed, dataBits, parity, stopBits);
-                        const ProbeOutcome outcome = PollDevice(address);
-                        if (outcome == ProbeOutcome::WriteFailed) {
-                            // An unplugged adapter must not pass for an empty bus.
-                            portError = port->errorString();
-                            emit comport_error_lost(portName);
-                            port->close();
+                        const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
+                        ProbeOutcome outcome;
+                        if (setup == LineSetup::Failed) {
+                            outcome.lost = true;
+                        } else if (setup == LineSetup::Refused) {
+                            // Never a probe at settings the line did not take: a device
+                            // answering at what the line kept would be listed at these.
+                            if (refused++ == 0)
+                                refusedReason = port->errorString();
+                        } else {
+                            outcome =
+                                PollDevice(address, previousUnanswered ? previousRequest : nullptr);
+                        }
+                        if (outcome.lost) {
+                            ReportLost();
                             return;
                         }
-                        if (outcome == ProbeOutcome::Answered)
+                        if (outcome.previousAnswered) {
+                            ++lateAnswers;
+                            emit found_device(portName, speed, dataBits, parity, stopBits,
+                                              previousAddress);
+                        }
+                        if (outcome.answered)
                             emit found_device(portName, speed, dataBits, parity, stopBits, address);
+                        previousUnanswered = setup == LineSetup::Applied && !outcome.answered;
+                        previousAddress = address;
+                        if (previousUnanswered)
+                            std::memcpy(previousRequest, request, RequestSize);
                         ++count;
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
@@ -170,29 +215,48 @@ bool PollThread::OpenPort(const QString &devicePath)
     return false;
 }
 
-void PollThread::SetupPort(int speed, int dataBits, int parity, int stopBits)
+LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBits)
 {
     if (!port->isOpen())
-        return;
-    // A setting the line refuses is probed with what the line keeps; such a probe finds nothing.
-    port->configure(LineSettings{speed, dataBits, parity, stopBits});
+        return LineSetup::Failed;
+    return port->configure(LineSettings{speed, dataBits, parity, stopBits});
 }
 
-PollThread::ProbeOutcome PollThread::PollDevice(int address)
+PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char *previous)
 {
     BuildReadRequest(request, address, readFunction, registerAddress, registerCount);
 
-    // A late reply to an earlier probe must not be taken for this one's.
+    // What is still waiting was judged by the probe before, or is not worth judging.
     port->purgeOutput();
     port->purgeInput();
 
-    if (!port->write(request, RequestSize))
-        return ProbeOutcome::WriteFailed;
+    ProbeOutcome outcome;
+    if (!port->write(request, RequestSize)) {
+        outcome.lost = true;
+        return outcome;
+    }
 
-    // Always the whole time-out: the scan's duration, and its estimate, rest on it.
-    QThread::msleep(static_cast<unsigned long>(std::max(responseTimeout, 0)));
+    WaitForReply();
 
-    return ReceiveReply(*port, request, receiveArea, readFunction, registerCount)
-               ? ProbeOutcome::Answered
-               : ProbeOutcome::NoAnswer;
+    const ReceivedReply reply =
+        ReceiveReply(*port, request, previous, receiveArea, readFunction, registerCount);
+    outcome.lost = reply.portFailed;
+    outcome.answered = reply.judgement.answered;
+    outcome.previousAnswered = reply.judgement.previousAnswered;
+    return outcome;
+}
+
+void PollThread::WaitForReply()
+{
+    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
+    std::unique_lock<std::mutex> lock(stopMutex);
+    stopWake.wait_for(lock, std::chrono::milliseconds(std::max(responseTimeout, 0)),
+                      [this] { return stopRequested.load(); });
+}
+
+void PollThread::ReportLost()
+{
+    portError = port->errorString();
+    emit comport_error_lost(portName);
+    port->close();
 }

@@ -7,7 +7,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
@@ -40,9 +42,11 @@ public:
     int TotalPolls() const;
 
     void StartPolling(const QString &portName);
-    // Asks the scan to end after the probe in progress, and returns at once.
+    // Asks the scan to end and returns at once. The probe in progress stops waiting, is judged
+    // on what has arrived so far and reported, and the scan ends.
     void RequestStop();
-    // Returns once the probe in progress is over and the port is closed.
+    // Returns once the probe in progress is over and the port is closed: within a few
+    // milliseconds, since its wait ends at once.
     void StopPolling();
 
     // The line the next scans use; the system's serial devices unless replaced. Only while no
@@ -51,6 +55,12 @@ public:
     // Why the last scan's port would not open or stopped taking requests, in the system's
     // words. Read after the scan ended.
     QString PortErrorString() const;
+    // Of the last scan: the devices that answered only during the probe after their own, and
+    // the probes not made because the line refused their settings, with the line's reason for
+    // the first refusal. Read after the scan ended.
+    int LateAnswerCount() const;
+    int RefusedCount() const;
+    QString RefusedReason() const;
 
 signals:
     void comport_error_open(QString comPort);
@@ -65,16 +75,24 @@ protected:
     void run() override;
 
 private:
-    enum class ProbeOutcome
+    struct ProbeOutcome
     {
-        NoAnswer,
-        Answered,
-        WriteFailed
+        // The port failed: an unplugged adapter must not pass for an empty bus.
+        bool lost = false;
+        bool answered = false;
+        // The probe before this one, at the same settings, was answered during this one's wait.
+        bool previousAnswered = false;
     };
 
     bool OpenPort(const QString &devicePath);
-    void SetupPort(int speed, int dataBits, int parity, int stopBits);
-    ProbeOutcome PollDevice(int address);
+    LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
+    // previousRequest: the request of the probe just before, at the same settings and still
+    // unanswered, or null.
+    ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
+    // Waits the response time-out, or less when a stop is asked for meanwhile.
+    void WaitForReply();
+    // Closes the port after a failure and reports the port lost.
+    void ReportLost();
 
     std::vector<int> speeds;
     std::vector<int> dataBitsList;
@@ -88,9 +106,16 @@ private:
     QString portName;
     std::unique_ptr<SerialPort> port;
     std::atomic<bool> stopRequested{false};
+    // Wakes the probe's wait when a stop is asked for.
+    std::mutex stopMutex;
+    std::condition_variable stopWake;
     QString portError;
+    int lateAnswers = 0;
+    int refused = 0;
+    QString refusedReason;
 
     // Fixed areas of the probe, so a probe allocates nothing.
     unsigned char request[RequestSize] = {};
+    unsigned char previousRequest[RequestSize] = {};
     unsigned char receiveArea[ReceiveAreaSize] = {};
 };

@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,25 +29,27 @@ public:
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return fd >= 0; }
     void close() override;
-    bool configure(const LineSettings &settings) override;
+    LineSetup configure(const LineSettings &settings) override;
     bool purgeOutput() override { return check(tcflush(fd, TCOFLUSH)); }
     bool purgeInput() override { return check(tcflush(fd, TCIFLUSH)); }
     bool write(const unsigned char *data, int size) override;
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
-    QString errorString() const override { return QString::fromLocal8Bit(std::strerror(error)); }
+    QString errorString() const override { return error; }
 
 private:
     bool fail(int errorNumber)
     {
-        error = errorNumber;
+        error = QString::fromLocal8Bit(std::strerror(errorNumber));
         return false;
     }
     bool check(int result) { return result == 0 || fail(errno); }
     bool waitUntilSent(Clock::time_point deadline);
 
     int fd = -1;
-    int error = 0;
+    QString error;
+    // A pseudo-terminal keeps neither data bits nor parity, so those cannot be read back.
+    bool pseudoTerminal = false;
     // The settings found at open, which every set-up starts from.
     SavedTermios found;
     bool dtrDropped = false;
@@ -83,8 +87,14 @@ bool PosixSerialPort::open(const QString &devicePath)
         return fail(saved);
     }
     fd = handle;
-    error = 0;
+    error.clear();
     dtrDropped = false;
+    struct stat status
+    {
+    };
+    // Unix98 pseudo-terminal slaves have majors 136 to 143.
+    pseudoTerminal =
+        fstat(handle, &status) == 0 && major(status.st_rdev) >= 136 && major(status.st_rdev) <= 143;
     return true;
 }
 
@@ -98,11 +108,30 @@ void PosixSerialPort::close()
     fd = -1;
 }
 
-bool PosixSerialPort::configure(const LineSettings &settings)
+LineSetup PosixSerialPort::configure(const LineSettings &settings)
 {
     const int result = applyLineSettings(fd, found, settings);
-    if (result != 0)
-        return fail(result);
+    if (result != 0) {
+        fail(result);
+        return result == EINVAL ? LineSetup::Refused : LineSetup::Failed;
+    }
+    // Drivers take what they cannot do without complaint and round or keep something else; what
+    // they really did is only known from reading it back.
+    ObservedLine observed;
+    const int readBack = readLineSettings(fd, &observed);
+    if (readBack != 0) {
+        fail(readBack);
+        return LineSetup::Failed;
+    }
+    const LineSettings taken{observed.speed, observed.dataBits,
+                             observed.parityEnabled ? (observed.parityOdd ? OddParity : EvenParity)
+                                                    : NoParity,
+                             observed.twoStopBits ? TwoStopBits : OneStopBit};
+    const QString notTaken = settingsNotTaken(settings, taken, !pseudoTerminal);
+    if (!notTaken.isEmpty()) {
+        error = notTaken;
+        return LineSetup::Refused;
+    }
     // DTR low, as on a line driven without modem control. The kernel raises it when the device
     // opens and when the line leaves a speed of 0, which only the first set-up can do. A
     // pseudo-terminal has no DTR to drop.
@@ -113,7 +142,7 @@ bool PosixSerialPort::configure(const LineSettings &settings)
     }
     speed = std::max(settings.speed, 1);
     bitsPerByte = bitsPerCharacter(settings);
-    return true;
+    return LineSetup::Applied;
 }
 
 bool PosixSerialPort::write(const unsigned char *data, int size)

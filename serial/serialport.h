@@ -1,37 +1,20 @@
 #pragma once
 
+#include "linesettings.h"
+
 #include <QString>
 
 #include <memory>
 
-// Line settings in the encoding the scan plan uses everywhere: speed in baud, data bits 7 or 8,
-// parity 0 none / 1 odd / 2 even, stop bits 0 for one and 2 for two.
-struct LineSettings
+// What came of setting a line up.
+enum class LineSetup
 {
-    int speed = 9600;
-    int dataBits = 8;
-    int parity = 0;
-    int stopBits = 0;
+    Applied,
+    // The line does not take these settings; it still works with others.
+    Refused,
+    // The port itself failed, as one that has gone away does.
+    Failed
 };
-
-enum Parity
-{
-    NoParity = 0,
-    OddParity = 1,
-    EvenParity = 2
-};
-enum StopBits
-{
-    OneStopBit = 0,
-    TwoStopBits = 2
-};
-
-// Start bit, data bits, the parity bit if any, and the stop bits of one character.
-inline int bitsPerCharacter(const LineSettings &settings)
-{
-    return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
-           (settings.stopBits == TwoStopBits ? 2 : 1);
-}
 
 // A request must be on the wire within this time, or the write counts as failed.
 constexpr int SerialWriteTimeoutMs = 500;
@@ -48,8 +31,9 @@ public:
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
 
-    // Raw line with these settings, no flow control, parity checking on.
-    virtual bool configure(const LineSettings &settings) = 0;
+    // Raw line with these settings, no flow control, parity checking on. A setting the line
+    // does not take, or takes only as something else, is Refused, never left half applied.
+    virtual LineSetup configure(const LineSettings &settings) = 0;
 
     // Discards what has not been sent yet / what has arrived and not been read.
     virtual bool purgeOutput() = 0;

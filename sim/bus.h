@@ -12,6 +12,7 @@
 // 0 to SimMapSize - 1.
 constexpr int SimMapSize = 1000;
 constexpr int DefaultReplyDelayMs = 5;
+constexpr int MaxReplyDelayMs = 60000;
 
 // Exception codes a simulated slave answers with.
 constexpr int IllegalFunction = 0x01;

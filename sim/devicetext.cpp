@@ -17,12 +17,16 @@ bool fail(QString *error, const QString &text, const QString &why)
 bool parseDeviceText(const QString &text, SimDevice *device, QString *error)
 {
     const QStringList halves = text.split(QLatin1Char('@'));
-    const QStringList settings =
+    QStringList settings =
         halves.size() == 2 ? halves.at(1).split(QLatin1Char(',')) : QStringList();
-    if (settings.size() != 4)
+    // A delay of its own follows the stop bits: 17@9600,8,N,1:700.
+    const QStringList stopAndDelay =
+        settings.isEmpty() ? QStringList() : settings.last().split(QLatin1Char(':'));
+    if (settings.size() != 4 || stopAndDelay.size() > 2)
         return fail(error, text,
-                    QStringLiteral("expected ADDR@SPEED,DATABITS,PARITY,STOPBITS "
+                    QStringLiteral("expected ADDR@SPEED,DATABITS,PARITY,STOPBITS[:DELAY] "
                                    "such as 17@19200,8,E,1"));
+    settings.last() = stopAndDelay.first();
 
     bool ok = false;
     const int address = halves.at(0).trimmed().toInt(&ok);
@@ -50,7 +54,16 @@ bool parseDeviceText(const QString &text, SimDevice *device, QString *error)
     if (!ok || (stopBits != 1 && stopBits != 2))
         return fail(error, text, QStringLiteral("stop bits must be 1 or 2"));
 
+    int replyDelayMs = device->replyDelayMs;
+    if (stopAndDelay.size() == 2) {
+        replyDelayMs = stopAndDelay.at(1).trimmed().toInt(&ok);
+        if (!ok || replyDelayMs < 0 || replyDelayMs > MaxReplyDelayMs)
+            return fail(error, text,
+                        QStringLiteral("delay must be 0 to %1 ms").arg(MaxReplyDelayMs));
+    }
+
     device->address = address;
+    device->replyDelayMs = replyDelayMs;
     device->settings =
         LineSettings{speed, dataBits, parity, stopBits == 2 ? TwoStopBits : OneStopBit};
     return true;

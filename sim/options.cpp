@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MaxDelayMs = 60000;
-
 bool fail(QString *error, const QString &message)
 {
     *error = message;
@@ -39,6 +37,8 @@ bool takesValue(const QString &option)
 
 bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error)
 {
+    // Devices are read last, so that --delay is the default of each whatever the order.
+    QStringList deviceTexts;
     for (int i = 0; i < arguments.size(); ++i) {
         QString option = arguments.at(i);
         QString value;
@@ -64,13 +64,9 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         }
 
         if (option == QLatin1String("--device")) {
-            SimDevice device;
-            QString why;
-            if (!parseDeviceText(value, &device, &why))
-                return fail(error, QStringLiteral("--device: ") + why);
-            options->devices.push_back(device);
+            deviceTexts << value;
         } else if (option == QLatin1String("--delay")) {
-            if (!readNumber(option, value, 0, MaxDelayMs, &options->replyDelayMs, error))
+            if (!readNumber(option, value, 0, MaxReplyDelayMs, &options->replyDelayMs, error))
                 return false;
         } else if (option == QLatin1String("--link")) {
             if (value.isEmpty())
@@ -110,8 +106,14 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             return fail(error, QStringLiteral("unexpected argument %1").arg(option));
         }
     }
-    for (SimDevice &device : options->devices)
+    for (const QString &text : deviceTexts) {
+        SimDevice device;
         device.replyDelayMs = options->replyDelayMs;
+        QString why;
+        if (!parseDeviceText(text, &device, &why))
+            return fail(error, QStringLiteral("--device: ") + why);
+        options->devices.push_back(device);
+    }
     return true;
 }
 
@@ -130,10 +132,12 @@ QString helpText()
         "no parity cannot be told apart.\n"
         "\n"
         "Options:\n"
-        "  --device ADDR@SPEED,DATABITS,PARITY,STOPBITS\n"
+        "  --device ADDR@SPEED,DATABITS,PARITY,STOPBITS[:DELAY]\n"
         "                     a slave device, for example 17@19200,8,E,1 (parity N, O or E;\n"
-        "                     stop bits 1 or 2); repeat for more devices\n"
-        "  --delay MS         time a device takes before it replies (default 5)\n"
+        "                     stop bits 1 or 2); :DELAY gives it a reply delay of its own in\n"
+        "                     ms, as 17@19200,8,E,1:700; repeat for more devices\n"
+        "  --delay MS         time each device takes before it replies, unless it has a\n"
+        "                     delay of its own (default 5)\n"
         "  --link PATH        also make PATH a symbolic link to the line, removed on exit\n"
         "  --echo             the line echoes every byte the master sends, at once\n"
         "  --noise            random bytes arrive at random moments\n"

@@ -25,6 +25,12 @@ void SimPort::setWriteFailure(int successfulWrites, int errorNumber)
     writesDone = 0;
 }
 
+void SimPort::refuseSpeed(int speed)
+{
+    QMutexLocker lock(&mutex);
+    refusedSpeed = speed;
+}
+
 void SimPort::setEcho(bool on)
 {
     QMutexLocker lock(&mutex);
@@ -65,7 +71,7 @@ void SimPort::close()
     inFlight.clear();
 }
 
-bool SimPort::configure(const LineSettings &newSettings)
+LineSetup SimPort::configure(const LineSettings &newSettings)
 {
     QMutexLocker lock(&mutex);
     log(QStringLiteral("configure %1,%2,%3,%4")
@@ -73,10 +79,16 @@ bool SimPort::configure(const LineSettings &newSettings)
             .arg(newSettings.dataBits)
             .arg(newSettings.parity)
             .arg(newSettings.stopBits));
-    if (!opened)
-        return fail(EBADF);
+    if (!opened) {
+        fail(EBADF);
+        return LineSetup::Failed;
+    }
+    if (newSettings.speed == refusedSpeed) {
+        fail(EINVAL);
+        return LineSetup::Refused;
+    }
     settings = newSettings;
-    return true;
+    return LineSetup::Applied;
 }
 
 bool SimPort::purgeOutput()

@@ -30,6 +30,8 @@ public:
     void setOpenError(int errorNumber);
     // Writes fail with errorNumber once this many have succeeded (0: at once); -1 never.
     void setWriteFailure(int successfulWrites, int errorNumber = EIO);
+    // The line refuses to run at this speed, as a driver that cannot make it does.
+    void refuseSpeed(int speed);
     // The line hands back a copy of every written byte ahead of any reply, as an RS-485 adapter
     // with local echo does.
     void setEcho(bool on);
@@ -41,7 +43,7 @@ public:
     bool open(const QString &devicePath) override;
     bool isOpen() const override;
     void close() override;
-    bool configure(const LineSettings &settings) override;
+    LineSetup configure(const LineSettings &settings) override;
     bool purgeOutput() override;
     bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;
@@ -69,6 +71,7 @@ private:
     int writesBeforeFailure = -1;
     int writeError = EIO;
     bool echo = false;
+    int refusedSpeed = 0;
 
     bool opened = false;
     LineSettings settings;

@@ -94,18 +94,6 @@ QStringList resultLines(const QString &format, const QString &out)
 
 // Whether the process has put its own handler on SIGINT yet: until then a SIGINT would kill it
 // the default way, which is not what the test is about.
-bool catchesSigint(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (SIGINT - 1))) != 0;
-    }
-    return false;
-}
-
 QString systemReason(int errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
@@ -127,6 +115,9 @@ private slots:
     void usageErrors();
     void interrupt_data();
     void interrupt();
+    void interruptEndsTheWaitAtOnce();
+    void lateAnswerNote_data();
+    void lateAnswerNote();
     void permissionHint();
     void progressOnTerminal_data();
     void progressOnTerminal();
@@ -255,8 +246,9 @@ void TestCliScan::interrupt()
     QFETCH(QString, format);
 
     // Two ports, each one's first probe to address 1; a whole scan to 255 takes 255 x 50 ms.
-    SimProcess first({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
-    SimProcess second({"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1"});
+    const QStringList bus{"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1", "--log"};
+    SimProcess first(bus);
+    SimProcess second(bus);
     QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     QProcess process;
     startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, first.path(),
@@ -264,14 +256,19 @@ void TestCliScan::interrupt()
     QVERIFY(process.waitForStarted());
     QByteArray early;
     if (format == QLatin1String("json")) {
-        QTRY_VERIFY_WITH_TIMEOUT(catchesSigint(process.processId()), 10000);
+        // Both buses have seen their second request, so address 1 has been judged on both.
+        QString firstLog;
+        QString secondLog;
+        QTRY_VERIFY_WITH_TIMEOUT((firstLog += first.errorOutput()).contains("frame 02") &&
+                                     (secondLog += second.errorOutput()).contains("frame 02"),
+                                 10000);
     } else {
         // text and csv reach a reader the moment a device is found, long before the scan ends.
         QTRY_VERIFY_WITH_TIMEOUT(
-            (early += process.readAllStandardOutput()).contains(QFile::encodeName(first.path())),
+            (early += process.readAllStandardOutput()).contains(QFile::encodeName(first.path())) &&
+                early.contains(QFile::encodeName(second.path())),
             10000);
     }
-    // The probes in progress when the signal comes are completed: at least address 1 is done.
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
 
     const ScanRun run = finishScan(process);
@@ -282,6 +279,51 @@ void TestCliScan::interrupt()
                          second.path() + ": 1 (9600,8,none,1)"};
     expected.sort();
     QCOMPARE(lines, expected);
+}
+
+// The signal ends a long wait at once; the device that has answered by then is still printed.
+void TestCliScan::interruptEndsTheWaitAtOnce()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1", "--log"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process, {"--timeout", "10000", "--addresses", "1-3", sim.path()});
+    QVERIFY(process.waitForStarted());
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 01"), 10000);
+    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    const ScanRun run = finishScan(process);
+    // A sanity bound only; bench/run.sh measures the real figure.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(run.exitCode, 130);
+    QCOMPARE(run.out, sim.path() + ": 1 (9600,8,none,1)\n");
+}
+
+void TestCliScan::lateAnswerNote_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("noted") << false;
+    QTest::newRow("quiet") << true;
+}
+
+// A device slower than the time-out is listed under its own address, with a word on stderr.
+void TestCliScan::lateAnswerNote()
+{
+    QFETCH(bool, quiet);
+    SimProcess sim({"--device", "17@9600,8,N,1:700"});
+    QVERIFY(!sim.path().isEmpty());
+    QStringList arguments{"--timeout", "500", "--addresses", "16-19", sim.path()};
+    if (quiet)
+        arguments.prepend("--quiet");
+    const ScanRun run = runScan(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
+    const QString note = sim.path() + ": 1 answered only after the time-out of 500 ms; a longer "
+                                      "--timeout finds slow devices reliably\n";
+    QCOMPARE(run.err, quiet ? QString() : note);
 }
 
 void TestCliScan::permissionHint()

@@ -32,11 +32,22 @@ QByteArray normalReply(int slave, int function, int dataBytes)
     return withCrc(body);
 }
 
+const unsigned char *bytes(const QByteArray &array)
+{
+    return reinterpret_cast<const unsigned char *>(array.constData());
+}
+
+// previous empty: no probe before at these settings.
+WaitingBytesJudgement judge(const QByteArray &sent, const QByteArray &previous,
+                            const QByteArray &waiting, int function, int count)
+{
+    return JudgeWaitingBytes(bytes(sent), previous.isEmpty() ? nullptr : bytes(previous),
+                             bytes(waiting), waiting.size(), function, count);
+}
+
 bool accepted(const QByteArray &sent, const QByteArray &waiting, int function, int count)
 {
-    return ReplyAccepted(reinterpret_cast<const unsigned char *>(sent.constData()),
-                         reinterpret_cast<const unsigned char *>(waiting.constData()),
-                         waiting.size(), function, count);
+    return judge(sent, QByteArray(), waiting, function, count).answered;
 }
 
 } // namespace
@@ -131,8 +142,17 @@ private slots:
         badCrc[8] = char(badCrc[8] ^ 0x01);
         QTest::newRow("normal reply") << 3 << 2 << reply << true;
         QTest::newRow("exception reply") << 3 << 2 << QByteArray::fromHex("018302C0F1") << true;
-        QTest::newRow("exception to coils") << 1 << 8 << QByteArray::fromHex("018302C0F1") << true;
-        QTest::newRow("other slave and function") << 3 << 2 << normalReply(9, 4, 4) << true;
+        QTest::newRow("exception to coils")
+            << 1 << 8 << withCrc(QByteArray("\x01\x81\x02", 3)) << true;
+        QTest::newRow("exception to another function")
+            << 1 << 8 << QByteArray::fromHex("018302C0F1") << false;
+        QTest::newRow("exception from another slave")
+            << 3 << 2 << withCrc(QByteArray("\x02\x83\x02", 3)) << false;
+        QTest::newRow("other slave") << 3 << 2 << normalReply(9, 3, 4) << false;
+        QTest::newRow("other function") << 3 << 2 << normalReply(1, 4, 4) << false;
+        QTest::newRow("other slave and function") << 3 << 2 << normalReply(9, 4, 4) << false;
+        QTest::newRow("byte count not the quantity's")
+            << 3 << 2 << withCrc(QByteArray::fromHex("01030300000000")) << false;
         QTest::newRow("bad crc") << 3 << 2 << badCrc << false;
         QTest::newRow("one byte too many") << 3 << 2 << reply + '\0' << false;
         QTest::newRow("one byte short") << 3 << 2 << reply.left(8) << false;
@@ -142,21 +162,14 @@ private slots:
         QTest::newRow("echo then exception")
             << 3 << 2 << sent + QByteArray::fromHex("018302C0F1") << true;
         QTest::newRow("echo then bad crc") << 3 << 2 << sent + badCrc << false;
-        QTest::newRow("oversized valid reply") << 3 << 255 << normalReply(1, 3, 510) << true;
-        QTest::newRow("echo then oversized reply")
-            << 3 << 255 << request(1, 3, 1, 255) + normalReply(1, 3, 510) << true;
+        QTest::newRow("echo then other slave") << 3 << 2 << sent + normalReply(2, 3, 4) << false;
+        QTest::newRow("coils: bytes for the bits") << 1 << 9 << normalReply(1, 1, 2) << true;
+        // 255 registers need a byte count of 510, which no frame can carry: only an exception
+        // answers such a read.
+        QTest::newRow("byte count that cannot be") << 3 << 255 << normalReply(1, 3, 510) << false;
+        QTest::newRow("exception to an impossible quantity")
+            << 3 << 255 << request(1, 3, 1, 255) + withCrc(QByteArray("\x01\x83\x03", 3)) << true;
         QTest::newRow("flood") << 3 << 2 << QByteArray(4000, '\x55') << false;
-    }
-
-    // Coils 17 to 24 make the request as long as a normal reply: its echo alone must not count.
-    void echoOfCoilRequestIsNoAnswer()
-    {
-        for (int count = 17; count <= 24; ++count) {
-            const QByteArray sent = request(5, 1, 0, count);
-            QVERIFY(ReplyLengthAcceptable(sent.size(), 1, count));
-            QVERIFY(!accepted(sent, sent, 1, count));
-            QVERIFY(accepted(sent, sent + normalReply(5, 1, 3), 1, count));
-        }
     }
 
     void acceptance()
@@ -168,7 +181,64 @@ private slots:
         const QByteArray sent = request(1, function, 1, count);
         QCOMPARE(accepted(sent, waiting, function, count), answer);
         if (answer)
-            QVERIFY(WaitingCountPlausible(waiting.size(), function, count));
+            QVERIFY(WaitingCountPlausible(waiting.size(), false, function, count));
+    }
+
+    // A slow device answers during the next probe's wait: its reply counts for itself, and only
+    // when it answers the request just before, at the same settings.
+    void lateAnswers_data()
+    {
+        QTest::addColumn<bool>("previousAtSameSettings");
+        QTest::addColumn<QByteArray>("waiting");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("previousAnswered");
+
+        const QByteArray sent = request(18, 3, 1, 2);
+        const QByteArray own = normalReply(18, 3, 4);
+        const QByteArray late = normalReply(17, 3, 4);
+        const QByteArray lateException = withCrc(QByteArray("\x11\x83\x03", 3));
+        QTest::newRow("late reply alone") << true << late << false << true;
+        QTest::newRow("late exception alone") << true << lateException << false << true;
+        QTest::newRow("late reply then own") << true << late + own << true << true;
+        QTest::newRow("echo, late reply, own") << true << sent + late + own << true << true;
+        QTest::newRow("echo then late reply") << true << sent + late << false << true;
+        QTest::newRow("own reply only") << true << own << true << false;
+        QTest::newRow("late reply from two probes back")
+            << true << normalReply(16, 3, 4) << false << false;
+        QTest::newRow("late reply at other settings") << false << late << false << false;
+        QTest::newRow("late reply, other settings, then own")
+            << false << late + own << false << false;
+        QTest::newRow("own reply then late reply") << true << own + late << false << false;
+        QTest::newRow("late reply to another function")
+            << true << normalReply(17, 4, 4) << false << false;
+        QTest::newRow("late reply then garbage")
+            << true << late + QByteArray(5, '\x11') << false << true;
+    }
+
+    void lateAnswers()
+    {
+        QFETCH(bool, previousAtSameSettings);
+        QFETCH(QByteArray, waiting);
+        QFETCH(bool, answered);
+        QFETCH(bool, previousAnswered);
+        const QByteArray previous = previousAtSameSettings ? request(17, 3, 1, 2) : QByteArray();
+        const WaitingBytesJudgement judgement =
+            judge(request(18, 3, 1, 2), previous, waiting, 3, 2);
+        QCOMPARE(judgement.answered, answered);
+        QCOMPARE(judgement.previousAnswered, previousAnswered);
+        if (answered || previousAnswered)
+            QVERIFY(WaitingCountPlausible(waiting.size(), previousAtSameSettings, 3, 2));
+    }
+
+    // Coils 17 to 24 make the request as long as a normal reply: its echo alone must not count.
+    void echoOfCoilRequestIsNoAnswer()
+    {
+        for (int count = 17; count <= 24; ++count) {
+            const QByteArray sent = request(5, 1, 0, count);
+            QVERIFY(ReplyLengthAcceptable(sent.size(), 1, count));
+            QVERIFY(!accepted(sent, sent, 1, count));
+            QVERIFY(accepted(sent, sent + normalReply(5, 1, 3), 1, count));
+        }
     }
 };
 

@@ -229,43 +229,76 @@ private slots:
                  QStringList({"write 02 03 00 01 00 02 95 F8", "close"}));
     }
 
+    // Stop answers at once, even in a long wait; a device that has answered by then is still
+    // reported, and nothing is probed after it.
     void stopDuringFirstProbe()
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 200);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 10000);
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
+        QTest::qWait(100); // the reply is in by now
+        QElapsedTimer stopping;
+        stopping.start();
         worker.StopPolling();
+        // A sanity bound only; bench/run.sh measures the real figure.
+        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
         QVERIFY(!worker.isRunning());
         QCOMPARE(port->calls().last(), QString("close"));
+        QCOMPARE(matching(port->calls(), "write").size(), 1);
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"found ttyUSB0 9600,8,0,0 @1",
-                                               "progress left 4 timeout 200 20% 9600,8,0,0 @1"}));
+                                               "progress left 4 timeout 10000 20% 9600,8,0,0 @1"}));
 
-        // The next scan is not ended by the earlier stop.
+        // The next scan is not ended by the earlier stop, and waits its whole time-outs.
         recorder.events.clear();
         recorder.finished = false;
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 100);
+        QElapsedTimer scanning;
+        scanning.start();
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("progress").size(), 3);
+        QVERIFY(scanning.elapsed() >= 300);
     }
 
-    // The scan is only asked to end: the probe under way, and its report, still come.
-    void requestStopDoesNotWait()
+    // Only asked to end: the probe under way is still reported, and the scan then ends.
+    void requestStopEndsAfterTheProbe()
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({}).responder());
         Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 300);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10000);
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         worker.RequestStop();
-        QVERIFY(worker.isRunning());
         QVERIFY(recorder.waitFinished());
-        QCOMPARE(recorder.events, QStringList({"progress left 2 timeout 300 33% 9600,8,0,0 @1"}));
+        QCOMPARE(recorder.events, QStringList({"progress left 2 timeout 10000 33% 9600,8,0,0 @1"}));
+    }
+
+    // Settings the line refuses are never probed, yet counted, so progress stays true; a device
+    // answering at what the line kept must not be listed at the refused settings.
+    void refusedSettingIsNeverProbed()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        port->refuseSpeed(19200);
+        Recorder recorder(worker);
+        fillPlan(worker, {9600, 19200}, {8}, {0}, {0}, {1, 2});
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({
+                                      "found ttyS0 9600,8,0,0 @1",
+                                      "progress left 3 timeout 20 25% 9600,8,0,0 @1",
+                                      "progress left 2 timeout 20 50% 9600,8,0,0 @2",
+                                      "progress left 1 timeout 20 75% 19200,8,0,0 @1",
+                                      "progress left 0 timeout 20 100% 19200,8,0,0 @2",
+                                  }));
+        QCOMPARE(matching(port->calls(), "write").size(), 2);
+        QCOMPARE(worker.RefusedCount(), 2);
+        QCOMPARE(worker.RefusedReason(), QString::fromLocal8Bit(std::strerror(EINVAL)));
     }
 
     void stopWhileIdleReturnsAtOnce()
@@ -318,23 +351,23 @@ private slots:
         QCOMPARE(!matching(port->calls(), "read").isEmpty(), read);
     }
 
-    // The longest reply a count of 255 registers can bring, after the line's echo.
+    // The longest reply a byte count can describe (127 registers), after the line's echo.
     void longestReplyAfterEcho()
     {
         PollThread worker;
         QByteArray body("\x01\x03\xFE", 3);
-        body.append(QByteArray(510, '\x11'));
+        body.append(QByteArray(254, '\x11'));
         const QByteArray longest = withCrc(body);
         SimPort *port = givePort(
             worker, [longest](const LineSettings &, const QByteArray &) { return longest; });
         port->setEcho(true);
         Recorder recorder(worker);
         fillPlan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
-        worker.SetRegisterCount(255);
+        worker.SetRegisterCount(127);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("found").size(), 1);
-        QVERIFY(port->calls().contains("read 523"));
+        QVERIFY(port->calls().contains("read 267"));
     }
 };
 

@@ -69,6 +69,8 @@ int waitForBytes(SerialPort &port, int expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LineSettings)
+
 class TestPosixSerial : public QObject
 {
     Q_OBJECT
@@ -162,7 +164,7 @@ private slots:
         PtyPair pty;
         auto port = createSystemSerialPort();
         QVERIFY(port->open(pty.slavePath));
-        QVERIFY2(port->configure(LineSettings{speed, 8, parity, stopBits}),
+        QVERIFY2(port->configure(LineSettings{speed, 8, parity, stopBits}) == LineSetup::Applied,
                  qPrintable(port->errorString()));
         ObservedLine seen;
         QCOMPARE(readLineSettings(pty.master, &seen), 0);
@@ -176,7 +178,7 @@ private slots:
         PtyPair pty;
         auto port = createSystemSerialPort();
         QVERIFY(port->open(pty.slavePath));
-        QVERIFY(port->configure(LineSettings{9600, 8, NoParity, OneStopBit}));
+        QVERIFY(port->configure(LineSettings{9600, 8, NoParity, OneStopBit}) == LineSetup::Applied);
 
         unsigned char buffer[64];
         QCOMPARE(port->bytesWaiting(), 0);
@@ -202,13 +204,49 @@ private slots:
         QCOMPARE(port->bytesWaiting(), 0);
     }
 
+    // What a driver made of a set-up, read back: a rounded speed is taken, another speed or
+    // format is not; a pseudo-terminal cannot show data bits or parity.
+    void settingsReadBack_data()
+    {
+        QTest::addColumn<LineSettings>("taken");
+        QTest::addColumn<bool>("compareFormat");
+        QTest::addColumn<QString>("complaint");
+        const LineSettings asked{56000, 7, EvenParity, TwoStopBits};
+        QTest::newRow("as asked") << asked << true << "";
+        QTest::newRow("speed rounded by 1 %")
+            << LineSettings{56560, 7, EvenParity, TwoStopBits} << true << "";
+        QTest::newRow("57600 instead") << LineSettings{57600, 7, EvenParity, TwoStopBits} << true
+                                       << "the line runs at 57600 baud when asked for 56000";
+        QTest::newRow("speed kept at 38400")
+            << LineSettings{38400, 7, EvenParity, TwoStopBits} << false
+            << "the line runs at 38400 baud when asked for 56000";
+        QTest::newRow("one stop bit") << LineSettings{56000, 7, EvenParity, OneStopBit} << false
+                                      << "the line does not take 2 stop bits";
+        QTest::newRow("8 data bits") << LineSettings{56000, 8, EvenParity, TwoStopBits} << true
+                                     << "the line does not take 7 data bits";
+        QTest::newRow("no parity") << LineSettings{56000, 7, NoParity, TwoStopBits} << true
+                                   << "the line does not take even parity";
+        QTest::newRow("pty: format not compared")
+            << LineSettings{56000, 8, NoParity, TwoStopBits} << false << "";
+    }
+
+    void settingsReadBack()
+    {
+        QFETCH(LineSettings, taken);
+        QFETCH(bool, compareFormat);
+        QFETCH(QString, complaint);
+        QCOMPARE(
+            settingsNotTaken(LineSettings{56000, 7, EvenParity, TwoStopBits}, taken, compareFormat),
+            complaint);
+    }
+
     // An unplugged adapter: the far side is gone and the next write must say so.
     void writeFailsWhenLineVanishes()
     {
         PtyPair pty;
         auto port = createSystemSerialPort();
         QVERIFY(port->open(pty.slavePath));
-        QVERIFY(port->configure(LineSettings{}));
+        QVERIFY(port->configure(LineSettings{}) == LineSetup::Applied);
         pty.closeMaster();
         const unsigned char request[8] = {};
         QVERIFY(!port->write(request, 8));

@@ -41,6 +41,37 @@ private slots:
                                              p + ": 17 (56000,8,0,0)"}));
     }
 
+    // A device slower than the time-out answers during the next probe's wait: it is listed under
+    // its own address, never under the next one.
+    void lateReplyIsCreditedToItsOwnDevice()
+    {
+        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        PollThread worker;
+        ScanReports reports(worker);
+        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(16, 19), 500);
+        worker.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
+        QCOMPARE(worker.LateAnswerCount(), 1);
+        QCOMPARE(reports.probes, 4);
+    }
+
+    // The last address at one setting answers late, during the first probe at the next
+    // setting: its reply counts for nothing there.
+    void lateReplyAtOtherSettingsCountsForNothing()
+    {
+        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        PollThread worker;
+        ScanReports reports(worker);
+        fillPlan(worker, {9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 500);
+        worker.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
+        QCOMPARE(worker.LateAnswerCount(), 0);
+    }
+
     void missingPortIsReportedByName()
     {
         PollThread worker;

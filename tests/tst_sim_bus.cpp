@@ -192,13 +192,16 @@ void TestSimBus::deviceText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("address");
     QTest::addColumn<LineSettings>("settings");
+    QTest::addColumn<int>("delay");
 
     QTest::newRow("even, one stop bit")
-        << "17@19200,8,E,1" << 17 << LineSettings{19200, 8, EvenParity, OneStopBit};
+        << "17@19200,8,E,1" << 17 << LineSettings{19200, 8, EvenParity, OneStopBit} << 42;
     QTest::newRow("none, two stop bits, lower case")
-        << "1@56000,8,n,2" << 1 << LineSettings{56000, 8, NoParity, TwoStopBits};
+        << "1@56000,8,n,2" << 1 << LineSettings{56000, 8, NoParity, TwoStopBits} << 42;
     QTest::newRow("odd, 7 data bits")
-        << "255@300,7,O,1" << 255 << LineSettings{300, 7, OddParity, OneStopBit};
+        << "255@300,7,O,1" << 255 << LineSettings{300, 7, OddParity, OneStopBit} << 42;
+    QTest::newRow("a delay of its own")
+        << "17@9600,8,N,1:700" << 17 << LineSettings{9600, 8, NoParity, OneStopBit} << 700;
 }
 
 void TestSimBus::deviceText()
@@ -206,6 +209,7 @@ void TestSimBus::deviceText()
     QFETCH(QString, text);
     QFETCH(int, address);
     QFETCH(LineSettings, settings);
+    QFETCH(int, delay);
 
     SimDevice parsed;
     parsed.replyDelayMs = 42;
@@ -216,7 +220,7 @@ void TestSimBus::deviceText()
     QCOMPARE(parsed.settings.dataBits, settings.dataBits);
     QCOMPARE(parsed.settings.parity, settings.parity);
     QCOMPARE(parsed.settings.stopBits, settings.stopBits);
-    QCOMPARE(parsed.replyDelayMs, 42);
+    QCOMPARE(parsed.replyDelayMs, delay);
 }
 
 void TestSimBus::badDeviceText_data()
@@ -246,6 +250,9 @@ void TestSimBus::badDeviceText_data()
                                  << "parity must be N, O or E";
     QTest::newRow("3 stop bits") << "17@9600,8,N,3"
                                  << "stop bits must be 1 or 2";
+    QTest::newRow("delay not a number") << "17@9600,8,N,1:slow"
+                                        << "delay must be 0 to 60000 ms";
+    QTest::newRow("two delays") << "17@9600,8,N,1:5:6" << shape;
 }
 
 void TestSimBus::badDeviceText()

@@ -56,7 +56,7 @@ void TestSimPort::callLog()
     const LineSettings fast{115200, 8, NoParity, OneStopBit};
     SimPort port(busWith17(fast).responder(), 0);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(port.configure(fast));
+    QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(port.purgeOutput());
     QVERIFY(port.purgeInput());
     QVERIFY(writeBytes(port, Request));
@@ -87,7 +87,7 @@ void TestSimPort::replyPacedAtLineSpeed()
     const int delayMs = 40;
     SimPort port(busWith17(line).responder(), delayMs);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(port.configure(line));
+    QVERIFY(port.configure(line) == LineSetup::Applied);
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point sent = Clock::now();
@@ -109,7 +109,7 @@ void TestSimPort::echoComesFirst()
     SimPort port(busWith17(fast).responder(), 0);
     port.setEcho(true);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(port.configure(fast));
+    QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QTRY_COMPARE(port.bytesWaiting(), Request.size() + Reply.size());
     QCOMPARE(readBytes(port, 64).toHex(' '), (Request + Reply).toHex(' '));
@@ -120,7 +120,7 @@ void TestSimPort::purgeDropsReplyOnItsWay()
     const LineSettings fast{115200, 8, NoParity, OneStopBit};
     SimPort port(busWith17(fast).responder(), 0);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(port.configure(fast));
+    QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QVERIFY(port.purgeInput());
     // Far longer than the reply would take at this speed.

@@ -21,7 +21,7 @@ constexpr int SilenceMs = 100;
 std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
 {
     auto port = createSystemSerialPort();
-    if (!port->open(path) || !port->configure(settings))
+    if (!port->open(path) || port->configure(settings) != LineSetup::Applied)
         qWarning("cannot use %s: %s", qPrintable(path), qPrintable(port->errorString()));
     return port;
 }
@@ -146,7 +146,7 @@ void TestSimProgram::silence()
     QThread::msleep(SilenceMs);
     QCOMPARE(port->bytesWaiting(), 0);
 
-    QVERIFY(port->configure(Line19200));
+    QVERIFY(port->configure(Line19200) == LineSetup::Applied);
     QVERIFY(send(*port, Request));
     QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
 }

@@ -107,6 +107,7 @@ private slots:
     void otherSettingsFind_data();
     void otherSettingsFind();
     void stopMidScan();
+    void stopAnswersAtOnce();
     void resultsAccumulateUntilCleared();
     void vanishedPort();
     void portErrors_data();
@@ -313,6 +314,31 @@ void WindowTest::stopMidScan()
     QVERIFY(waitForIdle());
     QVERIFY(reports.size() < 10);
     QCOMPARE(text("now_address"), QStringLiteral("Address : %1").arg(reports.last().address));
+    QVERIFY(closer->messages.isEmpty());
+}
+
+// Stop ends even the longest wait at once, and the device that has answered by then is listed.
+void WindowTest::stopAnswersAtOnce()
+{
+    SimProcess sim({"--device", "5@9600,8,N,1", "--log"});
+    QVERIFY(!sim.path().isEmpty());
+    choosePort(sim.path());
+    setAddresses(5, 10);
+    spin("spinBox_ResponseTimeout")->setValue(10000);
+    startButton()->click();
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 05"), ScanLimitMs);
+    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+
+    QElapsedTimer stopping;
+    stopping.start();
+    startButton()->click();
+    // A sanity bound only; bench/run.sh measures the real figure.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QVERIFY(!pollThread.isRunning());
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{sim.path() + ": 5 (9600,8,none,1)"});
+    QCOMPARE(reports.size(), 1);
     QVERIFY(closer->messages.isEmpty());
 }
 

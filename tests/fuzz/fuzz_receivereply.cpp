@@ -1,6 +1,7 @@
 // Feeds arbitrary line contents to the probe's reply handling. Input layout: read function,
 // register count (two bytes, so counts far past 255 are tried too), slave address, register
-// address (two bytes), then the bytes the line delivers, of any length.
+// address (two bytes), the slave address of the probe before (0: none, so no late answer can
+// count), then the bytes the line delivers, of any length.
 #include "scan/receivereply.h"
 #include "serial/serialport.h"
 
@@ -19,7 +20,7 @@ public:
     bool open(const QString &) override { return true; }
     bool isOpen() const override { return true; }
     void close() override {}
-    bool configure(const LineSettings &) override { return true; }
+    LineSetup configure(const LineSettings &) override { return LineSetup::Applied; }
     bool purgeOutput() override { return true; }
     bool purgeInput() override { return true; }
     bool write(const unsigned char *, int) override { return true; }
@@ -43,18 +44,22 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    constexpr std::size_t header = 6;
+    constexpr std::size_t header = 7;
     if (size < header || size > 1 << 20)
         return 0;
     const int function = data[0];
     const int count = data[1] | (data[2] << 8);
     const int slave = data[3];
     const int registerAddress = data[4] | (data[5] << 8);
+    const int previousSlave = data[6];
 
     unsigned char request[RequestSize];
     BuildReadRequest(request, slave, function, registerAddress, count);
+    unsigned char previousRequest[RequestSize];
+    BuildReadRequest(previousRequest, previousSlave, function, registerAddress, count);
     unsigned char receiveArea[ReceiveAreaSize];
     FuzzLine line(data + header, static_cast<int>(size - header));
-    ReceiveReply(line, request, receiveArea, function, count);
+    ReceiveReply(line, request, previousSlave != 0 ? previousRequest : nullptr, receiveArea,
+                 function, count);
     return 0;
 }

@@ -1,0 +1,39 @@
+#include "linesettings.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char *parityName(int parity)
+{
+    switch (parity) {
+    case OddParity:
+        return "odd";
+    case EvenParity:
+        return "even";
+    default:
+        return "no";
+    }
+}
+
+} // namespace
+
+QString settingsNotTaken(const LineSettings &asked, const LineSettings &taken, bool compareFormat)
+{
+    if (std::abs(static_cast<long long>(taken.speed) - asked.speed) * 50 > asked.speed)
+        return QStringLiteral("the line runs at %1 baud when asked for %2")
+            .arg(taken.speed)
+            .arg(asked.speed);
+    if (taken.stopBits != asked.stopBits)
+        return QStringLiteral("the line does not take %1 stop bit%2")
+            .arg(asked.stopBits == TwoStopBits ? 2 : 1)
+            .arg(asked.stopBits == TwoStopBits ? "s" : "");
+    if (!compareFormat)
+        return QString();
+    if (taken.dataBits != asked.dataBits)
+        return QStringLiteral("the line does not take %1 data bits").arg(asked.dataBits);
+    if (taken.parity != asked.parity)
+        return QStringLiteral("the line does not take %1 parity")
+            .arg(QLatin1String(parityName(asked.parity)));
+    return QString();
+}
