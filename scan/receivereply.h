@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modbusframe.h"
+#include "modbus/frame.h"
 
 class SerialPort;
 

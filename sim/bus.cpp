@@ -1,7 +1,7 @@
 #include "bus.h"
 
-#include "scan/crc16.h"
-#include "scan/modbusframe.h"
+#include "modbus/crc16.h"
+#include "modbus/frame.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "busloop.h"
 
-#include "scan/modbusframe.h"
+#include "modbus/frame.h"
 #include "serial/termios2_linux.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-varnel_add_test(tst_modbusframe SOURCES tst_modbusframe.cpp LIBS varnel_scan)
+varnel_add_test(tst_modbusframe SOURCES tst_modbusframe.cpp LIBS varnel_modbus)
 varnel_add_test(tst_posixserial SOURCES tst_posixserial.cpp LIBS varnel_serial)
 varnel_add_test(tst_pollthread SOURCES tst_pollthread.cpp LIBS varnel_scan varnel_simbus
     LABELS worker)

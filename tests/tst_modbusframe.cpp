@@ -1,6 +1,6 @@
 // The request frame, the reply-length rule and the acceptance of waiting bytes, without a port.
-#include "scan/crc16.h"
-#include "scan/modbusframe.h"
+#include "modbus/crc16.h"
+#include "modbus/frame.h"
 
 #include <QtTest>
 

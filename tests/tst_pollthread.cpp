@@ -1,6 +1,6 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
-#include "scan/crc16.h"
+#include "modbus/crc16.h"
 #include "scan/pollthread.h"
 #include "sim/bus.h"
 #include "sim/simport.h"

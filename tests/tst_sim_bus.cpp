@@ -1,4 +1,4 @@
-#include "scan/modbusframe.h"
+#include "modbus/frame.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 

@@ -1,4 +1,4 @@
-#include "scan/modbusframe.h"
+#include "modbus/frame.h"
 #include "serial/serialport.h"
 #include "support/simprocess.h"
 

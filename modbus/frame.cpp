@@ -1,4 +1,4 @@
-#include "modbusframe.h"
+#include "frame.h"
 
 #include "crc16.h"
 
