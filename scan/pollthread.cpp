@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstring>
 
-PollThread::PollThread() : port(createSystemSerialPort()) {}
+PollThread::PollThread() = default;
 
 PollThread::~PollThread()
 {
@@ -117,6 +117,7 @@ void PollThread::StopPolling()
 void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
 {
     port = std::move(serialPort);
+    portGiven = port != nullptr;
 }
 
 QString PollThread::PortErrorString() const
@@ -145,6 +146,9 @@ void PollThread::run()
     lateAnswers = 0;
     refused = 0;
     refusedReason.clear();
+    // Each name has its transport: a local device, or a line behind a device server.
+    if (!portGiven)
+        port = createSerialPort(portName);
 
     if (!OpenPort(devicePathForPort(portName))) {
         emit comport_error_open(portName);

@@ -49,7 +49,7 @@ public:
     // milliseconds, since its wait ends at once.
     void StopPolling();
 
-    // The line the next scans use; the system's serial devices unless replaced. Only while no
+    // The line the next scans use, in place of the one their port name leads to. Only while no
     // scan runs.
     void SetSerialPort(std::unique_ptr<SerialPort> port);
     // Why the last scan's port would not open or stopped taking requests, in the system's
@@ -105,6 +105,7 @@ private:
     int responseTimeout = 1000;
     QString portName;
     std::unique_ptr<SerialPort> port;
+    bool portGiven = false;
     std::atomic<bool> stopRequested{false};
     // Wakes the probe's wait when a stop is asked for.
     std::mutex stopMutex;

@@ -29,7 +29,14 @@ public:
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return fd >= 0; }
     void close() override;
-    LineSetup configure(const LineSettings &settings) override;
+    LineSetup configure(const LineSettings &settings) override
+    {
+        return setUp(settings, LineUse::Probe);
+    }
+    LineSetup configureForListening(const LineSettings &settings) override
+    {
+        return setUp(settings, LineUse::Listen);
+    }
     bool purgeOutput() override { return check(tcflush(fd, TCOFLUSH)); }
     bool purgeInput() override { return check(tcflush(fd, TCIFLUSH)); }
     bool write(const unsigned char *data, int size) override;
@@ -44,6 +51,7 @@ private:
         return false;
     }
     bool check(int result) { return result == 0 || fail(errno); }
+    LineSetup setUp(const LineSettings &settings, LineUse use);
     bool waitUntilSent(Clock::time_point deadline);
 
     int fd = -1;
@@ -108,9 +116,9 @@ void PosixSerialPort::close()
     fd = -1;
 }
 
-LineSetup PosixSerialPort::configure(const LineSettings &settings)
+LineSetup PosixSerialPort::setUp(const LineSettings &settings, LineUse use)
 {
-    const int result = applyLineSettings(fd, found, settings);
+    const int result = applyLineSettings(fd, found, settings, use);
     if (result != 0) {
         fail(result);
         return result == EINVAL ? LineSetup::Refused : LineSetup::Failed;
@@ -134,8 +142,9 @@ LineSetup PosixSerialPort::configure(const LineSettings &settings)
     }
     // DTR low, as on a line driven without modem control. The kernel raises it when the device
     // opens and when the line leaves a speed of 0, which only the first set-up can do. A
-    // pseudo-terminal has no DTR to drop.
-    if (!dtrDropped) {
+    // pseudo-terminal has no DTR to drop. A listener leaves the modem lines alone: some RS-485
+    // adapters switch their direction with them.
+    if (use == LineUse::Probe && !dtrDropped) {
         const int dtr = TIOCM_DTR;
         ioctl(fd, TIOCMBIC, &dtr);
         dtrDropped = true;
@@ -217,7 +226,7 @@ int PosixSerialPort::read(unsigned char *data, int maxSize)
 
 QString devicePathForPort(const QString &portName)
 {
-    if (portName.startsWith(QLatin1Char('/')))
+    if (portName.startsWith(QLatin1Char('/')) || portName.contains(QLatin1String("://")))
         return portName;
     return QStringLiteral("/dev/") + portName;
 }

@@ -35,6 +35,11 @@ public:
     // does not take, or takes only as something else, is Refused, never left half applied.
     virtual LineSetup configure(const LineSettings &settings) = 0;
 
+    // The same for a line that is only listened to: DTR and RTS stay as they are, and where the
+    // line can tell, a byte received with a parity or framing error is marked in what read()
+    // gives: 0xFF 0x00 and then the byte, while a received 0xFF comes as 0xFF 0xFF.
+    virtual LineSetup configureForListening(const LineSettings &settings) = 0;
+
     // Discards what has not been sent yet / what has arrived and not been read.
     virtual bool purgeOutput() = 0;
     virtual bool purgeInput() = 0;
@@ -54,8 +59,12 @@ public:
 };
 
 // "ttyUSB0" as Qt's port listing names it becomes "/dev/ttyUSB0"; anything starting with "/" is
-// a path already and is used as given, so links and pseudo-terminals can be reached too.
+// a path already and is used as given, so links and pseudo-terminals can be reached too, and a
+// remote line's name (with "://") stays as it is.
 QString devicePathForPort(const QString &portName);
 
 // The backend for this platform's real serial devices.
 std::unique_ptr<SerialPort> createSystemSerialPort();
+
+// The backend that reaches the line of this name.
+std::unique_ptr<SerialPort> createSerialPort(const QString &portName);

@@ -17,7 +17,7 @@ int saveLineSettings(int fd, SavedTermios *saved)
     return 0;
 }
 
-int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings)
+int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings, LineUse use)
 {
     struct termios2 tio;
     std::memcpy(&tio, saved.bytes, sizeof tio);
@@ -46,9 +46,12 @@ int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &set
     // No RTS/CTS handshake: Modbus lines have none, and a missing CTS would stall every write.
     tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
 
-    // Check parity, and read a byte with a parity or framing error as 0 so its CRC fails.
+    // Check parity. A probe reads a byte with a parity or framing error as 0, so its CRC fails;
+    // a listener has it marked, so it can count the errors that tell a wrong parity.
     tio.c_iflag |= INPCK;
     tio.c_iflag &= ~static_cast<tcflag_t>(IGNPAR | PARMRK);
+    if (use == LineUse::Listen)
+        tio.c_iflag |= PARMRK;
     // Keep all eight bits of every byte.
     tio.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
     // XON/XOFF are data bytes in a binary protocol, not flow control.

@@ -15,9 +15,18 @@ struct SavedTermios
 // set-up needs no read of its own.
 int saveLineSettings(int fd, SavedTermios *saved);
 
+// What a line is set up for: probing, or only listening, where bytes received with errors are
+// marked (0xFF 0x00 before the byte, 0xFF doubled) rather than read as 0.
+enum class LineUse
+{
+    Probe,
+    Listen
+};
+
 // Puts the line into raw mode with these settings, on top of the saved ones, through TCSETS2
 // so that any rate works.
-int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings);
+int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings,
+                      LineUse use = LineUse::Probe);
 
 // Reads the speed, stop bits and parity flags another process set on this tty (for a
 // pseudo-terminal, through its master).

@@ -91,6 +91,11 @@ LineSetup SimPort::configure(const LineSettings &newSettings)
     return LineSetup::Applied;
 }
 
+LineSetup SimPort::configureForListening(const LineSettings &newSettings)
+{
+    return configure(newSettings);
+}
+
 bool SimPort::purgeOutput()
 {
     QMutexLocker lock(&mutex);

@@ -44,6 +44,7 @@ public:
     bool isOpen() const override;
     void close() override;
     LineSetup configure(const LineSettings &settings) override;
+    LineSetup configureForListening(const LineSettings &settings) override;
     bool purgeOutput() override;
     bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;

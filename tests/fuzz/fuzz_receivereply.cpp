@@ -21,6 +21,7 @@ public:
     bool isOpen() const override { return true; }
     void close() override {}
     LineSetup configure(const LineSettings &) override { return LineSetup::Applied; }
+    LineSetup configureForListening(const LineSettings &) override { return LineSetup::Applied; }
     bool purgeOutput() override { return true; }
     bool purgeInput() override { return true; }
     bool write(const unsigned char *, int) override { return true; }
