@@ -1,9 +1,8 @@
 #pragma once
 
 #include "progressdisplay.h"
-#include "resultformat.h"
+#include "scan/founddevice.h"
 #include "scan/pollthread.h"
-#include "scanoptions.h"
 
 #include <QObject>
 
@@ -13,23 +12,17 @@ class PortScan : public QObject
     Q_OBJECT
 
 public:
-    PortScan(const QString &port, const ScanOptions &options, QObject *parent = nullptr);
+    PortScan(const QString &port, const ScanPlan &plan, QObject *parent = nullptr);
 
     QString port() const;
     void start();
-    // Returns at once; the probe in progress still ends, and its report and ended() follow.
+    // Returns at once; the probe in progress ends at once too, and its report and ended()
+    // follow.
     void requestStop();
 
-    // Once ended() came, the state tells how the scan ended.
     const PortProgress &progress() const;
-    // The system's reason why the port did not open or was lost; valid once ended() came with
-    // OpenFailed or Lost.
-    QString portError() const;
-    // Of the ended scan: devices that answered only after the time-out, and combinations not
-    // probed because the line refused their settings, with the line's reason.
-    int lateAnswers() const;
-    int refusedCount() const;
-    QString refusedReason() const;
+    // How the scan ended; valid once ended() came.
+    const ScanEnd &end() const;
     int probeCount() const;
 
 signals:
@@ -46,8 +39,5 @@ private:
 
     QString portName;
     PollThread worker;
-    bool openFailed = false;
-    bool lost = false;
-    int devicesLeft = -1;
     PortProgress state;
 };

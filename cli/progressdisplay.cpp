@@ -1,6 +1,7 @@
 #include "progressdisplay.h"
 
-#include "resultformat.h"
+#include "scan/founddevice.h"
+#include "scan/timeformat.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -30,40 +31,26 @@ int terminalColumns(int fd)
 
 } // namespace
 
-QString formatTimeLeft(int seconds)
-{
-    const int hours = seconds / 3600;
-    const int minutes = seconds / 60 % 60;
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours, 2, 10, QLatin1Char('0'))
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress)
 {
     const QString name = port.leftJustified(portWidth);
     const QString percent = QStringLiteral("%1%").arg(progress.percent, 3);
     const QString found = QStringLiteral("found %1").arg(progress.found);
-    switch (progress.state) {
-    case PortProgress::State::Starting:
+    switch (progress.phase) {
+    case PortProgress::Phase::Starting:
         return QStringLiteral("%1 %2  starting  time left %3")
-            .arg(name, percent, formatTimeLeft(progress.secondsLeft));
-    case PortProgress::State::Scanning:
+            .arg(name, percent, formatDuration(progress.secondsLeft));
+    case PortProgress::Phase::Scanning:
         return QStringLiteral("%1 %2  %3,%4,%5,%6 address %7  time left %8  %9")
             .arg(name, percent, QString::number(progress.speed), QString::number(progress.dataBits),
-                 parityWord(progress.parity), QString::number(stopBitsDigit(progress.stopBits)),
-                 QString::number(progress.address), formatTimeLeft(progress.secondsLeft), found);
-    case PortProgress::State::Completed:
-        return QStringLiteral("%1 %2  done, %3").arg(name, percent, found);
-    case PortProgress::State::Stopped:
-        return QStringLiteral("%1 %2  stopped, %3").arg(name, percent, found);
-    case PortProgress::State::OpenFailed:
-        return QStringLiteral("%1       not opened").arg(name);
-    case PortProgress::State::Lost:
-        return QStringLiteral("%1 %2  lost, %3").arg(name, percent, found);
+                 parityWord(progress.parity), stopBitsDigit(progress.stopBits),
+                 QString::number(progress.address), formatDuration(progress.secondsLeft), found);
+    case PortProgress::Phase::Ended:
+        break;
     }
-    return name;
+    if (progress.end == ScanEnd::State::NotOpened)
+        return QStringLiteral("%1       %2").arg(name, scanEndWord(progress.end));
+    return QStringLiteral("%1 %2  %3, %4").arg(name, percent, scanEndWord(progress.end), found);
 }
 
 ProgressDisplay::ProgressDisplay(int terminalFd) : fd(terminalFd) {}

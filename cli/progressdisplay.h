@@ -1,24 +1,25 @@
 #pragma once
 
+#include "scan/scanend.h"
+
 #include <QString>
 #include <QStringList>
 
 // What the progress display tells of one port's scan.
 struct PortProgress
 {
-    enum class State
+    enum class Phase
     {
         Starting,
         Scanning,
-        Completed,
-        Stopped,
-        OpenFailed,
-        Lost
+        Ended
     };
 
-    State state = State::Starting;
+    Phase phase = Phase::Starting;
+    // How the scan ended, once it has.
+    ScanEnd::State end = ScanEnd::State::Done;
     int percent = 0;
-    int secondsLeft = 0;
+    unsigned int secondsLeft = 0;
     // The combination tried last.
     int speed = 0;
     int dataBits = 0;
@@ -27,9 +28,6 @@ struct PortProgress
     int address = 0;
     int found = 0;
 };
-
-// "hh:mm:ss"; a scan of more than 99 hours shows more hour digits.
-QString formatTimeLeft(int seconds);
 
 // One port's line, for example
 // "ttyUSB0   42%  9600,8,none,1 address 17  time left 00:01:10  found 1". The port name is

@@ -1,7 +1,5 @@
 #include "resultformat.h"
 
-#include "serial/serialport.h"
-
 #include <QStringList>
 
 namespace {
@@ -35,33 +33,6 @@ QString jsonString(const QString &text)
 
 } // namespace
 
-QString parityWord(int parity)
-{
-    switch (parity) {
-    case OddParity:
-        return QStringLiteral("odd");
-    case EvenParity:
-        return QStringLiteral("even");
-    default:
-        return QStringLiteral("none");
-    }
-}
-
-int stopBitsDigit(int stopBits)
-{
-    return stopBits == TwoStopBits ? 2 : 1;
-}
-
-// Each line is made by a single arg() call, so a "%1" in a port name is never taken for a place
-// marker.
-QString resultLine(const FoundDevice &device)
-{
-    return QStringLiteral("%1: %2 (%3,%4,%5,%6)")
-        .arg(device.port, QString::number(device.address), QString::number(device.speed),
-             QString::number(device.dataBits), parityWord(device.parity),
-             QString::number(stopBitsDigit(device.stopBits)));
-}
-
 QString csvHeader()
 {
     return QStringLiteral("port,address,speed,databits,parity,stopbits");
@@ -72,7 +43,7 @@ QString csvRow(const FoundDevice &device)
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(csvField(device.port), QString::number(device.address), QString::number(device.speed),
              QString::number(device.dataBits), parityWord(device.parity),
-             QString::number(stopBitsDigit(device.stopBits)));
+             stopBitsDigit(device.stopBits));
 }
 
 QString jsonArray(const std::vector<FoundDevice> &devices)
@@ -85,7 +56,6 @@ QString jsonArray(const std::vector<FoundDevice> &devices)
                                   "%4, \"parity\": \"%5\", \"stopbits\": %6}")
                        .arg(jsonString(device.port), QString::number(device.address),
                             QString::number(device.speed), QString::number(device.dataBits),
-                            parityWord(device.parity),
-                            QString::number(stopBitsDigit(device.stopBits)));
+                            parityWord(device.parity), stopBitsDigit(device.stopBits));
     return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
 }

@@ -1,5 +1,6 @@
 #include "scanoptions.h"
 
+#include "scan/speeds.h"
 #include "serial/serialport.h"
 
 #include <algorithm>
@@ -132,8 +133,7 @@ bool parseAddresses(const QString &option, const QString &text, ScanOptions *opt
                      .arg(option, text);
         return false;
     }
-    options->firstAddress = from;
-    options->lastAddress = to;
+    options->plan.addresses = addressRange(from, to);
     return true;
 }
 
@@ -165,32 +165,32 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
 {
     if (option == QLatin1String("--speeds")) {
         if (value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
-            options->speeds = availableSpeeds();
+            options->plan.speeds = availableSpeeds();
             return true;
         }
         return parseList(option, value, parseSpeed,
-                         joined(availableSpeeds()) + QStringLiteral(" or all"), &options->speeds,
-                         error);
+                         joined(availableSpeeds()) + QStringLiteral(" or all"),
+                         &options->plan.speeds, error);
     }
     if (option == QLatin1String("--databits"))
-        return parseList(option, value, parseDataBits, QStringLiteral("7, 8"), &options->dataBits,
-                         error);
+        return parseList(option, value, parseDataBits, QStringLiteral("7, 8"),
+                         &options->plan.dataBits, error);
     if (option == QLatin1String("--parity"))
         return parseList(option, value, parseParity, QStringLiteral("none, odd, even (N, O, E)"),
-                         &options->parities, error);
+                         &options->plan.parities, error);
     if (option == QLatin1String("--stopbits"))
-        return parseList(option, value, parseStopBits, QStringLiteral("1, 2"), &options->stopBits,
-                         error);
+        return parseList(option, value, parseStopBits, QStringLiteral("1, 2"),
+                         &options->plan.stopBits, error);
     if (option == QLatin1String("--addresses"))
         return parseAddresses(option, value, options, error);
     if (option == QLatin1String("--function"))
-        return parseBounded(option, value, 1, 4, &options->readFunction, error);
+        return parseBounded(option, value, 1, 4, &options->plan.readFunction, error);
     if (option == QLatin1String("--register"))
-        return parseBounded(option, value, 1, 65535, &options->registerAddress, error);
+        return parseBounded(option, value, 1, 65535, &options->plan.registerAddress, error);
     if (option == QLatin1String("--count"))
-        return parseBounded(option, value, 1, 255, &options->registerCount, error);
+        return parseBounded(option, value, 1, 255, &options->plan.registerCount, error);
     if (option == QLatin1String("--timeout"))
-        return parseBounded(option, value, 1, 10000, &options->responseTimeout, error);
+        return parseBounded(option, value, 1, 10000, &options->plan.responseTimeout, error);
     return parseFormat(option, value, &options->format, error);
 }
 
@@ -203,14 +203,6 @@ CommandLine usageError(const QString &error)
 }
 
 } // namespace
-
-const std::vector<int> &availableSpeeds()
-{
-    static const std::vector<int> speeds = {300,   600,   1200,   2400,   4800,
-                                            7200,  9600,  14400,  19200,  38400,
-                                            56000, 57600, 115200, 128000, 256000};
-    return speeds;
-}
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scan/scanplan.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 enum class OutputFormat
 {
@@ -13,20 +13,12 @@ enum class OutputFormat
 };
 
 // One run of varnel-scan: what each port is scanned with and how results are reported. The
-// defaults are those of a plain "varnel-scan PORT". The lists hold the line-setting encodings of
-// the scan plan, each in the order the scan tries them, every value once.
+// defaults are those of a plain "varnel-scan PORT": 9600 baud, 8N1, addresses 1 to 10, holding
+// registers 1 and 2, 1000 ms. The plan's lists are each in the order the scan tries them, every
+// value once.
 struct ScanOptions
 {
-    std::vector<int> speeds{9600};
-    std::vector<int> dataBits{8};
-    std::vector<int> parities{0};
-    std::vector<int> stopBits{0};
-    int firstAddress = 1;
-    int lastAddress = 10;
-    int readFunction = 3;
-    int registerAddress = 1;
-    int registerCount = 2;
-    int responseTimeout = 1000;
+    ScanPlan plan{{9600}, {8}, {0}, {0}, addressRange(1, 10), 3, 1, 2, 1000};
     OutputFormat format = OutputFormat::Text;
     bool quiet = false;
     QStringList ports;
@@ -53,6 +45,3 @@ CommandLine parseCommandLine(const QStringList &arguments);
 
 // The text of --help.
 QString helpText();
-
-// The speeds a scan can try, slowest first.
-const std::vector<int> &availableSpeeds();

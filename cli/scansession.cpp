@@ -20,7 +20,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
     if (progressFd >= 0)
         display = std::make_unique<ProgressDisplay>(progressFd);
     for (const QString &port : options.ports) {
-        auto *scan = new PortScan(port, options, this);
+        auto *scan = new PortScan(port, options.plan, this);
         connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
         connect(scan, &PortScan::progressChanged, this, [this] { progressChanged = true; });
         connect(scan, &PortScan::ended, this, [this, scan] { onScanEnded(scan); });
@@ -71,8 +71,8 @@ int ScanSession::exitStatus() const
     if (interrupted)
         return 130;
     for (const PortScan *scan : scans) {
-        const PortProgress::State state = scan->progress().state;
-        if (state == PortProgress::State::OpenFailed || state == PortProgress::State::Lost)
+        const ScanEnd::State state = scan->end().state;
+        if (state == ScanEnd::State::NotOpened || state == ScanEnd::State::Lost)
             return 1;
     }
     return 0;
@@ -96,16 +96,17 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
 
 void ScanSession::onScanEnded(const PortScan *scan)
 {
-    if (scan->progress().state == PortProgress::State::OpenFailed)
-        writeError(openFailureMessage(scan->port(), scan->portError()));
-    else if (scan->progress().state == PortProgress::State::Lost)
-        writeError(lostPortMessage(scan->port(), scan->portError()));
+    const ScanEnd &end = scan->end();
+    if (end.state == ScanEnd::State::NotOpened)
+        writeError(openFailureMessage(scan->port(), end.reason));
+    else if (end.state == ScanEnd::State::Lost)
+        writeError(lostPortMessage(scan->port(), end.reason));
     // What the results cannot show: settings never tried, devices that needed more time.
-    if (scan->refusedCount() > 0)
-        writeNote(refusedSettingsNote(scan->port(), scan->refusedCount(), scan->probeCount(),
-                                      scan->refusedReason()));
-    if (scan->lateAnswers() > 0 && !options.quiet)
-        writeNote(lateAnswerNote(scan->port(), scan->lateAnswers(), options.responseTimeout));
+    if (end.refused > 0)
+        writeNote(
+            refusedSettingsNote(scan->port(), end.refused, scan->probeCount(), end.refusedReason));
+    if (end.lateAnswers > 0 && !options.quiet)
+        writeNote(lateAnswerNote(scan->port(), end.lateAnswers, options.plan.responseTimeout));
     progressChanged = true;
     if (--running > 0)
         return;

@@ -14,81 +14,91 @@ PollThread::~PollThread()
     wait();
 }
 
+void PollThread::SetPlan(const ScanPlan &newPlan)
+{
+    plan = newPlan;
+}
+
+const ScanPlan &PollThread::Plan() const
+{
+    return plan;
+}
+
 void PollThread::ClearSettings()
 {
-    speeds.clear();
-    dataBitsList.clear();
-    parities.clear();
-    stopBitsList.clear();
-    addresses.clear();
+    plan.speeds.clear();
+    plan.dataBits.clear();
+    plan.parities.clear();
+    plan.stopBits.clear();
+    plan.addresses.clear();
 }
 
 void PollThread::AddSpeed(int speed)
 {
-    speeds.push_back(speed);
+    plan.speeds.push_back(speed);
 }
 void PollThread::AddDataBits(int dataBits)
 {
-    dataBitsList.push_back(dataBits);
+    plan.dataBits.push_back(dataBits);
 }
 void PollThread::AddParity(int parity)
 {
-    parities.push_back(parity);
+    plan.parities.push_back(parity);
 }
 void PollThread::AddStopBits(int stopBits)
 {
-    stopBitsList.push_back(stopBits);
+    plan.stopBits.push_back(stopBits);
 }
 void PollThread::AddAddress(int address)
 {
-    addresses.push_back(address);
+    plan.addresses.push_back(address);
 }
 
 int PollThread::SpeedCount() const
 {
-    return static_cast<int>(speeds.size());
+    return static_cast<int>(plan.speeds.size());
 }
 int PollThread::DataBitsCount() const
 {
-    return static_cast<int>(dataBitsList.size());
+    return static_cast<int>(plan.dataBits.size());
 }
 int PollThread::ParityCount() const
 {
-    return static_cast<int>(parities.size());
+    return static_cast<int>(plan.parities.size());
 }
 int PollThread::StopBitsCount() const
 {
-    return static_cast<int>(stopBitsList.size());
+    return static_cast<int>(plan.stopBits.size());
 }
 int PollThread::AddressCount() const
 {
-    return static_cast<int>(addresses.size());
+    return static_cast<int>(plan.addresses.size());
 }
 
 void PollThread::SetReadFunction(int function)
 {
-    readFunction = function;
+    plan.readFunction = function;
 }
 void PollThread::SetRegisterAddress(int address)
 {
-    registerAddress = address;
+    plan.registerAddress = address;
 }
 void PollThread::SetRegisterCount(int count)
 {
-    registerCount = count;
+    plan.registerCount = count;
 }
 void PollThread::SetResponseTimeout(int milliseconds)
 {
-    responseTimeout = milliseconds;
+    plan.responseTimeout = milliseconds;
 }
 int PollThread::ResponseTimeout() const
 {
-    return responseTimeout;
+    return plan.responseTimeout;
 }
 
 int PollThread::TotalPolls() const
 {
-    return SpeedCount() * DataBitsCount() * ParityCount() * StopBitsCount() * AddressCount();
+    return plan.probeCount();
 }
 
 void PollThread::StartPolling(const QString &name)
@@ -120,50 +130,34 @@ void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
     portGiven = port != nullptr;
 }
 
-QString PollThread::PortErrorString() const
+const ScanEnd &PollThread::LastScanEnd() const
 {
-    return portError;
-}
-
-int PollThread::LateAnswerCount() const
-{
-    return lateAnswers;
-}
-
-int PollThread::RefusedCount() const
-{
-    return refused;
-}
-
-QString PollThread::RefusedReason() const
-{
-    return refusedReason;
+    return scanEnd;
 }
 
 void PollThread::run()
 {
     const int total = TotalPolls();
-    lateAnswers = 0;
-    refused = 0;
-    refusedReason.clear();
+    scanEnd = ScanEnd();
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
         port = createSerialPort(portName);
 
     if (!OpenPort(devicePathForPort(portName))) {
+        scanEnd.state = ScanEnd::State::NotOpened;
         emit comport_error_open(portName);
         return;
     }
 
     int count = 0;
-    for (const int speed : speeds) {
-        for (const int dataBits : dataBitsList) {
-            for (const int parity : parities) {
-                for (const int stopBits : stopBitsList) {
+    for (const int speed : plan.speeds) {
+        for (const int dataBits : plan.dataBits) {
+            for (const int parity : plan.parities) {
+                for (const int stopBits : plan.stopBits) {
                     // A late answer counts only for the probe just before, at these settings.
                     bool previousUnanswered = false;
                     int previousAddress = 0;
-                    for (const int address : addresses) {
+                    for (const int address : plan.addresses) {
                         const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
                         ProbeOutcome outcome;
                         if (setup == LineSetup::Failed) {
@@ -171,8 +165,8 @@ void PollThread::run()
                         } else if (setup == LineSetup::Refused) {
                             // Never a probe at settings the line did not take: a device
                             // answering at what the line kept would be listed at these.
-                            if (refused++ == 0)
-                                refusedReason = port->errorString();
+                            if (scanEnd.refused++ == 0)
+                                scanEnd.refusedReason = port->errorString();
                         } else {
                             outcome =
                                 PollDevice(address, previousUnanswered ? previousRequest : nullptr);
@@ -182,7 +176,7 @@ void PollThread::run()
                             return;
                         }
                         if (outcome.previousAnswered) {
-                            ++lateAnswers;
+                            ++scanEnd.lateAnswers;
                             emit found_device(portName, speed, dataBits, parity, stopBits,
                                               previousAddress);
                         }
@@ -195,9 +189,11 @@ void PollThread::run()
                         ++count;
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
-                        emit progress_update(total - count, responseTimeout, progress, speed,
+                        emit progress_update(total - count, plan.responseTimeout, progress, speed,
                                              dataBits, parity, stopBits, address);
                         if (stopRequested.load()) {
+                            if (count < total)
+                                scanEnd.state = ScanEnd::State::Stopped;
                             port->close();
                             return;
                         }
@@ -211,11 +207,9 @@ void PollThread::run()
 
 bool PollThread::OpenPort(const QString &devicePath)
 {
-    if (port->open(devicePath)) {
-        portError.clear();
+    if (port->open(devicePath))
         return true;
-    }
-    portError = port->errorString();
+    scanEnd.reason = port->errorString();
     return false;
 }
 
@@ -228,7 +222,7 @@ LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBit
 
 PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char *previous)
 {
-    BuildReadRequest(request, address, readFunction, registerAddress, registerCount);
+    BuildReadRequest(request, address, plan.readFunction, plan.registerAddress, plan.registerCount);
 
     // What is still waiting was judged by the probe before, or is not worth judging.
     port->purgeOutput();
@@ -243,7 +237,7 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char
     WaitForReply();
 
     const ReceivedReply reply =
-        ReceiveReply(*port, request, previous, receiveArea, readFunction, registerCount);
+        ReceiveReply(*port, request, previous, receiveArea, plan.readFunction, plan.registerCount);
     outcome.lost = reply.portFailed;
     outcome.answered = reply.judgement.answered;
     outcome.previousAnswered = reply.judgement.previousAnswered;
@@ -254,13 +248,14 @@ void PollThread::WaitForReply()
 {
     // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
     std::unique_lock<std::mutex> lock(stopMutex);
-    stopWake.wait_for(lock, std::chrono::milliseconds(std::max(responseTimeout, 0)),
+    stopWake.wait_for(lock, std::chrono::milliseconds(std::max(plan.responseTimeout, 0)),
                       [this] { return stopRequested.load(); });
 }
 
 void PollThread::ReportLost()
 {
-    portError = port->errorString();
+    scanEnd.state = ScanEnd::State::Lost;
+    scanEnd.reason = port->errorString();
     emit comport_error_lost(portName);
     port->close();
 }

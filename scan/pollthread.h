@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modbus/frame.h"
+#include "scanend.h"
+#include "scanplan.h"
 #include "serial/serialport.h"
 
 #include <QString>
@@ -10,7 +12,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 // Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
 // address combination in turn, one Modbus read request each, and reports what answered.
@@ -22,7 +23,9 @@ public:
     PollThread();
     ~PollThread() override;
 
-    // The plan. Only while no scan runs.
+    // The plan, whole or piece by piece. Only while no scan runs.
+    void SetPlan(const ScanPlan &plan);
+    const ScanPlan &Plan() const;
     void ClearSettings();
     void AddSpeed(int speed);
     void AddDataBits(int dataBits);
@@ -52,15 +55,8 @@ public:
     // The line the next scans use, in place of the one their port name leads to. Only while no
     // scan runs.
     void SetSerialPort(std::unique_ptr<SerialPort> port);
-    // Why the last scan's port would not open or stopped taking requests, in the system's
-    // words. Read after the scan ended.
-    QString PortErrorString() const;
-    // Of the last scan: the devices that answered only during the probe after their own, and
-    // the probes not made because the line refused their settings, with the line's reason for
-    // the first refusal. Read after the scan ended.
-    int LateAnswerCount() const;
-    int RefusedCount() const;
-    QString RefusedReason() const;
+    // How the last scan ended. Read after it ended.
+    const ScanEnd &LastScanEnd() const;
 
 signals:
     void comport_error_open(QString comPort);
@@ -94,15 +90,7 @@ private:
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
 
-    std::vector<int> speeds;
-    std::vector<int> dataBitsList;
-    std::vector<int> parities;
-    std::vector<int> stopBitsList;
-    std::vector<int> addresses;
-    int readFunction = 0;
-    int registerAddress = 0;
-    int registerCount = 0;
-    int responseTimeout = 1000;
+    ScanPlan plan;
     QString portName;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
@@ -110,10 +98,7 @@ private:
     // Wakes the probe's wait when a stop is asked for.
     std::mutex stopMutex;
     std::condition_variable stopWake;
-    QString portError;
-    int lateAnswers = 0;
-    int refused = 0;
-    QString refusedReason;
+    ScanEnd scanEnd;
 
     // Fixed areas of the probe, so a probe allocates nothing.
     unsigned char request[RequestSize] = {};

@@ -139,12 +139,45 @@ const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &f
     return nullptr;
 }
 
-QByteArray SimBus::answer(const LineSettings &line, const QByteArray &frame) const
+void SimBus::setEcho(bool on)
 {
-    return addressee(line, frame) ? slaveReply(frame) : QByteArray();
+    echo = on;
 }
 
-std::function<QByteArray(const LineSettings &, const QByteArray &)> SimBus::responder() const
+void SimBus::setBadCrc(int address)
+{
+    badCrcAddresses.insert(address);
+}
+
+QByteArray SimBus::reply(const LineSettings &line, const QByteArray &frame) const
+{
+    const SimDevice *device = addressee(line, frame);
+    if (!device)
+        return QByteArray();
+    QByteArray bytes = slaveReply(frame);
+    if (!bytes.isEmpty() && badCrcAddresses.count(device->address) > 0)
+        bytes[bytes.size() - 1] = static_cast<char>(bytes.at(bytes.size() - 1) ^ 0xFF);
+    return bytes;
+}
+
+BusAnswer SimBus::answer(const LineSettings &line, const QByteArray &frame) const
+{
+    BusAnswer answer;
+    if (echo && !frame.isEmpty())
+        answer.push_back(Delivery{std::chrono::microseconds(0), frame});
+    const QByteArray bytes = reply(line, frame);
+    if (!bytes.isEmpty()) {
+        // The device thinks, then its reply takes its time on the wire before the last byte
+        // is in.
+        const SimDevice *device = addressee(line, frame);
+        answer.push_back(Delivery{std::chrono::milliseconds(device->replyDelayMs) +
+                                      transmissionTime(device->settings, bytes.size()),
+                                  bytes});
+    }
+    return answer;
+}
+
+Responder SimBus::responder() const
 {
     return [bus = *this](const LineSettings &line, const QByteArray &frame) {
         return bus.answer(line, frame);

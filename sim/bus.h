@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <vector>
 
 // Every simulated device holds coils, discrete inputs, holding and input registers at addresses
@@ -57,27 +58,52 @@ QByteArray slaveReply(const QByteArray &frame);
 // Appends the CRC-16/MODBUS of the bytes so far, low byte first.
 void appendCrc(QByteArray *frame);
 
-// Slave devices sharing one line. Only the device a frame is addressed to, at line settings it
-// can understand, answers; the others stay silent, as does every device for a broadcast.
+// Bytes the line carries back to the master, all in once `after` has passed since the last
+// byte of the master's frame left it.
+struct Delivery
+{
+    std::chrono::microseconds after{0};
+    QByteArray bytes;
+};
+// Everything the line carries back after one frame, in order; empty for silence.
+using BusAnswer = std::vector<Delivery>;
+
+// The bus's answer to a frame the master sent with these settings.
+using Responder = std::function<BusAnswer(const LineSettings &line, const QByteArray &frame)>;
+
+// Slave devices sharing one line, and the faults of the line itself. Only the device a frame is
+// addressed to, at line settings it can understand, answers; the others stay silent, as does
+// every device for a broadcast. The bus decides what comes back and when; a transport only
+// delivers it.
 class SimBus
 {
 public:
     explicit SimBus(SettingsMatching matching = SettingsMatching::Full);
 
     void addDevice(const SimDevice &device);
-    const std::vector<SimDevice> &devices() const { return deviceList; }
+    // The line hands every frame back to the master at once, as an RS-485 adapter with local
+    // echo does.
+    void setEcho(bool on);
+    // The device at this address replies with a CRC that does not fit.
+    void setBadCrc(int address);
 
     // The device that takes this frame, or null when none does: a bad CRC, a broadcast, an
     // address no device has, or settings the addressed device cannot understand.
     const SimDevice *addressee(const LineSettings &line, const QByteArray &frame) const;
 
-    // The bytes the line carries back after this frame; empty for silence.
-    QByteArray answer(const LineSettings &line, const QByteArray &frame) const;
+    // What the addressed device sends back, its faults included; empty for silence.
+    QByteArray reply(const LineSettings &line, const QByteArray &frame) const;
 
-    // answer() of a copy of this bus, for a port to call.
-    std::function<QByteArray(const LineSettings &, const QByteArray &)> responder() const;
+    // The echo, if any, at once; then the reply, complete after the device's delay and its
+    // time on the wire.
+    BusAnswer answer(const LineSettings &line, const QByteArray &frame) const;
+
+    // answer() of a copy of this bus, for a transport to call.
+    Responder responder() const;
 
 private:
     SettingsMatching matching;
     std::vector<SimDevice> deviceList;
+    bool echo = false;
+    std::set<int> badCrcAddresses;
 };

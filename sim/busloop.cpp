@@ -26,6 +26,9 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
 {
     for (const SimDevice &device : options.devices)
         bus.addDevice(device);
+    bus.setEcho(options.echo);
+    for (const int address : options.badCrcAddresses)
+        bus.setBadCrc(address);
 
     if (options.floodAddress != 0) {
         // A device that keeps answering a read of one holding register nobody asked for.
@@ -99,8 +102,7 @@ BusLoop::Clock::time_point BusLoop::nextWake() const
     Clock::time_point wake = Clock::time_point::max();
     if (!frame.isEmpty() || frameOverrun)
         wake = std::min(wake, lastByteAt + frameGap(currentLine()));
-    if (!outgoing.empty())
-        wake = std::min(wake, outgoing.front().at);
+    wake = std::min(wake, replies.nextDue());
     if (options.noise)
         wake = std::min(wake, nextNoiseAt);
     if (options.flood)
@@ -115,8 +117,6 @@ bool BusLoop::receive(QString *error)
         const ssize_t n = ::read(line->masterFd(), buffer, sizeof buffer);
         if (n > 0) {
             const QByteArray chunk(buffer, static_cast<int>(n));
-            if (options.echo)
-                put(chunk);
             lastByteAt = Clock::now();
             const int room = MaxFrameSize - frame.size();
             if (chunk.size() > room)
@@ -150,30 +150,14 @@ void BusLoop::endFrame(Clock::time_point now)
     if (overrun)
         return;
 
-    const SimDevice *device = bus.addressee(currentLine(), request);
-    if (!device)
-        return;
-    QByteArray reply = slaveReply(request);
-    if (reply.isEmpty())
-        return;
-    if (std::find(options.badCrcAddresses.begin(), options.badCrcAddresses.end(),
-                  device->address) != options.badCrcAddresses.end())
-        reply[reply.size() - 1] = static_cast<char>(reply.at(reply.size() - 1) ^ 0xFF);
-
-    // The device thinks, then its reply takes its time on the wire before the last byte is in.
-    Clock::time_point at = now + std::chrono::milliseconds(device->replyDelayMs) +
-                           transmissionTime(device->settings, reply.size());
-    if (!outgoing.empty())
-        at = std::max(at, outgoing.back().at);
-    outgoing.push_back(Outgoing{at, reply});
+    replies.add(now, bus.answer(currentLine(), request));
 }
 
 void BusLoop::sendDue(Clock::time_point now)
 {
-    while (!outgoing.empty() && outgoing.front().at <= now) {
-        put(outgoing.front().bytes);
-        outgoing.pop_front();
-    }
+    const QByteArray due = replies.takeDue(now);
+    if (!due.isEmpty())
+        put(due);
 }
 
 void BusLoop::makeNoise(Clock::time_point now)

@@ -3,17 +3,18 @@
 #include "bus.h"
 #include "options.h"
 #include "ptyline.h"
+#include "replyqueue.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
-#include <deque>
 #include <random>
 
 // Serves a simulated bus on a pseudo-terminal: gathers the master's bytes into frames by the
-// silence after them, has the bus answer each at the settings the master's side shows, and sends
-// the replies paced as the devices would. Also produces the line faults the options ask for.
+// silence after them, has the bus answer each at the settings the master's side shows, and
+// delivers the answers when the bus says they arrive. Also produces the faults that are the
+// line's own doing over time: noise, a flooding device, the line vanishing.
 class BusLoop
 {
 public:
@@ -26,11 +27,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    struct Outgoing
-    {
-        Clock::time_point at;
-        QByteArray bytes;
-    };
 
     LineSettings currentLine() const;
     Clock::time_point nextWake() const;
@@ -51,7 +47,7 @@ private:
     bool frameOverrun = false;
     Clock::time_point lastByteAt;
     int requestsSeen = 0;
-    std::deque<Outgoing> outgoing;
+    ReplyQueue replies;
 
     std::mt19937 random;
     Clock::time_point nextNoiseAt;

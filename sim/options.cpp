@@ -139,7 +139,7 @@ QString helpText()
         "  --delay MS         time each device takes before it replies, unless it has a\n"
         "                     delay of its own (default 5)\n"
         "  --link PATH        also make PATH a symbolic link to the line, removed on exit\n"
-        "  --echo             the line echoes every byte the master sends, at once\n"
+        "  --echo             the line hands every frame the master sends back at once\n"
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"

@@ -2,6 +2,9 @@
 
 #include "app/globalworker.h"
 #include "mainwindowform.h"
+#include "scan/founddevice.h"
+#include "scan/speeds.h"
+#include "scan/timeformat.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,7 +44,6 @@ const ReadFunction readFunctions[] = {
 
 // Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
 const char *const parityLabels[] = {"Parity : None", "Parity : Odd", "Parity : Even"};
-const char *const parityWords[] = {"none", "odd", "even"};
 
 bool isParity(int parity)
 {
@@ -117,16 +119,15 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->query_readfunc, SIGNAL(currentIndexChanged(int)), this, SLOT(CalcReadRegisters()));
     connect(ui->query_mbaddress, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
     connect(ui->query_mblength, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
-    connect(&pollThread, SIGNAL(comport_error_lost(QString)), this,
-            SLOT(comport_error_lost(QString)));
-    connect(copyAction, SIGNAL(triggered()), this, SLOT(CopyResults()));
-    connect(copyAllAction, SIGNAL(triggered()), this, SLOT(CopyAllResults()));
-    connect(ui->listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(result_list_changed()));
+    connect(&pollThread, &PollThread::comport_error_lost, this, &MainWindow::comport_error_lost);
+    connect(copyAction, &QAction::triggered, this, &MainWindow::CopyResults);
+    connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
+            &MainWindow::result_list_changed);
     // The list grows by inserted rows and is emptied by a reset.
     QAbstractItemModel *results = ui->listWidget->model();
-    connect(results, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
-            SLOT(result_list_changed()));
-    connect(results, SIGNAL(modelReset()), this, SLOT(result_list_changed()));
+    connect(results, &QAbstractItemModel::rowsInserted, this, &MainWindow::result_list_changed);
+    connect(results, &QAbstractItemModel::modelReset, this, &MainWindow::result_list_changed);
 
     CalcReadRegisters();
     result_list_changed();
@@ -134,15 +135,16 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets are deleted after this part of the window is gone, and the result list's model
+    // announces a reset then: no slot of a half-destroyed window may run.
+    ui->listWidget->model()->disconnect(this);
+    ui->listWidget->disconnect(this);
     delete ui;
 }
 
 QString MainWindow::FormatSeconds(unsigned int seconds) const
 {
-    const unsigned int hours = seconds / 3600;
-    const unsigned int minutes = (seconds % 3600) / 60;
-    const unsigned int rest = seconds % 60;
-    return QString::asprintf("%.2u:%.2u:%.2u", hours, minutes, rest);
+    return formatDuration(seconds);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -191,8 +193,7 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
                                  int databits, int parity, int stopbits, int address)
 {
     ui->progressBar->setValue(progress);
-    const int secondsLeft = devicesleft * responsetimeout / 1000;
-    ui->label_TimeLeft->setText(FormatSeconds(static_cast<unsigned int>(secondsLeft)));
+    ui->label_TimeLeft->setText(FormatSeconds(probeSeconds(devicesleft, responsetimeout)));
     ui->now_speed->setText(QString::asprintf("%s %u", "Speed :", static_cast<unsigned>(speed)));
     ui->now_databits->setText(
         QString::asprintf("%s %u", "DataBits :", static_cast<unsigned>(databits)));
@@ -209,19 +210,8 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
 void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                               int address)
 {
-    QString line = comPort;
-    line += QLatin1String(": ");
-    line += QString::asprintf("%u (", static_cast<unsigned>(address));
-    line +=
-        QString::asprintf("%u,%u,", static_cast<unsigned>(speed), static_cast<unsigned>(databits));
-    if (isParity(parity))
-        line += QLatin1String(parityWords[parity]);
-    line += QLatin1Char(',');
-    if (stopbits == OneStopBit)
-        line += QLatin1Char('1');
-    if (stopbits == TwoStopBits)
-        line += QLatin1Char('2');
-    line += QLatin1Char(')');
+    const QString line =
+        resultLine(FoundDevice{comPort, address, speed, databits, parity, stopbits});
     ui->listWidget->insertItem(ui->listWidget->count(), line);
 }
 
@@ -235,22 +225,13 @@ void MainWindow::StartScan()
         return;
     }
 
-    const struct
-    {
-        QCheckBox *box;
-        int speed;
-    } speeds[] = {
-        {ui->speed300, 300},       {ui->speed600, 600},       {ui->speed1200, 1200},
-        {ui->speed2400, 2400},     {ui->speed4800, 4800},     {ui->speed7200, 7200},
-        {ui->speed9600, 9600},     {ui->speed14400, 14400},   {ui->speed19200, 19200},
-        {ui->speed38400, 38400},   {ui->speed56000, 56000},   {ui->speed57600, 57600},
-        {ui->speed115200, 115200}, {ui->speed128000, 128000}, {ui->speed256000, 256000},
-    };
-
     pollThread.ClearSettings();
-    for (const auto &entry : speeds) {
-        if (entry.box->isChecked())
-            pollThread.AddSpeed(entry.speed);
+    // Each speed's box is named after it, speed300 to speed256000.
+    for (const int speed : availableSpeeds()) {
+        const auto *box =
+            ui->groupBox_speed->findChild<QCheckBox *>(QStringLiteral("speed%1").arg(speed));
+        if (box && box->isChecked())
+            pollThread.AddSpeed(speed);
     }
     if (pollThread.SpeedCount() == 0) {
         showWarning(this, tr("Select one or more COM port speeds."));
@@ -305,9 +286,8 @@ void MainWindow::StartScan()
 
     ui->progressBar->setValue(0);
     // Every probe waits the whole time-out, so this is the scan's duration, not a guess.
-    const auto totalMilliseconds =
-        static_cast<unsigned int>(pollThread.TotalPolls() * pollThread.ResponseTimeout());
-    ui->label_TimeLeft->setText(FormatSeconds(totalMilliseconds / 1000));
+    ui->label_TimeLeft->setText(
+        FormatSeconds(probeSeconds(pollThread.TotalPolls(), pollThread.ResponseTimeout())));
 
     SetControlsLocked(true);
     ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));

@@ -6,10 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-SimPort::SimPort(Responder responder, int replyDelayMs)
-    : responder(std::move(responder)), replyDelayMs(replyDelayMs)
-{
-}
+SimPort::SimPort(Responder responder) : responder(std::move(responder)) {}
 
 void SimPort::setOpenError(int errorNumber)
 {
@@ -29,12 +26,6 @@ void SimPort::refuseSpeed(int speed)
 {
     QMutexLocker lock(&mutex);
     refusedSpeed = speed;
-}
-
-void SimPort::setEcho(bool on)
-{
-    QMutexLocker lock(&mutex);
-    echo = on;
 }
 
 QStringList SimPort::calls() const
@@ -68,7 +59,7 @@ void SimPort::close()
     log(QStringLiteral("close"));
     opened = false;
     received.clear();
-    inFlight.clear();
+    onTheirWay.clear();
 }
 
 LineSetup SimPort::configure(const LineSettings &newSettings)
@@ -112,7 +103,7 @@ bool SimPort::purgeInput()
         return fail(EBADF);
     // A reply still on its way is discarded too: a late answer must not reach the next probe.
     received.clear();
-    inFlight.clear();
+    onTheirWay.clear();
     return true;
 }
 
@@ -128,14 +119,7 @@ bool SimPort::write(const unsigned char *data, int size)
     ++writesDone;
 
     // Counted from the end of the request, as write() on a real line returns only then.
-    const Clock::time_point now = Clock::now();
-    if (echo)
-        send(now, request);
-    const QByteArray reply = responder(settings, request);
-    if (!reply.isEmpty())
-        send(now + std::chrono::milliseconds(replyDelayMs) +
-                 transmissionTime(settings, reply.size()),
-             reply);
+    onTheirWay.add(ReplyQueue::Clock::now(), responder(settings, request));
     return true;
 }
 
@@ -185,19 +169,7 @@ void SimPort::log(const QString &call)
     callLog.append(call);
 }
 
-void SimPort::send(Clock::time_point at, const QByteArray &bytes)
-{
-    // A line delivers in order: nothing overtakes what was sent before it.
-    if (!inFlight.empty())
-        at = std::max(at, inFlight.back().at);
-    inFlight.push_back(Arrival{at, bytes});
-}
-
 void SimPort::deliverDue()
 {
-    const Clock::time_point now = Clock::now();
-    while (!inFlight.empty() && inFlight.front().at <= now) {
-        received.append(inFlight.front().bytes);
-        inFlight.pop_front();
-    }
+    received.append(onTheirWay.takeDue(ReplyQueue::Clock::now()));
 }

@@ -105,8 +105,9 @@ void TestSimBus::answers()
     // Even a device set to the broadcast address stays silent to a broadcast.
     bus.addDevice(device(0, {19200, 8, EvenParity, OneStopBit}));
 
-    QCOMPARE(bus.answer(line, request).toHex(' '), reply.toHex(' '));
-    QCOMPARE(bus.responder()(line, request).toHex(' '), reply.toHex(' '));
+    QCOMPARE(bus.reply(line, request).toHex(' '), reply.toHex(' '));
+    const BusAnswer answer = bus.responder()(line, request);
+    QCOMPARE(answer.empty() ? QByteArray() : answer.back().bytes.toHex(' '), reply.toHex(' '));
 }
 
 // Every quantity a read may ask for gives the length the scanner's rule expects, with its CRC.
@@ -170,7 +171,7 @@ void TestSimBus::matching()
     // The bus applies its own mode.
     SimBus ptyBus(SettingsMatching::PseudoTerminal);
     ptyBus.addDevice(device(1, deviceSettings));
-    QCOMPARE(!ptyBus.answer(line, hex("01 03 00 01 00 02 95 CB")).isEmpty(), pseudoTerminal);
+    QCOMPARE(!ptyBus.reply(line, hex("01 03 00 01 00 02 95 CB")).isEmpty(), pseudoTerminal);
 }
 
 void TestSimBus::timing()

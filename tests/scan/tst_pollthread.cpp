@@ -1,10 +1,10 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
-#include "modbus/crc16.h"
 #include "scan/pollthread.h"
 #include "sim/bus.h"
-#include "sim/simport.h"
-#include "support/scanplan.h"
+#include "support/frames.h"
+#include "support/scanrecorder.h"
+#include "support/simport.h"
 
 #include <QtTest>
 
@@ -13,52 +13,35 @@
 
 namespace {
 
-// Every report of one scan, in the order the worker emitted them.
-struct Recorder : QObject
-{
-    QStringList events;
-    bool finished = false;
-
-    explicit Recorder(PollThread &worker)
-    {
-        connect(&worker, &PollThread::comport_error_open, this,
-                [this](const QString &port) { events << "open-error " + port; });
-        connect(&worker, &PollThread::comport_error_lost, this,
-                [this](const QString &port) { events << "lost " + port; });
-        connect(&worker, &PollThread::found_device, this,
-                [this](const QString &port, int speed, int dataBits, int parity, int stopBits,
-                       int address) {
-                    events << QString::asprintf("found %s %d,%d,%d,%d @%d", qPrintable(port), speed,
-                                                dataBits, parity, stopBits, address);
-                });
-        connect(&worker, &PollThread::progress_update, this,
-                [this](int left, int timeout, int progress, int speed, int dataBits, int parity,
-                       int stopBits, int address) {
-                    events << QString::asprintf("progress left %d timeout %d %d%% %d,%d,%d,%d @%d",
-                                                left, timeout, progress, speed, dataBits, parity,
-                                                stopBits, address);
-                });
-        connect(&worker, &QThread::finished, this, [this] { finished = true; });
-    }
-
-    bool waitFinished()
-    {
-        return QTest::qWaitFor([this] { return finished; }, 30000);
-    }
-};
-
+// Devices that answer as soon as their reply is on the wire, so short time-outs do.
 SimBus busWith(std::initializer_list<SimDevice> devices)
 {
     SimBus bus;
-    for (const SimDevice &device : devices)
+    for (SimDevice device : devices) {
+        device.replyDelayMs = 0;
         bus.addDevice(device);
+    }
     return bus;
 }
 
-// The port the worker will use, kept reachable for its call log.
-SimPort *givePort(PollThread &worker, SimPort::Responder responder)
+// A line that carries back the same bytes after any request, at once, after the line's echo of
+// the request when echo is on.
+Responder sameBytesBack(const QByteArray &bytes, bool echo)
 {
-    auto port = std::make_unique<SimPort>(std::move(responder), 0);
+    return [bytes, echo](const LineSettings &, const QByteArray &request) {
+        BusAnswer answer;
+        if (echo)
+            answer.push_back(Delivery{std::chrono::microseconds(0), request});
+        if (!bytes.isEmpty())
+            answer.push_back(Delivery{std::chrono::microseconds(0), bytes});
+        return answer;
+    };
+}
+
+// The port the worker will use, kept reachable for its call log.
+SimPort *givePort(PollThread &worker, Responder responder)
+{
+    auto port = std::make_unique<SimPort>(std::move(responder));
     SimPort *raw = port.get();
     worker.SetSerialPort(std::move(port));
     return raw;
@@ -71,14 +54,6 @@ QStringList matching(const QStringList &calls, const QString &prefix)
         if (call.startsWith(prefix))
             out << call;
     return out;
-}
-
-QByteArray withCrc(QByteArray body)
-{
-    const int crc = Crc16(reinterpret_cast<const unsigned char *>(body.constData()), body.size());
-    body.append(char(crc & 0xFF));
-    body.append(char(crc >> 8));
-    return body;
 }
 
 } // namespace
@@ -120,8 +95,8 @@ private slots:
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}}).responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 20});
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({
@@ -143,8 +118,8 @@ private slots:
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 4});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 4}, 3, 1, 2, 20});
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(port->calls(),
@@ -158,10 +133,9 @@ private slots:
     void settingsOrder()
     {
         PollThread worker;
-        SimPort *port =
-            givePort(worker, [](const LineSettings &, const QByteArray &) { return QByteArray(); });
-        Recorder recorder(worker);
-        fillPlan(worker, {19200, 9600}, {8, 7}, {2}, {2}, {1});
+        SimPort *port = givePort(worker, sameBytesBack(QByteArray(), false));
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{19200, 9600}, {8, 7}, {2}, {2}, {1}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(matching(port->calls(), "configure"),
@@ -175,8 +149,8 @@ private slots:
         PollThread worker;
         givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}}, {9, {9600, 8, 0, 2}}})
                              .responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0, 2}, {7, 8, 9});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, {7, 8, 9}, 3, 1, 2, 20});
         worker.StartPolling("ttyS1");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("found"),
@@ -189,8 +163,8 @@ private slots:
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {}, {0}, {1, 2});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {}, {0}, {1, 2}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QVERIFY(recorder.events.isEmpty());
@@ -202,12 +176,12 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setOpenError(EACCES);
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1}, 3, 1, 2, 20});
         worker.StartPolling("ttyUSB3");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
-        QCOMPARE(worker.PortErrorString(), QString::fromLocal8Bit(std::strerror(EACCES)));
+        QCOMPARE(worker.LastScanEnd().reason, QString::fromLocal8Bit(std::strerror(EACCES)));
         QCOMPARE(port->calls(), QStringList({"open /dev/ttyUSB3"}));
     }
 
@@ -217,8 +191,8 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setWriteFailure(1);
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 5000);
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 3, 1, 2, 5000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events,
@@ -235,8 +209,8 @@ private slots:
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 10000);
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 3, 1, 2, 10000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         QTest::qWait(100); // the reply is in by now
@@ -255,7 +229,7 @@ private slots:
         // The next scan is not ended by the earlier stop, and waits its whole time-outs.
         recorder.events.clear();
         recorder.finished = false;
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 100);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100});
         QElapsedTimer scanning;
         scanning.start();
         worker.StartPolling("ttyUSB0");
@@ -269,8 +243,8 @@ private slots:
     {
         PollThread worker;
         SimPort *port = givePort(worker, busWith({}).responder());
-        Recorder recorder(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, {1, 2, 3}, 10000);
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 10000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         worker.RequestStop();
@@ -285,8 +259,8 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
         port->refuseSpeed(19200);
-        Recorder recorder(worker);
-        fillPlan(worker, {9600, 19200}, {8}, {0}, {0}, {1, 2});
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600, 19200}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({
@@ -297,8 +271,8 @@ private slots:
                                       "progress left 0 timeout 20 100% 19200,8,0,0 @2",
                                   }));
         QCOMPARE(matching(port->calls(), "write").size(), 2);
-        QCOMPARE(worker.RefusedCount(), 2);
-        QCOMPARE(worker.RefusedReason(), QString::fromLocal8Bit(std::strerror(EINVAL)));
+        QCOMPARE(worker.LastScanEnd().refused, 2);
+        QCOMPARE(worker.LastScanEnd().refusedReason, QString::fromLocal8Bit(std::strerror(EINVAL)));
     }
 
     void stopWhileIdleReturnsAtOnce()
@@ -339,12 +313,10 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, read);
         PollThread worker;
-        SimPort *port = givePort(
-            worker, [lineReply](const LineSettings &, const QByteArray &) { return lineReply; });
-        port->setEcho(echo);
-        Recorder recorder(worker);
+        SimPort *port = givePort(worker, sameBytesBack(lineReply, echo));
+        ScanRecorder recorder(worker);
         // The fastest rate, so even the flood is all in before the time-out.
-        fillPlan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        worker.SetPlan({{256000}, {8}, {0}, {0}, {1}, 3, 1, 2, 400});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(!recorder.events.filter("found").isEmpty(), found);
@@ -358,11 +330,9 @@ private slots:
         QByteArray body("\x01\x03\xFE", 3);
         body.append(QByteArray(254, '\x11'));
         const QByteArray longest = withCrc(body);
-        SimPort *port = givePort(
-            worker, [longest](const LineSettings &, const QByteArray &) { return longest; });
-        port->setEcho(true);
-        Recorder recorder(worker);
-        fillPlan(worker, {256000}, {8}, {0}, {0}, {1}, 400);
+        SimPort *port = givePort(worker, sameBytesBack(longest, true));
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{256000}, {8}, {0}, {0}, {1}, 3, 1, 2, 400});
         worker.SetRegisterCount(127);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());

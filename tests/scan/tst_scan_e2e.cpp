@@ -2,8 +2,8 @@
 // varnel-sim program: it finds exactly the devices that are there.
 #include "app/globalworker.h"
 #include "scan/pollthread.h"
-#include "support/scanplan.h"
-#include "support/scanreports.h"
+#include "scan/scanplan.h"
+#include "support/scanrecorder.h"
 #include "support/simprocess.h"
 
 #include <QtTest>
@@ -13,7 +13,8 @@ namespace {
 // Three speeds, both stop-bit settings, addresses 1 to lastAddress.
 void planSweep(PollThread &worker, int lastAddress, int timeout)
 {
-    fillPlan(worker, {9600, 19200, 56000}, {8}, {0}, {0, 2}, addressRange(1, lastAddress), timeout);
+    worker.SetPlan(
+        {{9600, 19200, 56000}, {8}, {0}, {0, 2}, addressRange(1, lastAddress), 3, 1, 2, timeout});
 }
 
 } // namespace
@@ -30,7 +31,7 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
 
         PollThread worker;
-        ScanReports reports(worker);
+        ScanRecorder reports(worker);
         planSweep(worker, 35, 40);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
@@ -48,12 +49,12 @@ private slots:
         SimProcess sim({"--device", "17@9600,8,N,1:700"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        ScanReports reports(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(16, 19), 500);
+        ScanRecorder reports(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 500});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
-        QCOMPARE(worker.LateAnswerCount(), 1);
+        QCOMPARE(worker.LastScanEnd().lateAnswers, 1);
         QCOMPARE(reports.probes, 4);
     }
 
@@ -64,24 +65,24 @@ private slots:
         SimProcess sim({"--device", "17@9600,8,N,1:700"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        ScanReports reports(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 500);
+        ScanRecorder reports(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 500});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
-        QCOMPARE(worker.LateAnswerCount(), 0);
+        QCOMPARE(worker.LastScanEnd().lateAnswers, 0);
     }
 
     void missingPortIsReportedByName()
     {
         PollThread worker;
-        ScanReports reports(worker);
+        ScanRecorder reports(worker);
         planSweep(worker, 2, 10);
         worker.StartPolling("ttyVARNEL-NONE");
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"open ttyVARNEL-NONE"}));
         QCOMPARE(reports.probes, 0);
-        QVERIFY(!worker.PortErrorString().isEmpty());
+        QVERIFY(!worker.LastScanEnd().reason.isEmpty());
     }
 
     // The simulator drops the line like an unplugged adapter at its third request.
@@ -90,7 +91,7 @@ private slots:
         SimProcess sim({"--device", "1@9600,8,N,1", "--vanish-after", "3"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        ScanReports reports(worker);
+        ScanRecorder reports(worker);
         planSweep(worker, 20, 40);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
@@ -106,8 +107,8 @@ private slots:
     {
         SimProcess sim({"--device", "2@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
-        ScanReports reports(pollThread);
-        fillPlan(pollThread, {9600}, {8}, {0}, {0}, addressRange(1, 3), 40, 4, 10, 3);
+        ScanRecorder reports(pollThread);
+        pollThread.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 3), 4, 10, 3, 40});
         pollThread.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 2 (9600,8,0,0)"}));

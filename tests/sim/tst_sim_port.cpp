@@ -1,6 +1,6 @@
 #include "scan/pollthread.h"
 #include "sim/bus.h"
-#include "sim/simport.h"
+#include "support/simport.h"
 
 #include <QtTest>
 
@@ -12,14 +12,26 @@ namespace {
 const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
 const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
 
-SimBus busWith17(LineSettings settings)
+SimBus busWith17(LineSettings settings, int replyDelayMs = 0)
 {
     SimBus bus;
     SimDevice device;
     device.address = 17;
     device.settings = settings;
+    device.replyDelayMs = replyDelayMs;
     bus.addDevice(device);
     return bus;
+}
+
+// A line that hands back what it is given, at once.
+BusAnswer echoOnly(const LineSettings &, const QByteArray &request)
+{
+    return BusAnswer{{std::chrono::microseconds(0), request}};
+}
+
+BusAnswer silence(const LineSettings &, const QByteArray &)
+{
+    return BusAnswer();
 }
 
 bool writeBytes(SerialPort &port, const QByteArray &bytes)
@@ -54,7 +66,7 @@ private slots:
 void TestSimPort::callLog()
 {
     const LineSettings fast{115200, 8, NoParity, OneStopBit};
-    SimPort port(busWith17(fast).responder(), 0);
+    SimPort port(busWith17(fast).responder());
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(port.purgeOutput());
@@ -85,7 +97,7 @@ void TestSimPort::replyPacedAtLineSpeed()
 {
     const LineSettings line{9600, 8, NoParity, OneStopBit};
     const int delayMs = 40;
-    SimPort port(busWith17(line).responder(), delayMs);
+    SimPort port(busWith17(line, delayMs).responder());
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(port.configure(line) == LineSetup::Applied);
 
@@ -106,8 +118,9 @@ void TestSimPort::replyPacedAtLineSpeed()
 void TestSimPort::echoComesFirst()
 {
     const LineSettings fast{115200, 8, NoParity, OneStopBit};
-    SimPort port(busWith17(fast).responder(), 0);
-    port.setEcho(true);
+    SimBus bus = busWith17(fast);
+    bus.setEcho(true);
+    SimPort port(bus.responder());
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
@@ -118,7 +131,7 @@ void TestSimPort::echoComesFirst()
 void TestSimPort::purgeDropsReplyOnItsWay()
 {
     const LineSettings fast{115200, 8, NoParity, OneStopBit};
-    SimPort port(busWith17(fast).responder(), 0);
+    SimPort port(busWith17(fast).responder());
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
@@ -145,7 +158,7 @@ void TestSimPort::writeFailure()
     QFETCH(int, errorNumber);
     QFETCH(QString, message);
 
-    SimPort port([](const LineSettings &, const QByteArray &request) { return request; });
+    SimPort port(echoOnly);
     port.setWriteFailure(successfulWrites, errorNumber);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     for (int i = 0; i < successfulWrites; ++i)
@@ -157,13 +170,13 @@ void TestSimPort::writeFailure()
 
 void TestSimPort::openFailures()
 {
-    SimPort missing([](const LineSettings &, const QByteArray &) { return QByteArray(); });
+    SimPort missing(silence);
     missing.setOpenError(ENOENT);
     QVERIFY(!missing.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(!missing.isOpen());
     QCOMPARE(missing.errorString(), QStringLiteral("No such file or directory"));
 
-    SimPort port([](const LineSettings &, const QByteArray &) { return QByteArray(); });
+    SimPort port(silence);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(!port.open(QStringLiteral("/dev/ttyX")));
     QCOMPARE(port.errorString(), QStringLiteral("Device or resource busy"));

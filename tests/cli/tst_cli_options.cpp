@@ -19,13 +19,15 @@ QString summary(const ScanOptions &options)
 {
     const char *formats[] = {"text", "csv", "json"};
     return QStringLiteral("%1|%2|%3|%4|%5-%6|%7|%8|%9|")
-               .arg(joined(options.speeds), joined(options.dataBits), joined(options.parities),
-                    joined(options.stopBits), QString::number(options.firstAddress),
-                    QString::number(options.lastAddress), QString::number(options.readFunction),
-                    QString::number(options.registerAddress),
-                    QString::number(options.registerCount)) +
+               .arg(joined(options.plan.speeds), joined(options.plan.dataBits),
+                    joined(options.plan.parities), joined(options.plan.stopBits),
+                    QString::number(options.plan.addresses.front()),
+                    QString::number(options.plan.addresses.back()),
+                    QString::number(options.plan.readFunction),
+                    QString::number(options.plan.registerAddress),
+                    QString::number(options.plan.registerCount)) +
            QStringLiteral("%1|%2|%3|%4")
-               .arg(QString::number(options.responseTimeout),
+               .arg(QString::number(options.plan.responseTimeout),
                     QLatin1String(formats[static_cast<int>(options.format)]),
                     options.quiet ? QStringLiteral("quiet") : QStringLiteral("progress"),
                     options.ports.join(QLatin1Char(' ')));

@@ -1,6 +1,6 @@
 // The request frame, the reply-length rule and the acceptance of waiting bytes, without a port.
-#include "modbus/crc16.h"
 #include "modbus/frame.h"
+#include "support/frames.h"
 
 #include <QtTest>
 
@@ -11,15 +11,6 @@ QByteArray request(int slave, int function, int address, int count)
     unsigned char frame[RequestSize];
     BuildReadRequest(frame, slave, function, address, count);
     return QByteArray(reinterpret_cast<const char *>(frame), RequestSize);
-}
-
-// A reply of any length carrying the right CRC for its bytes.
-QByteArray withCrc(QByteArray body)
-{
-    const int crc = Crc16(reinterpret_cast<const unsigned char *>(body.constData()), body.size());
-    body.append(char(crc & 0xFF));
-    body.append(char(crc >> 8));
-    return body;
 }
 
 QByteArray normalReply(int slave, int function, int dataBytes)

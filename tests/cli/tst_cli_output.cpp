@@ -3,6 +3,7 @@
 #include "cli/porterrors.h"
 #include "cli/progressdisplay.h"
 #include "cli/resultformat.h"
+#include "scan/timeformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,7 +121,7 @@ void TestCliOutput::timeLeft()
     QFETCH(int, seconds);
     QFETCH(QString, text);
 
-    QCOMPARE(formatTimeLeft(seconds), text);
+    QCOMPARE(formatDuration(static_cast<unsigned int>(seconds)), text);
 }
 
 void TestCliOutput::progressLines_data()
@@ -133,7 +134,7 @@ void TestCliOutput::progressLines_data()
     QTest::newRow("starting") << starting << "ttyS0       0%  starting  time left 00:01:10";
 
     PortProgress scanning;
-    scanning.state = PortProgress::State::Scanning;
+    scanning.phase = PortProgress::Phase::Scanning;
     scanning.percent = 42;
     scanning.secondsLeft = 4;
     scanning.speed = 19200;
@@ -146,20 +147,24 @@ void TestCliOutput::progressLines_data()
         << scanning << "ttyS0      42%  19200,7,odd,2 address 17  time left 00:00:04  found 1";
 
     PortProgress completed = scanning;
-    completed.state = PortProgress::State::Completed;
+    completed.phase = PortProgress::Phase::Ended;
+    completed.end = ScanEnd::State::Done;
     completed.percent = 100;
     QTest::newRow("completed") << completed << "ttyS0     100%  done, found 1";
 
     PortProgress stopped = scanning;
-    stopped.state = PortProgress::State::Stopped;
+    stopped.phase = PortProgress::Phase::Ended;
+    stopped.end = ScanEnd::State::Stopped;
     QTest::newRow("stopped") << stopped << "ttyS0      42%  stopped, found 1";
 
     PortProgress lost = scanning;
-    lost.state = PortProgress::State::Lost;
+    lost.phase = PortProgress::Phase::Ended;
+    lost.end = ScanEnd::State::Lost;
     QTest::newRow("lost") << lost << "ttyS0      42%  lost, found 1";
 
     PortProgress openFailed;
-    openFailed.state = PortProgress::State::OpenFailed;
+    openFailed.phase = PortProgress::Phase::Ended;
+    openFailed.end = ScanEnd::State::NotOpened;
     QTest::newRow("not opened") << openFailed << "ttyS0           not opened";
 }
 

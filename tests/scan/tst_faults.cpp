@@ -1,8 +1,8 @@
 // The scan on bad lines: an echoing adapter, noise, a flooding device, corrupt replies, a port
 // held elsewhere or that is no serial device, and many starts and stops in a row.
 #include "scan/pollthread.h"
-#include "support/scanplan.h"
-#include "support/scanreports.h"
+#include "scan/scanplan.h"
+#include "support/scanrecorder.h"
 #include "support/simprocess.h"
 
 #include <QDir>
@@ -48,8 +48,8 @@ private slots:
         SimProcess sim(QStringList{"--device", "5@9600,8,N,1", "--device", "9@9600,8,N,1"} + fault);
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
-        ScanReports scan(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 12), 60);
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 12), 3, 1, 2, 60});
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QVERIFY(scan.errors.isEmpty());
@@ -71,8 +71,8 @@ private slots:
         holder.start("flock", {sim.path(), "-c", "echo held; sleep 30"});
         QVERIFY(holder.waitForReadyRead(5000));
         PollThread worker;
-        ScanReports scan(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 2), 20);
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 2), 3, 1, 2, 20});
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open " + sim.path()}));
@@ -84,8 +84,8 @@ private slots:
     void notASerialDevice()
     {
         PollThread worker;
-        ScanReports scan(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 2), 20);
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 2), 3, 1, 2, 20});
         worker.StartPolling("/dev/null");
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open /dev/null"}));
@@ -98,8 +98,8 @@ private slots:
         SimProcess sim({"--device", "1@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
         PollThread worker;
-        ScanReports scan(worker);
-        fillPlan(worker, {9600}, {8}, {0}, {0}, addressRange(1, 50), 5);
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 50), 3, 1, 2, 5});
         // Once first, so lazily created resources are counted as there from the start.
         worker.StartPolling(sim.path());
         worker.StopPolling();

@@ -1,0 +1,44 @@
+#include "founddevice.h"
+
+#include "serial/linesettings.h"
+
+QString parityWord(int parity)
+{
+    switch (parity) {
+    case NoParity:
+        return QStringLiteral("none");
+    case OddParity:
+        return QStringLiteral("odd");
+    case EvenParity:
+        return QStringLiteral("even");
+    default:
+        return QString();
+    }
+}
+
+QString stopBitsDigit(int stopBits)
+{
+    switch (stopBits) {
+    case OneStopBit:
+        return QStringLiteral("1");
+    case TwoStopBits:
+        return QStringLiteral("2");
+    default:
+        return QString();
+    }
+}
+
+// Built piece by piece rather than with arg(), so a "%1" in a port name is never taken for a
+// place marker.
+QString resultLine(const FoundDevice &device)
+{
+    QString line = device.port;
+    line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));
+    line += QString::asprintf("%u,%u,", static_cast<unsigned>(device.speed),
+                              static_cast<unsigned>(device.dataBits));
+    line += parityWord(device.parity);
+    line += QLatin1Char(',');
+    line += stopBitsDigit(device.stopBits);
+    line += QLatin1Char(')');
+    return line;
+}

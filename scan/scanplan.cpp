@@ -1,0 +1,27 @@
+#include "scanplan.h"
+
+int ScanPlan::probeCount() const
+{
+    return static_cast<int>(speeds.size()) * static_cast<int>(dataBits.size()) *
+           static_cast<int>(parities.size()) * static_cast<int>(stopBits.size()) *
+           static_cast<int>(addresses.size());
+}
+
+unsigned int ScanPlan::estimatedSeconds() const
+{
+    return probeSeconds(probeCount(), responseTimeout);
+}
+
+unsigned int probeSeconds(int probes, int responseTimeout)
+{
+    // The largest scan the window offers, 45,900 probes of 10 s, stays far below 2^32 ms.
+    return static_cast<unsigned int>(probes * responseTimeout) / 1000;
+}
+
+std::vector<int> addressRange(int first, int last)
+{
+    std::vector<int> addresses;
+    for (int address = first; address <= last; ++address)
+        addresses.push_back(address);
+    return addresses;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+// Everything one scan tries: five lists of candidates in the order they are tried (speed
+// slowest, address fastest), in the line-setting encodings of LineSettings, and the read query
+// sent at every probe.
+struct ScanPlan
+{
+    std::vector<int> speeds;
+    std::vector<int> dataBits;
+    std::vector<int> parities;
+    std::vector<int> stopBits;
+    std::vector<int> addresses;
+    int readFunction = 0;
+    int registerAddress = 0;
+    int registerCount = 0;
+    // Milliseconds every probe waits for a reply.
+    int responseTimeout = 1000;
+
+    // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
+    int probeCount() const;
+    // Every probe waits its whole time-out, so this is what the scan takes, not a guess.
+    unsigned int estimatedSeconds() const;
+};
+
+// What a number of probes at a time-out take, in whole seconds: the time left of a scan.
+unsigned int probeSeconds(int probes, int responseTimeout);
+
+// first, first + 1, ..., last; empty when first is greater.
+std::vector<int> addressRange(int first, int last);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bus.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <deque>
+
+// Bytes on their way back to the master, each becoming readable when the bus said it would.
+// A line delivers in order: nothing overtakes what was sent before it.
+class ReplyQueue
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Queues the bus's answer to a frame whose last byte left the master at frameEnd.
+    void add(Clock::time_point frameEnd, const BusAnswer &answer);
+    // Takes off everything that has arrived by now, in order.
+    QByteArray takeDue(Clock::time_point now);
+    // When the next bytes arrive; Clock::time_point::max() when nothing is on its way.
+    Clock::time_point nextDue() const;
+    void clear();
+
+private:
+    struct Pending
+    {
+        Clock::time_point at;
+        QByteArray bytes;
+    };
+    std::deque<Pending> pending;
+};
