@@ -18,14 +18,9 @@ QString parityWord(int parity)
 
 QString stopBitsDigit(int stopBits)
 {
-    switch (stopBits) {
-    case OneStopBit:
-        return QStringLiteral("1");
-    case TwoStopBits:
-        return QStringLiteral("2");
-    default:
+    if (stopBits != OneStopBit && stopBits != TwoStopBits)
         return QString();
-    }
+    return QString::number(stopBits == TwoStopBits ? 2 : 1);
 }
 
 // Built piece by piece rather than with arg(), so a "%1" in a port name is never taken for a

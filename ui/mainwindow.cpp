@@ -24,6 +24,9 @@
 #include <QSerialPortInfo>
 #include <QSpinBox>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The read requests the form offers, by the text of their list item: the Modbus function code,
@@ -40,6 +43,15 @@ const ReadFunction readFunctions[] = {
     {"02 INPUT STATUS", 2, "1"},
     {"03 HOLDING REGISTER", 3, "4"},
     {"04 INPUT REGISTER", 4, "3"},
+};
+
+// Check boxes that each add one value to the scan plan, through add; count tells whether any did.
+struct SettingGroup
+{
+    std::vector<std::pair<const QCheckBox *, int>> boxes;
+    void (PollThread::*add)(int);
+    int (PollThread::*count)() const;
+    const char *warning;
 };
 
 // Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
@@ -225,46 +237,40 @@ void MainWindow::StartScan()
         return;
     }
 
+    // The four groups of settings, each with its values in the order they are tried and the
+    // warning when none of them is ticked. Each speed's box is named after it.
+    std::vector<std::pair<const QCheckBox *, int>> speedBoxes;
+    for (const int speed : availableSpeeds())
+        speedBoxes.emplace_back(
+            ui->groupBox_speed->findChild<QCheckBox *>(QStringLiteral("speed%1").arg(speed)),
+            speed);
+    const SettingGroup groups[] = {
+        {speedBoxes, &PollThread::AddSpeed, &PollThread::SpeedCount,
+         QT_TR_NOOP("Select one or more COM port speeds.")},
+        {{{ui->databits7, 7}, {ui->databits8, 8}},
+         &PollThread::AddDataBits,
+         &PollThread::DataBitsCount,
+         QT_TR_NOOP("Select one or more COM port data bits")},
+        {{{ui->paritynone, NoParity}, {ui->parityodd, OddParity}, {ui->parityeven, EvenParity}},
+         &PollThread::AddParity,
+         &PollThread::ParityCount,
+         QT_TR_NOOP("Select one or more COM parity checks")},
+        {{{ui->stopbits1, OneStopBit}, {ui->stopbits2, TwoStopBits}},
+         &PollThread::AddStopBits,
+         &PollThread::StopBitsCount,
+         QT_TR_NOOP("Select one or more COM port stop bits.")},
+    };
+
     pollThread.ClearSettings();
-    // Each speed's box is named after it, speed300 to speed256000.
-    for (const int speed : availableSpeeds()) {
-        const auto *box =
-            ui->groupBox_speed->findChild<QCheckBox *>(QStringLiteral("speed%1").arg(speed));
-        if (box && box->isChecked())
-            pollThread.AddSpeed(speed);
-    }
-    if (pollThread.SpeedCount() == 0) {
-        showWarning(this, tr("Select one or more COM port speeds."));
-        return;
-    }
-
-    if (ui->databits7->isChecked())
-        pollThread.AddDataBits(7);
-    if (ui->databits8->isChecked())
-        pollThread.AddDataBits(8);
-    if (pollThread.DataBitsCount() == 0) {
-        showWarning(this, tr("Select one or more COM port data bits"));
-        return;
-    }
-
-    if (ui->paritynone->isChecked())
-        pollThread.AddParity(NoParity);
-    if (ui->parityodd->isChecked())
-        pollThread.AddParity(OddParity);
-    if (ui->parityeven->isChecked())
-        pollThread.AddParity(EvenParity);
-    if (pollThread.ParityCount() == 0) {
-        showWarning(this, tr("Select one or more COM parity checks"));
-        return;
-    }
-
-    if (ui->stopbits1->isChecked())
-        pollThread.AddStopBits(OneStopBit);
-    if (ui->stopbits2->isChecked())
-        pollThread.AddStopBits(TwoStopBits);
-    if (pollThread.StopBitsCount() == 0) {
-        showWarning(this, tr("Select one or more COM port stop bits."));
-        return;
+    for (const SettingGroup &group : groups) {
+        for (const auto &[box, value] : group.boxes) {
+            if (box && box->isChecked())
+                (pollThread.*group.add)(value);
+        }
+        if ((pollThread.*group.count)() == 0) {
+            showWarning(this, tr(group.warning));
+            return;
+        }
     }
 
     const int from = ui->address_from->value();

@@ -1,5 +1,7 @@
 #include "mainwindowform.h"
 
+#include "scan/speeds.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +17,9 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -53,47 +58,61 @@ QIcon iconFromFile(const char *path)
     return icon;
 }
 
+// A widget of the form with its parent, its object name and, where it has one of its own, its
+// font.
+template <typename Widget>
+Widget *newWidget(QWidget *parent, const char *name, const QFont *font = nullptr)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    if (font)
+        widget->setFont(*font);
+    return widget;
+}
+
 QGroupBox *newGroupBox(QWidget *parent, const char *name, const QFont &font)
 {
-    auto *box = new QGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(font);
-    return box;
+    return newWidget<QGroupBox>(parent, name, &font);
 }
 
 QCheckBox *newCheckBox(QWidget *parent, const char *name, const QFont &font, bool checked,
                        QBoxLayout *layout)
 {
-    auto *box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(font);
+    auto *box = newWidget<QCheckBox>(parent, name, &font);
     box->setChecked(checked);
     layout->addWidget(box);
     return box;
 }
 
-QLabel *newLabel(QWidget *parent, const char *name, QBoxLayout *layout)
+struct CheckBoxItem
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    layout->addWidget(label);
-    return label;
+    QCheckBox **member;
+    const char *name;
+    bool checked;
+};
+
+// A group box of check boxes, one under the other in a tight layout of spacing 3.
+QGroupBox *newCheckGroup(QWidget *parent, const char *name, const QFont &boldFont,
+                         const QFont &normalFont, QVBoxLayout **layout, const char *layoutName,
+                         std::initializer_list<CheckBoxItem> boxes)
+{
+    QGroupBox *group = newGroupBox(parent, name, boldFont);
+    *layout = tightLayoutOn<QVBoxLayout>(group, 3, layoutName);
+    for (const CheckBoxItem &box : boxes)
+        *box.member = newCheckBox(group, box.name, normalFont, box.checked, *layout);
+    return group;
 }
 
-QLabel *newLabel(QWidget *parent, const char *name, const QFont &font, QBoxLayout *layout)
+QLabel *newLabel(QWidget *parent, const char *name, const QFont *font, QBoxLayout *layout)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    auto *label = newWidget<QLabel>(parent, name, font);
     layout->addWidget(label);
     return label;
 }
 
 QSpinBox *newSpinBox(QWidget *parent, const char *name, const QFont &font, int minimum, int maximum)
 {
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(font);
+    auto *box = newWidget<QSpinBox>(parent, name, &font);
     box->setMinimum(minimum);
     box->setMaximum(maximum);
     return box;
@@ -102,13 +121,21 @@ QSpinBox *newSpinBox(QWidget *parent, const char *name, const QFont &font, int m
 QPushButton *newPushButton(QWidget *parent, const char *name, const QFont &font,
                            const char *iconPath, int iconSize)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = newWidget<QPushButton>(parent, name, &font);
     button->setMinimumSize(QSize(0, 50));
-    button->setFont(font);
     button->setIcon(iconFromFile(iconPath));
     button->setIconSize(QSize(iconSize, iconSize));
     return button;
+}
+
+// The bottom bar's buttons take the room their layout's stretch gives them.
+void usePreferredSize(QPushButton *button)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(button->sizePolicy().hasHeightForWidth());
+    button->setSizePolicy(policy);
 }
 
 } // namespace
@@ -126,8 +153,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     QFont normalFont;
     normalFont.setWeight(50);
 
-    centralWidget = new QWidget(window);
-    centralWidget->setObjectName(QString::fromLatin1("centralWidget"));
+    centralWidget = newWidget<QWidget>(window, "centralWidget");
     verticalLayout_11 = layoutOn<QVBoxLayout>(centralWidget, 6, "verticalLayout_11");
     horizontalLayout_3 = nestedLayout<QHBoxLayout>(6, "horizontalLayout_3");
 
@@ -135,8 +161,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     verticalLayout_9 = nestedLayout<QVBoxLayout>(6, "verticalLayout_9");
     groupBox_COMPort = newGroupBox(centralWidget, "groupBox_COMPort", boldFont);
     verticalLayout_10 = layoutOn<QVBoxLayout>(groupBox_COMPort, 6, "verticalLayout_10");
-    comPortName = new QComboBox(groupBox_COMPort);
-    comPortName->setObjectName(QString::fromLatin1("comPortName"));
+    comPortName = newWidget<QComboBox>(groupBox_COMPort, "comPortName");
     verticalLayout_10->addWidget(comPortName);
     verticalLayout_9->addWidget(groupBox_COMPort);
 
@@ -144,27 +169,22 @@ void MainWindowForm::setupUi(QMainWindow *window)
         newPushButton(centralWidget, "buttonStartScan", boldFont, ":/player_play.png", 32);
     verticalLayout_9->addWidget(buttonStartScan);
 
-    label = newLabel(centralWidget, "label", boldFont, verticalLayout_9);
-    now_speed = newLabel(centralWidget, "now_speed", verticalLayout_9);
-    now_databits = newLabel(centralWidget, "now_databits", verticalLayout_9);
-    now_parity = newLabel(centralWidget, "now_parity", verticalLayout_9);
-    now_stopbits = newLabel(centralWidget, "now_stopbits", verticalLayout_9);
-    now_address = newLabel(centralWidget, "now_address", verticalLayout_9);
+    label = newLabel(centralWidget, "label", &boldFont, verticalLayout_9);
+    now_speed = newLabel(centralWidget, "now_speed", nullptr, verticalLayout_9);
+    now_databits = newLabel(centralWidget, "now_databits", nullptr, verticalLayout_9);
+    now_parity = newLabel(centralWidget, "now_parity", nullptr, verticalLayout_9);
+    now_stopbits = newLabel(centralWidget, "now_stopbits", nullptr, verticalLayout_9);
+    now_address = newLabel(centralWidget, "now_address", nullptr, verticalLayout_9);
 
     verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_9->addItem(verticalSpacer);
 
-    groupBox_TimeLeft = new QGroupBox(centralWidget);
-    groupBox_TimeLeft->setObjectName(QString::fromLatin1("groupBox_TimeLeft"));
+    groupBox_TimeLeft = newGroupBox(centralWidget, "groupBox_TimeLeft", boldFont);
     groupBox_TimeLeft->setMinimumSize(QSize(0, 30));
-    groupBox_TimeLeft->setFont(boldFont);
     verticalLayout_12 = layoutOn<QVBoxLayout>(groupBox_TimeLeft, 6, "verticalLayout_12");
     verticalLayout_12->setContentsMargins(7, 7, 7, 7);
-    label_TimeLeft = new QLabel(groupBox_TimeLeft);
-    label_TimeLeft->setObjectName(QString::fromLatin1("label_TimeLeft"));
-    label_TimeLeft->setFont(boldFont);
+    label_TimeLeft = newLabel(groupBox_TimeLeft, "label_TimeLeft", &boldFont, verticalLayout_12);
     label_TimeLeft->setAlignment(Qt::AlignCenter);
-    verticalLayout_12->addWidget(label_TimeLeft);
     verticalLayout_9->addWidget(groupBox_TimeLeft);
 
     horizontalLayout_3->addLayout(verticalLayout_9);
@@ -172,50 +192,47 @@ void MainWindowForm::setupUi(QMainWindow *window)
     // Column 1: the candidate speeds, slowest first.
     groupBox_speed = newGroupBox(centralWidget, "groupBox_speed", boldFont);
     verticalLayout = tightLayoutOn<QVBoxLayout>(groupBox_speed, 4, "verticalLayout");
-    speed300 = newCheckBox(groupBox_speed, "speed300", normalFont, false, verticalLayout);
-    speed600 = newCheckBox(groupBox_speed, "speed600", normalFont, false, verticalLayout);
-    speed1200 = newCheckBox(groupBox_speed, "speed1200", normalFont, false, verticalLayout);
-    speed2400 = newCheckBox(groupBox_speed, "speed2400", normalFont, false, verticalLayout);
-    speed4800 = newCheckBox(groupBox_speed, "speed4800", normalFont, false, verticalLayout);
-    speed7200 = newCheckBox(groupBox_speed, "speed7200", normalFont, false, verticalLayout);
-    speed9600 = newCheckBox(groupBox_speed, "speed9600", normalFont, true, verticalLayout);
-    speed14400 = newCheckBox(groupBox_speed, "speed14400", normalFont, false, verticalLayout);
-    speed19200 = newCheckBox(groupBox_speed, "speed19200", normalFont, false, verticalLayout);
-    speed38400 = newCheckBox(groupBox_speed, "speed38400", normalFont, false, verticalLayout);
-    speed56000 = newCheckBox(groupBox_speed, "speed56000", normalFont, false, verticalLayout);
-    speed57600 = newCheckBox(groupBox_speed, "speed57600", normalFont, false, verticalLayout);
-    speed115200 = newCheckBox(groupBox_speed, "speed115200", normalFont, false, verticalLayout);
-    speed128000 = newCheckBox(groupBox_speed, "speed128000", normalFont, false, verticalLayout);
-    speed256000 = newCheckBox(groupBox_speed, "speed256000", normalFont, false, verticalLayout);
+    // The boxes in the order of the speeds they stand for; each is named after its speed.
+    QCheckBox *MainWindowForm::*const speedBoxes[] = {
+        &MainWindowForm::speed300,    &MainWindowForm::speed600,    &MainWindowForm::speed1200,
+        &MainWindowForm::speed2400,   &MainWindowForm::speed4800,   &MainWindowForm::speed7200,
+        &MainWindowForm::speed9600,   &MainWindowForm::speed14400,  &MainWindowForm::speed19200,
+        &MainWindowForm::speed38400,  &MainWindowForm::speed56000,  &MainWindowForm::speed57600,
+        &MainWindowForm::speed115200, &MainWindowForm::speed128000, &MainWindowForm::speed256000,
+    };
+    for (std::size_t i = 0; i < std::size(speedBoxes); ++i) {
+        const int speed = availableSpeeds().at(i);
+        this->*speedBoxes[i] =
+            newCheckBox(groupBox_speed, qPrintable(QStringLiteral("speed%1").arg(speed)),
+                        normalFont, speed == 9600, verticalLayout);
+    }
     horizontalLayout_3->addWidget(groupBox_speed);
 
     // Column 2: the other line settings, the address range and the read request.
     verticalLayout_7 = nestedLayout<QVBoxLayout>(6, "verticalLayout_7");
 
-    groupBox_databits = newGroupBox(centralWidget, "groupBox_databits", boldFont);
-    verticalLayout_6 = tightLayoutOn<QVBoxLayout>(groupBox_databits, 3, "verticalLayout_6");
-    databits7 = newCheckBox(groupBox_databits, "databits7", normalFont, false, verticalLayout_6);
-    databits8 = newCheckBox(groupBox_databits, "databits8", normalFont, true, verticalLayout_6);
+    groupBox_databits = newCheckGroup(
+        centralWidget, "groupBox_databits", boldFont, normalFont, &verticalLayout_6,
+        "verticalLayout_6", {{&databits7, "databits7", false}, {&databits8, "databits8", true}});
     verticalLayout_7->addWidget(groupBox_databits);
 
-    groupBox_parity = newGroupBox(centralWidget, "groupBox_parity", boldFont);
-    verticalLayout_5 = tightLayoutOn<QVBoxLayout>(groupBox_parity, 3, "verticalLayout_5");
-    paritynone = newCheckBox(groupBox_parity, "paritynone", normalFont, true, verticalLayout_5);
-    parityodd = newCheckBox(groupBox_parity, "parityodd", normalFont, false, verticalLayout_5);
-    parityeven = newCheckBox(groupBox_parity, "parityeven", normalFont, false, verticalLayout_5);
+    groupBox_parity = newCheckGroup(centralWidget, "groupBox_parity", boldFont, normalFont,
+                                    &verticalLayout_5, "verticalLayout_5",
+                                    {{&paritynone, "paritynone", true},
+                                     {&parityodd, "parityodd", false},
+                                     {&parityeven, "parityeven", false}});
     verticalLayout_7->addWidget(groupBox_parity);
 
-    groupBox_stopbits = newGroupBox(centralWidget, "groupBox_stopbits", boldFont);
-    verticalLayout_4 = tightLayoutOn<QVBoxLayout>(groupBox_stopbits, 3, "verticalLayout_4");
-    stopbits1 = newCheckBox(groupBox_stopbits, "stopbits1", normalFont, true, verticalLayout_4);
-    stopbits2 = newCheckBox(groupBox_stopbits, "stopbits2", normalFont, false, verticalLayout_4);
+    groupBox_stopbits = newCheckGroup(
+        centralWidget, "groupBox_stopbits", boldFont, normalFont, &verticalLayout_4,
+        "verticalLayout_4", {{&stopbits1, "stopbits1", true}, {&stopbits2, "stopbits2", false}});
     verticalLayout_7->addWidget(groupBox_stopbits);
 
     groupBox_address = newGroupBox(centralWidget, "groupBox_address", boldFont);
     horizontalLayout = tightLayoutOn<QHBoxLayout>(groupBox_address, 3, "horizontalLayout");
     verticalLayout_2 = nestedLayout<QVBoxLayout>(6, "verticalLayout_2");
-    label_addr_from = newLabel(groupBox_address, "label_addr_from", normalFont, verticalLayout_2);
-    label_addr_to = newLabel(groupBox_address, "label_addr_to", normalFont, verticalLayout_2);
+    label_addr_from = newLabel(groupBox_address, "label_addr_from", &normalFont, verticalLayout_2);
+    label_addr_to = newLabel(groupBox_address, "label_addr_to", &normalFont, verticalLayout_2);
     horizontalLayout->addLayout(verticalLayout_2);
     verticalLayout_3 = nestedLayout<QVBoxLayout>(3, "verticalLayout_3");
     address_from = newSpinBox(groupBox_address, "address_from", normalFont, 1, 255);
@@ -228,23 +245,22 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
     groupBox_query = newGroupBox(centralWidget, "groupBox_query", boldFont);
     verticalLayout_13 = tightLayoutOn<QVBoxLayout>(groupBox_query, 4, "verticalLayout_13");
-    query_readfunc = new QComboBox(groupBox_query);
-    query_readfunc->setObjectName(QString::fromLatin1("query_readfunc"));
-    query_readfunc->setFont(boldFont);
+    query_readfunc = newWidget<QComboBox>(groupBox_query, "query_readfunc", &boldFont);
     verticalLayout_13->addWidget(query_readfunc);
     horizontalLayout_5 = nestedLayout<QHBoxLayout>(6, "horizontalLayout_5");
-    label_mbaddr = newLabel(groupBox_query, "label_mbaddr", normalFont, horizontalLayout_5);
+    label_mbaddr = newLabel(groupBox_query, "label_mbaddr", &normalFont, horizontalLayout_5);
     query_mbaddress = newSpinBox(groupBox_query, "query_mbaddress", normalFont, 1, 65535);
     query_mbaddress->setSingleStep(1);
     query_mbaddress->setValue(1);
     horizontalLayout_5->addWidget(query_mbaddress);
-    label_mblength = newLabel(groupBox_query, "label_mblength", normalFont, horizontalLayout_5);
+    label_mblength = newLabel(groupBox_query, "label_mblength", &normalFont, horizontalLayout_5);
     query_mblength = newSpinBox(groupBox_query, "query_mblength", normalFont, 1, 255);
     query_mblength->setSingleStep(1);
     query_mblength->setValue(2);
     horizontalLayout_5->addWidget(query_mblength);
     verticalLayout_13->addLayout(horizontalLayout_5);
-    label_query_registers = newLabel(groupBox_query, "label_query_registers", verticalLayout_13);
+    label_query_registers =
+        newLabel(groupBox_query, "label_query_registers", nullptr, verticalLayout_13);
     verticalLayout_13->setStretch(0, 20);
     verticalLayout_7->addWidget(groupBox_query);
 
@@ -256,7 +272,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     spinBox_ResponseTimeout->setSingleStep(100);
     spinBox_ResponseTimeout->setValue(1000);
     horizontalLayout_4->addWidget(spinBox_ResponseTimeout);
-    label_3 = newLabel(groupBox_ResponseTimeout, "label_3", horizontalLayout_4);
+    label_3 = newLabel(groupBox_ResponseTimeout, "label_3", nullptr, horizontalLayout_4);
     horizontalLayout_4->setStretch(0, 80);
     horizontalLayout_4->setStretch(1, 20);
     verticalLayout_7->addWidget(groupBox_ResponseTimeout);
@@ -265,20 +281,13 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
     // Column 3: the results.
     verticalLayout_8 = nestedLayout<QVBoxLayout>(6, "verticalLayout_8");
-    label_9 = new QLabel(centralWidget);
-    label_9->setObjectName(QString::fromLatin1("label_9"));
-    label_9->setFont(boldFont);
+    label_9 = newLabel(centralWidget, "label_9", &boldFont, verticalLayout_8);
     label_9->setTextFormat(Qt::AutoText);
     label_9->setWordWrap(true);
-    verticalLayout_8->addWidget(label_9);
-    label_2 = newLabel(centralWidget, "label_2", verticalLayout_8);
-    listWidget = new QListWidget(centralWidget);
-    listWidget->setObjectName(QString::fromLatin1("listWidget"));
-    listWidget->setFont(boldFont);
+    label_2 = newLabel(centralWidget, "label_2", nullptr, verticalLayout_8);
+    listWidget = newWidget<QListWidget>(centralWidget, "listWidget", &boldFont);
     verticalLayout_8->addWidget(listWidget);
-    button_Clean = new QPushButton(centralWidget);
-    button_Clean->setObjectName(QString::fromLatin1("button_Clean"));
-    button_Clean->setFont(boldFont);
+    button_Clean = newWidget<QPushButton>(centralWidget, "button_Clean", &boldFont);
     button_Clean->setIcon(iconFromFile(":/clear_24.png"));
     button_Clean->setIconSize(QSize(24, 24));
     verticalLayout_8->addWidget(button_Clean);
@@ -292,32 +301,16 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
     // Bottom bar.
     horizontalLayout_2 = nestedLayout<QHBoxLayout>(6, "horizontalLayout_2");
-    progressBar = new QProgressBar(centralWidget);
-    progressBar->setObjectName(QString::fromLatin1("progressBar"));
+    progressBar = newWidget<QProgressBar>(centralWidget, "progressBar");
     progressBar->setValue(0);
     horizontalLayout_2->addWidget(progressBar);
 
-    QSizePolicy sizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    sizePolicy.setHorizontalStretch(0);
-    sizePolicy.setVerticalStretch(0);
-    buttonAbout = new QPushButton(centralWidget);
-    buttonAbout->setObjectName(QString::fromLatin1("buttonAbout"));
-    sizePolicy.setHeightForWidth(buttonAbout->sizePolicy().hasHeightForWidth());
-    buttonAbout->setSizePolicy(sizePolicy);
-    buttonAbout->setMinimumSize(QSize(0, 50));
-    buttonAbout->setFont(boldFont);
-    buttonAbout->setIcon(iconFromFile(":/information_32.png"));
-    buttonAbout->setIconSize(QSize(32, 32));
+    buttonAbout = newPushButton(centralWidget, "buttonAbout", boldFont, ":/information_32.png", 32);
+    usePreferredSize(buttonAbout);
     horizontalLayout_2->addWidget(buttonAbout);
 
-    buttonExit = new QPushButton(centralWidget);
-    buttonExit->setObjectName(QString::fromLatin1("buttonExit"));
-    sizePolicy.setHeightForWidth(buttonExit->sizePolicy().hasHeightForWidth());
-    buttonExit->setSizePolicy(sizePolicy);
-    buttonExit->setMinimumSize(QSize(0, 50));
-    buttonExit->setFont(boldFont);
-    buttonExit->setIcon(iconFromFile(":/exit_128.png"));
-    buttonExit->setIconSize(QSize(32, 32));
+    buttonExit = newPushButton(centralWidget, "buttonExit", boldFont, ":/exit_128.png", 32);
+    usePreferredSize(buttonExit);
     horizontalLayout_2->addWidget(buttonExit);
 
     horizontalLayout_2->setStretch(0, 50);
