@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh >&2
 
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-cmake --build "$build" -j2 >&2
+cmake --preset bench >&2
+cmake --build --preset bench >&2
 
 sim=$build/sim/varnel-sim
 scan=$build/cli/varnel-scan
@@ -27,16 +27,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a simulated bus and prints the path of its line.
+# Starts a simulated bus and sets the variable named first to the path of its line. Not run in
+# a command substitution: the simulator's process id must reach the cleanup.
 start_sim() {
+    local -n path=$1
     local out=$work/sim${#sims[@]}.out
-    "$sim" --device 5@9600,8,N,1 --device 17@9600,8,N,2 "$@" >"$out" 2>&1 &
+    "$sim" --device 5@9600,8,N,1 --device 17@9600,8,N,2 >"$out" 2>&1 &
     sims+=($!)
     for _ in $(seq 100); do
         [ -s "$out" ] && break
         sleep 0.05
     done
-    head -n 1 "$out"
+    path=$(head -n 1 "$out")
 }
 
 # Runs a command and prints "wall user+sys" in seconds.
@@ -49,7 +51,7 @@ measure() {
 
 row() { printf '| %-54s | %12s | %-16s |\n' "$1" "$2" "$3"; }
 
-line1=$(start_sim)
+start_sim line1
 plan=(--speeds 9600 --stopbits 1,2 --addresses "1-$half" --timeout "$timeout_ms" --quiet)
 
 echo
@@ -69,9 +71,9 @@ row "CPU time / wall time" "$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.2f
 row "devices found" "$found" "2"
 
 # 2. Several lines at once, each with its own bus.
-line2=$(start_sim)
-line3=$(start_sim)
-line4=$(start_sim)
+start_sim line2
+start_sim line3
+start_sim line4
 read -r wall1 _ < <(measure "$scan" "${plan[@]}" "$line1")
 read -r wall2 _ < <(measure "$scan" "${plan[@]}" "$line1" "$line2")
 read -r wall4 _ < <(measure "$scan" "${plan[@]}" "$line1" "$line2" "$line3" "$line4")

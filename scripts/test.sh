@@ -12,19 +12,18 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 
 step() { printf '\n=== %s\n' "$*"; }
 
+# The build trees are the presets of CMakePresets.json: test, asan, tsan.
 step "Normal build and the whole suite"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-test -j2
-(cd build-test && ctest --output-on-failure -j2)
+cmake --preset test
+cmake --build --preset test
+ctest --preset test
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build, whole suite and fuzzing"
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVARNEL_SANITIZE=address,undefined -DVARNEL_FUZZ=ON
-cmake --build build-asan -j2
+cmake --preset asan
+cmake --build --preset asan
 # Leak checking on, with full stacks so that the few leaks inside Qt's own libraries can be
 # told apart and suppressed by library (tests/lsan.supp).
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
-    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" ctest --output-on-failure -j2)
+ctest --preset asan
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp tests/fuzz/corpus/* "$corpus"/
@@ -32,11 +31,10 @@ build-asan/tests/fuzz/fuzz_receivereply -max_total_time="$fuzz_seconds" -max_len
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 
 step "ThreadSanitizer build, the scan worker's tests"
-CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVARNEL_SANITIZE=thread
-cmake --build build-tsan -j2
+cmake --preset tsan
+cmake --build --preset tsan
 # Qt itself is not built with ThreadSanitizer: its locks are invisible to it, so only races
 # in instrumented code (ours) are reported.
-(cd build-tsan && TSAN_OPTIONS=ignore_noninstrumented_modules=1 ctest --output-on-failure -j2 -L worker)
+ctest --preset tsan
 
 step "All passed"

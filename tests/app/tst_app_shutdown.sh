@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real varnel program in a real X server, driven from the keyboard like a user: closing the
-# window ends the process with exit code 0, at once when idle, and during a scan only once the
-# probe in progress is over, without running the rest of the scan.
+# window ends the process with exit code 0, idle or during a scan, without running the rest of
+# the scan.
 #   tst_app_shutdown.sh VARNEL VARNEL-SIM    (run inside xvfb-run)
 set -u
+# The window must show on the X server xvfb-run started, whatever platform the caller's
+# environment names (offscreen is common on headless machines).
+export QT_QPA_PLATFORM=xcb
 varnel=$1
 sim=$2
 work=$(mktemp -d)
