@@ -208,7 +208,7 @@ void TestSimPort::scanSeesEverySetting()
     worker.SetRegisterCount(2);
     worker.SetResponseTimeout(30);
 
-    QSignalSpy found(&worker, SIGNAL(found_device(QString, int, int, int, int, int)));
+    QSignalSpy found(&worker, &PollThread::found_device);
     worker.StartPolling(QStringLiteral("ttyX"));
     QVERIFY(worker.wait(20000));
 

@@ -3,6 +3,7 @@
 // labels, result lines, the register range and the About box.
 
 #include "app/globalworker.h"
+#include "scan/speeds.h"
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
 
@@ -28,12 +29,6 @@ const QStringList demoBus = {"--device",       "5@9600,8,N,1", "--device",
 
 // Only a bound for a window that never returns to idle; waited, never asserted on.
 constexpr int ScanLimitMs = 60000;
-
-const char *const allSpeeds[] = {
-    "speed300",   "speed600",   "speed1200",   "speed2400",   "speed4800",
-    "speed7200",  "speed9600",  "speed14400",  "speed19200",  "speed38400",
-    "speed56000", "speed57600", "speed115200", "speed128000", "speed256000",
-};
 
 const char *const lockedControls[] = {
     "groupBox_COMPort",         "groupBox_speed",    "groupBox_parity",
@@ -420,8 +415,8 @@ void WindowTest::validation_data()
     QTest::addColumn<QString>("message");
 
     QStringList speeds;
-    for (const char *name : allSpeeds)
-        speeds << name;
+    for (const int speed : availableSpeeds())
+        speeds << QStringLiteral("speed%1").arg(speed);
     // Each later failure is there too, so only the first check in order may speak.
     QTest::newRow("no speed") << (speeds + QStringList{"databits8", "paritynone", "stopbits1"})
                               << true << "Select one or more COM port speeds.";
