@@ -2,12 +2,12 @@
 
 #include <QObject>
 
-class QSocketNotifier;
+#include <functional>
 
-// Turns SIGINT and SIGTERM into the signal interrupted() on the thread that made the watcher.
-// The signal handler only writes a byte into a pipe; everything else happens in the event loop.
-// A second SIGINT or SIGTERM ends the process at once, for a user who does not want to wait for
-// the probes in progress. One watcher per process.
+// Turns a request to stop the program (SIGINT or SIGTERM; Ctrl+C or Ctrl+Break and closing the
+// console on Windows) into the signal interrupted() on the thread that made the watcher. The
+// handler only hands the request over; everything else happens in the event loop. A second
+// request ends the process at once, the system's usual way. One watcher per process.
 class InterruptWatcher : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,8 @@ public:
 
 signals:
     void interrupted();
-
-private:
-    void readPipe();
-
-    QSocketNotifier *notifier = nullptr;
 };
+
+// Calls start, and the threads it starts take no stop request: it reaches the main thread, and
+// no worker has a system call cut short by it.
+void startShieldedFromStopRequests(const std::function<void()> &start);

@@ -1,11 +1,11 @@
 #include "interruptwatcher.h"
 #include "scanoptions.h"
 #include "scansession.h"
+#include "terminal.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -27,9 +27,10 @@ int main(int argc, char **argv)
         break;
     }
 
-    const bool showProgress = !commandLine.options.quiet && isatty(STDERR_FILENO);
+    const int errorFd = fileno(stderr);
+    const bool showProgress = !commandLine.options.quiet && prepareTerminal(errorFd);
     InterruptWatcher interrupts;
-    ScanSession session(commandLine.options, showProgress ? STDERR_FILENO : -1);
+    ScanSession session(commandLine.options, showProgress ? errorFd : -1);
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &session,
                      &ScanSession::interrupt);
     QObject::connect(&session, &ScanSession::finished, &app, &QCoreApplication::quit);

@@ -2,34 +2,7 @@
 
 #include "scan/founddevice.h"
 #include "scan/timeformat.h"
-
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-namespace {
-
-void writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    int left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
-        if (n <= 0)
-            return; // a terminal that went away takes no progress; the scan goes on
-        data += n;
-        left -= static_cast<int>(n);
-    }
-}
-
-int terminalColumns(int fd)
-{
-    winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) < 0)
-        return 0;
-    return size.ws_col;
-}
-
-} // namespace
+#include "terminal.h"
 
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress)
 {
@@ -70,13 +43,13 @@ void ProgressDisplay::show(const QStringList &lines)
     // Clears what is left below when the block got shorter.
     out += "\x1b[J";
     shownLines = lines.size();
-    writeAll(fd, out);
+    writeToTerminal(fd, out);
 }
 
 void ProgressDisplay::erase()
 {
     if (shownLines == 0)
         return;
-    writeAll(fd, "\x1b[" + QByteArray::number(shownLines) + "A\r\x1b[J");
+    writeToTerminal(fd, "\x1b[" + QByteArray::number(shownLines) + "A\r\x1b[J");
     shownLines = 0;
 }

@@ -1,10 +1,10 @@
 #include "scansession.h"
 
+#include "interruptwatcher.h"
 #include "porterrors.h"
 #include "portscan.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -41,17 +41,10 @@ void ScanSession::start()
         showProgress();
         redrawTimer.start();
     }
-    // Workers inherit the signal mask: with SIGINT and SIGTERM blocked on their threads, the
-    // main thread takes those signals and no probe has a system call cut short.
-    sigset_t blocked;
-    sigset_t previous;
-    sigemptyset(&blocked);
-    sigaddset(&blocked, SIGINT);
-    sigaddset(&blocked, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
-    for (PortScan *scan : scans)
-        scan->start();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    startShieldedFromStopRequests([this] {
+        for (PortScan *scan : scans)
+            scan->start();
+    });
     running = static_cast<int>(scans.size());
 }
 

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+QSocketNotifier *notifier = nullptr;
 
 void onSignal(int)
 {
@@ -40,7 +42,14 @@ InterruptWatcher::InterruptWatcher(QObject *parent) : QObject(parent)
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) < 0)
         return;
     notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InterruptWatcher::readPipe);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        // Asked once; a second signal ends the process the usual way.
+        setHandler(SIG_DFL);
+        emit interrupted();
+    });
     setHandler(onSignal);
 }
 
@@ -50,17 +59,21 @@ InterruptWatcher::~InterruptWatcher()
         return;
     setHandler(SIG_DFL);
     delete notifier;
+    notifier = nullptr;
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
 }
 
-void InterruptWatcher::readPipe()
+void startShieldedFromStopRequests(const std::function<void()> &start)
 {
-    char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    // Asked once; a second signal ends the process the usual way.
-    setHandler(SIG_DFL);
-    emit interrupted();
+    // Threads inherit the signal mask of the thread that starts them.
+    sigset_t blocked;
+    sigset_t previous;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGINT);
+    sigaddset(&blocked, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    start();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
