@@ -29,7 +29,9 @@ struct ScanRun
 };
 
 // Short time-outs keep every scan well under a few seconds; the sim answers after about 5 ms.
-const QStringList fastScan = {"--timeout", "30"};
+// Room for a reply at 9600 baud (about 15 ms with the simulator's delay) on a loaded machine:
+// one that comes later would be noted on stderr as a late answer.
+const QStringList fastScan = {"--timeout", "60"};
 
 void startScan(QProcess &process, const QStringList &arguments)
 {
