@@ -2,6 +2,7 @@
 
 #include "app/globalworker.h"
 #include "mainwindowform.h"
+#include "portlist.h"
 #include "scan/founddevice.h"
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QSpinBox>
 
 #include <utility>
@@ -103,9 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The port listing never shows pseudo-terminals, /dev/serial/by-id links or virtual ports,
     // so any name or path can be typed in as well.
     ui->comPortName->setEditable(true);
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &port : ports)
-        ui->comPortName->addItem(port.portName());
+    ui->comPortName->addItems(availablePortNames());
 
     // What is left on the command line once Qt has taken its own options names further ports.
     QStringList givenPorts = QCoreApplication::arguments();

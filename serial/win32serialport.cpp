@@ -1,0 +1,225 @@
+#include "serialport.h"
+
+#include <QString>
+#include <QThread>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The system's words for an error code.
+QString systemMessage(DWORD code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0,
+                                        nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<int>(length))
+                                 : QStringLiteral("error %1").arg(code);
+    LocalFree(text);
+    return message.trimmed();
+}
+
+class Win32SerialPort final : public SerialPort
+{
+public:
+    ~Win32SerialPort() override { close(); }
+
+    bool open(const QString &devicePath) override;
+    bool isOpen() const override { return handle != INVALID_HANDLE_VALUE; }
+    void close() override;
+    LineSetup configure(const LineSettings &settings) override { return setUp(settings, true); }
+    LineSetup configureForListening(const LineSettings &settings) override
+    {
+        return setUp(settings, false);
+    }
+    bool purgeOutput() override { return PurgeComm(handle, PURGE_TXCLEAR) || fail(); }
+    bool purgeInput() override { return PurgeComm(handle, PURGE_RXCLEAR) || fail(); }
+    bool write(const unsigned char *data, int size) override;
+    int bytesWaiting() override;
+    int read(unsigned char *data, int maxSize) override;
+    QString errorString() const override { return error; }
+
+private:
+    bool fail() { return fail(systemMessage(GetLastError())); }
+    bool fail(const QString &message)
+    {
+        error = message;
+        return false;
+    }
+    LineSetup setUp(const LineSettings &settings, bool dropDtr);
+    bool waitUntilSent(Clock::time_point deadline);
+
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    QString error;
+    int bitsPerByte = 10;
+    int speed = 9600;
+};
+
+bool Win32SerialPort::open(const QString &devicePath)
+{
+    close();
+    // Read and write, shared with nobody: another program's open fails while this one holds
+    // the port. Synchronous I/O, so every call returns when it is done.
+    const std::wstring path = devicePath.toStdWString();
+    handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return fail();
+    error.clear();
+    return true;
+}
+
+void Win32SerialPort::close()
+{
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+}
+
+LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
+{
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(handle, &dcb)) {
+        fail();
+        return LineSetup::Failed;
+    }
+    dcb.BaudRate = static_cast<DWORD>(settings.speed);
+    dcb.ByteSize = static_cast<BYTE>(settings.dataBits);
+    dcb.Parity = static_cast<BYTE>(settings.parity);
+    dcb.StopBits = static_cast<BYTE>(settings.stopBits);
+    // Binary data, parity checked; no flow control of any kind, in or out.
+    dcb.fBinary = TRUE;
+    dcb.fParity = TRUE;
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    // DTR low, as on a line driven without modem control; a listener leaves the modem lines
+    // as they are, since some RS-485 adapters switch their direction with them.
+    if (dropDtr)
+        dcb.fDtrControl = DTR_CONTROL_DISABLE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    if (!SetCommState(handle, &dcb)) {
+        // The driver turns down a data size, parity or speed it cannot make.
+        const DWORD code = GetLastError();
+        fail(systemMessage(code));
+        return code == ERROR_INVALID_PARAMETER ? LineSetup::Refused : LineSetup::Failed;
+    }
+
+    // Some drivers take a speed they cannot make and keep another one: what the line really
+    // runs at is only known from reading it back. Data size and parity are not compared, since
+    // a line that cannot carry them at all (wine over a pseudo-terminal) reads back anything;
+    // drivers refuse those through SetCommState.
+    DCB taken{};
+    taken.DCBlength = sizeof taken;
+    if (!GetCommState(handle, &taken)) {
+        fail();
+        return LineSetup::Failed;
+    }
+    const QString notTaken =
+        settingsNotTaken(settings,
+                         LineSettings{static_cast<int>(taken.BaudRate), settings.dataBits,
+                                      settings.parity, taken.StopBits},
+                         false);
+    if (!notTaken.isEmpty()) {
+        fail(notTaken);
+        return LineSetup::Refused;
+    }
+
+    COMMTIMEOUTS timeouts{};
+    timeouts.ReadIntervalTimeout = 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = 500;
+    timeouts.WriteTotalTimeoutMultiplier = 0;
+    timeouts.WriteTotalTimeoutConstant = SerialWriteTimeoutMs;
+    if (!SetCommTimeouts(handle, &timeouts)) {
+        fail();
+        return LineSetup::Failed;
+    }
+    speed = std::max(settings.speed, 1);
+    bitsPerByte = bitsPerCharacter(settings);
+    return LineSetup::Applied;
+}
+
+bool Win32SerialPort::write(const unsigned char *data, int size)
+{
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, static_cast<DWORD>(size), &written, nullptr))
+        return fail();
+    // The write time-out ran out with bytes still unsent: the line does not take them.
+    if (written != static_cast<DWORD>(size))
+        return fail(systemMessage(ERROR_TIMEOUT));
+    return waitUntilSent(deadline);
+}
+
+// The response time-out is counted from the end of the request, so the request must have left
+// the transmitter first. The driver's output queue is waited for, bounded by the write deadline.
+bool Win32SerialPort::waitUntilSent(Clock::time_point deadline)
+{
+    for (;;) {
+        COMSTAT status{};
+        if (!ClearCommError(handle, nullptr, &status))
+            return fail();
+        if (status.cbOutQue == 0)
+            return true;
+        if (Clock::now() >= deadline)
+            return fail(systemMessage(ERROR_TIMEOUT));
+        // Sleep for as long as the queued bytes take at this speed, rather than spin.
+        const long long micros =
+            std::max(100LL, 1000000LL * status.cbOutQue * bitsPerByte / speed);
+        QThread::usleep(static_cast<unsigned long>(micros));
+    }
+}
+
+int Win32SerialPort::bytesWaiting()
+{
+    // Also clears a framing, parity or overrun error state, which would otherwise stop input.
+    COMSTAT status{};
+    if (!ClearCommError(handle, nullptr, &status)) {
+        fail();
+        return -1;
+    }
+    return static_cast<int>(status.cbInQue);
+}
+
+int Win32SerialPort::read(unsigned char *data, int maxSize)
+{
+    // Only what is waiting is asked for, so the read returns at once.
+    const int waiting = bytesWaiting();
+    if (waiting < 0)
+        return -1;
+    const DWORD wanted = static_cast<DWORD>(std::min(std::max(maxSize, 0), waiting));
+    if (wanted == 0)
+        return 0;
+    DWORD received = 0;
+    if (!ReadFile(handle, data, wanted, &received, nullptr)) {
+        fail();
+        return -1;
+    }
+    return static_cast<int>(received);
+}
+
+} // namespace
+
+QString devicePathForPort(const QString &portName)
+{
+    if (portName.contains(QLatin1String("://")) || portName.startsWith(QLatin1String("\\\\")))
+        return portName;
+    return QStringLiteral("\\\\.\\") + portName;
+}
+
+std::unique_ptr<SerialPort> createSystemSerialPort()
+{
+    return std::make_unique<Win32SerialPort>();
+}
