@@ -13,6 +13,13 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+// One sequence after the other: bytes or frames.
+template <typename T> std::vector<T> operator+(std::vector<T> a, const std::vector<T> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 inline Bytes withCrc(Bytes body)
 {
     const int crc = Crc16(body.data(), static_cast<int>(body.size()));

@@ -66,12 +66,6 @@ RtuFrame unanswering(RtuFrame frame)
     return frame;
 }
 
-template <typename T> std::vector<T> operator+(std::vector<T> a, const std::vector<T> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<RtuFrame> slice(const std::vector<RtuFrame> &frames, std::size_t from, std::size_t to)
 {
     return std::vector<RtuFrame>(frames.begin() + from, frames.begin() + to);
