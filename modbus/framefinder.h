@@ -26,8 +26,8 @@ struct RtuFrame
     // The function asked for; an exception carries it plus 0x80, and that bit is left out here.
     int function = 0;
     // The first coil or register and how many the frame names, or -1 where it names none: read
-    // requests (functions 1 to 4, and the read part of 23), single writes (5, 6 and 22, one
-    // item) and multiple writes (15 and 16, requests and replies).
+    // requests (functions 1 to 4, and the registers that 23 reads), single writes (5, 6 and 22,
+    // one item) and multiple writes (15 and 16, requests and replies).
     int reference = -1;
     int quantity = -1;
     // Only for an exception.
@@ -56,6 +56,19 @@ struct FrameCounts
     std::uint64_t errorBytes = 0;
 };
 
+// A frame is an address from 1 to 247; a function of 1 to 6, 15, 16, 22 or 23, or one of them
+// plus 0x80 with an exception code the protocol defines; the length that function or its byte
+// count gives, within the protocol's limits on quantities; and a CRC that matches. Each
+// position is read every way its function allows (request, normal reply), shortest first, and
+// the first reading whose CRC matches is taken with all its bytes. Random bytes still pass for
+// a frame about once in 3 MiB (21 times in 64 MiB measured), mostly as replies that answer no
+// request: see RtuFrame::answersRequest.
+//
+// A frame-shaped run with a wrong CRC counts only when a valid frame starts right where it
+// ends. In random bytes one position in 46 starts a frame-shaped run (measured), so counting
+// every one would count noise by the thousand; a run that ends at a frame boundary is a
+// damaged frame, and random bytes give almost none, since the valid frame after it is what
+// they lack (none in 16 MiB).
 class FrameFinder
 {
 public:
