@@ -1,0 +1,56 @@
+#pragma once
+
+// What was heard on a line at one setting, by slave address: plain data for a report in any
+// format.
+
+#include "framefinder.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// One request the master sends a slave, and how often it was heard.
+struct RequestSeen
+{
+    int function = 0;
+    // As in RtuFrame: -1 where the function names no coil or register.
+    int reference = -1;
+    int quantity = -1;
+    std::uint64_t times = 0;
+};
+
+struct SlaveTraffic
+{
+    // In the order first heard.
+    std::vector<RequestSeen> requests;
+    std::uint64_t normalReplies = 0;
+    // Exception replies by exception code.
+    std::map<int, std::uint64_t> exceptionReplies;
+    // The replies and exceptions above that answered a request heard just before them.
+    std::uint64_t answers = 0;
+};
+
+struct LineTraffic
+{
+    std::map<int, SlaveTraffic> slaves;
+    // The finder's counts: copy them in after the frames, since the frames alone cannot tell
+    // bad CRCs, noise or UART errors.
+    FrameCounts counts;
+};
+
+void RecordFrame(LineTraffic &traffic, const RtuFrame &frame);
+
+// Slave addresses in ascending order.
+struct TrafficSummary
+{
+    // The master sent them at least one request.
+    std::vector<int> asked;
+    // They answered a request heard just before, normally or with an exception. A reply heard
+    // alone does not count: its request came before listening began or was lost, or it is
+    // noise that passed for a frame, the likeliest false frame there is.
+    std::vector<int> answered;
+    // Asked, and never answered so.
+    std::vector<int> silent;
+};
+
+TrafficSummary Summarize(const LineTraffic &traffic);
