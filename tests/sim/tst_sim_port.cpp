@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +38,11 @@ BusAnswer silence(const LineSettings &, const QByteArray &)
 bool writeBytes(SerialPort &port, const QByteArray &bytes)
 {
     return port.write(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+}
+
+QString systemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
 QByteArray readBytes(SerialPort &port, int maxSize)
@@ -147,9 +153,9 @@ void TestSimPort::writeFailure_data()
     QTest::addColumn<int>("errorNumber");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("at once") << 0 << EIO << "Input/output error";
-    QTest::newRow("after two writes") << 2 << EIO << "Input/output error";
-    QTest::newRow("after one write, timed out") << 1 << ETIMEDOUT << "Connection timed out";
+    QTest::newRow("at once") << 0 << EIO << systemReason(EIO);
+    QTest::newRow("after two writes") << 2 << EIO << systemReason(EIO);
+    QTest::newRow("after one write, timed out") << 1 << ETIMEDOUT << systemReason(ETIMEDOUT);
 }
 
 void TestSimPort::writeFailure()
@@ -174,12 +180,12 @@ void TestSimPort::openFailures()
     missing.setOpenError(ENOENT);
     QVERIFY(!missing.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(!missing.isOpen());
-    QCOMPARE(missing.errorString(), QStringLiteral("No such file or directory"));
+    QCOMPARE(missing.errorString(), systemReason(ENOENT));
 
     SimPort port(silence);
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(!port.open(QStringLiteral("/dev/ttyX")));
-    QCOMPARE(port.errorString(), QStringLiteral("Device or resource busy"));
+    QCOMPARE(port.errorString(), systemReason(EBUSY));
     port.close();
     QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
     QVERIFY(port.isOpen());
@@ -220,7 +226,7 @@ void TestSimPort::scanSeesEverySetting()
     QCOMPARE(hit.at(4).toInt(), int(OneStopBit));
     QCOMPARE(hit.at(5).toInt(), 17);
     const QStringList calls = simPort->calls();
-    QCOMPARE(calls.first(), QStringLiteral("open /dev/ttyX"));
+    QCOMPARE(calls.first(), "open " + devicePathForPort(QStringLiteral("ttyX")));
     QCOMPARE(calls.last(), QStringLiteral("close"));
     QCOMPARE(calls.count(QStringLiteral("write 11 03 00 01 00 02 97 5B")), 16);
 }
