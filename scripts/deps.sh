@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Varnel need, only those that
 # are missing, without asking. Safe to run again.
+#   scripts/deps.sh            what the Linux build, its tests, the package and the benchmark use
+#   scripts/deps.sh windows    what cross-building for Windows and testing under wine use
 set -euo pipefail
 
-packages=(
-    # the build
-    build-essential cmake ninja-build qtbase5-dev libqt5serialport5-dev
-    # sanitizer builds and the fuzzer
-    clang libclang-rt-dev
-    # the program under a real X server, driven from the keyboard
-    xvfb xauth xdotool
-    # the Debian package, the desktop entry and the manual pages
-    dpkg-dev desktop-file-utils man-db groff-base
-    # the field peer the benchmark compares with
-    mbpoll
-)
+if [ "${1:-}" = windows ]; then
+    packages=(
+        # the cross compiler (its POSIX threads flavour, which std::thread needs), and what the
+        # Qt source package is fetched and built with
+        g++-mingw-w64-x86-64-posix dpkg-dev make perl python3 cmake ninja-build
+        # the installer
+        nsis
+        # the programs under wine, their windows on a real X server
+        wine wine64 xvfb xauth
+    )
+else
+    packages=(
+        # the build
+        build-essential cmake ninja-build qtbase5-dev libqt5serialport5-dev
+        # sanitizer builds and the fuzzer
+        clang libclang-rt-dev
+        # the program under a real X server, driven from the keyboard
+        xvfb xauth xdotool
+        # the Debian package, the desktop entry and the manual pages
+        dpkg-dev desktop-file-utils man-db groff-base
+        # the field peer the benchmark compares with
+        mbpoll
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

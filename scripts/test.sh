@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Varnel and runs every test: the whole suite in a normal build, again under
-# AddressSanitizer and UndefinedBehaviorSanitizer with a bounded fuzzing run, and the scan
-# worker's tests under ThreadSanitizer. Installs what is missing first.
+# AddressSanitizer and UndefinedBehaviorSanitizer with a bounded fuzzing run, the scan worker's
+# tests under ThreadSanitizer, and the Windows build's tests under wine. Installs what is missing
+# first; the first run also builds Qt for Windows (scripts/windows.sh), about 40 minutes.
 #
 #   FUZZ_SECONDS=600 scripts/test.sh    fuzz longer than the default minute
 set -euo pipefail
@@ -36,5 +37,10 @@ cmake --build --preset tsan
 # Qt itself is not built with ThreadSanitizer: its locks are invisible to it, so only races
 # in instrumented code (ours) are reported.
 ctest --preset tsan
+
+step "Windows build and its tests under wine"
+# Against the simulated buses of the normal build, on COM ports mapped to them.
+VARNEL_SIM_PROGRAM="$PWD/build-test/sim/varnel-sim" scripts/windows.sh
+ctest --preset windows
 
 step "All passed"

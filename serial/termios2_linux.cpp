@@ -8,6 +8,29 @@
 
 static_assert(sizeof(termios2) <= sizeof(SavedTermios), "SavedTermios cannot hold a termios2");
 
+namespace {
+
+// The rate's own constant where termios has one, else BOTHER: other programs sharing the line
+// (wine's serial layer among them) read a BOTHER rate as no rate at all.
+tcflag_t speedCode(int speed)
+{
+    static const struct
+    {
+        int speed;
+        tcflag_t code;
+    } codes[] = {{300, B300},       {600, B600},       {1200, B1200},     {2400, B2400},
+                 {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+                 {57600, B57600},   {115200, B115200}, {230400, B230400}, {460800, B460800},
+                 {921600, B921600}};
+    for (const auto &entry : codes) {
+        if (entry.speed == speed)
+            return entry.code;
+    }
+    return BOTHER;
+}
+
+} // namespace
+
 int saveLineSettings(int fd, SavedTermios *saved)
 {
     struct termios2 tio;
@@ -22,9 +45,9 @@ int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &set
     struct termios2 tio;
     std::memcpy(&tio, saved.bytes, sizeof tio);
 
-    // Any rate, standard or not, is given in baud.
+    // Any rate, standard or not; the input rate is the output rate (no input rate bits).
     tio.c_cflag &= ~static_cast<tcflag_t>(CBAUD | (CBAUD << IBSHIFT));
-    tio.c_cflag |= BOTHER | (BOTHER << IBSHIFT);
+    tio.c_cflag |= speedCode(settings.speed);
     tio.c_ispeed = static_cast<speed_t>(settings.speed);
     tio.c_ospeed = static_cast<speed_t>(settings.speed);
 

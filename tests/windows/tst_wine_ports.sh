@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# varnel-scan.exe under wine, on COM ports mapped to simulated buses on pseudo-terminals: it finds
+# exactly the devices there at standard speeds and stop bits, a vanishing bus is a lost port, a
+# missing COM port is the port error, and a speed the line does not take is refused and probes
+# nothing.
+#   tst_wine_ports.sh VARNEL-SCAN.EXE VARNEL-SIM WINEPREFIX
+set -u
+scan=$1
+sim=$2
+work=$(mktemp -d)
+. "$(dirname "$0")/winebus.sh"
+trap 'stop_buses; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+wine_prefix "$3"
+start_bus steady "$sim" --device 17@9600,8,N,1 --device 33@19200,8,N,2
+map_port COM3 "$BUS_PATH"
+start_bus vanishing "$sim" --device 1@9600,8,N,1 --vanish-after 3
+map_port COM4 "$BUS_PATH"
+unmap_port COM9
+apply_ports
+
+run() {
+    wine "$scan" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+}
+
+echo "exactly the devices there"
+run --speeds 9600,19200 --stopbits 1,2 --addresses 15-35 --timeout 100 COM3
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+printf 'COM3: 17 (9600,8,none,1)\r\nCOM3: 33 (19200,8,none,2)\r\n' >"$work/expected"
+tr -d '\r' <"$work/out" >"$work/found"
+tr -d '\r' <"$work/expected" | cmp -s - "$work/found" || fail "found: $(cat "$work/found")"
+
+echo "a vanishing bus is a lost port"
+run --addresses 1-20 --timeout 50 COM4
+[ "$status" = 1 ] || fail "exit $status for a lost port"
+grep -q "port COM4 .* was lost" "$work/err" || fail "no lost-port message: $(cat "$work/err")"
+
+echo "a missing COM port is the port error"
+run --addresses 1-2 --timeout 50 COM9
+[ "$status" = 1 ] || fail "exit $status for a missing port"
+grep -q "cannot open port COM9" "$work/err" || fail "no port error: $(cat "$work/err")"
+
+echo "a speed the line does not take is refused and probes nothing"
+before=$(frames_seen steady)
+run --speeds 56000 --addresses 1-5 --timeout 50 COM3
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "found at a refused speed: $(cat "$work/out")"
+grep -q "5 of 5 combinations skipped" "$work/err" || fail "no refusal: $(cat "$work/err")"
+[ "$(frames_seen steady)" = "$before" ] || fail "requests were sent at a refused speed"
+
+echo "PASS"
