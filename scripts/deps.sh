@@ -14,6 +14,8 @@ packages=(
     dpkg-dev desktop-file-utils man-db groff-base
     # the field peer the benchmark compares with
     mbpoll
+    # the device server the remote-line tests put in front of the simulator
+    ser2net
 )
 
 missing=()
