@@ -184,7 +184,8 @@ class TestRemoteScan : public QObject
 private slots:
     // Every speed the plan names reaches the line, the odd ones too, and each device is found at
     // its own settings only. On a pseudo-terminal only speed, stop bits and the odd flag are
-    // real, so parity none and odd are what can be told apart.
+    // real, so parity none and odd are what can be told apart. Register 255 is 0x00FF on the
+    // wire, and the simulator's value for it is 0x00FF too: 0xFF passes ser2net both ways.
     void rfc2217Scan()
     {
         SimProcess sim({"--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
@@ -197,7 +198,7 @@ private slots:
         PollThread worker;
         ScanReports scan(worker);
         fillPlan(worker, {9600, 56000, 57600, 256000}, {8}, {NoParity, OddParity},
-                 {OneStopBit, TwoStopBits}, addressRange(1, 9), 50);
+                 {OneStopBit, TwoStopBits}, addressRange(1, 9), 50, 3, 255);
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
         QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.PortErrorString()));
