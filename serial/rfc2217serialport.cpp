@@ -65,6 +65,13 @@ QString describe(const ComPortValue &setting)
     }
 }
 
+// BINARY both ways, or a server may turn CR in the data into CR NUL; no GA to filter out.
+TelnetOptions clientOptions()
+{
+    return TelnetOptions({telnet::Binary, telnet::SuppressGoAhead, telnet::ComPortOption},
+                         {telnet::Binary, telnet::SuppressGoAhead});
+}
+
 class Rfc2217SerialPort final : public SerialPort
 {
 public:
@@ -121,14 +128,15 @@ private:
 
     TcpConnection connection;
     TelnetDecoder decoder;
-    TelnetOptions options{{}, {}};
+    TelnetOptions options = clientOptions();
     ReceiveBuffer received;
     std::vector<unsigned char> outgoing;
     std::vector<unsigned char> answers;
     QString error;
     bool broken = false;
     LineSettings line;
-    // What the server last confirmed for each set-up command; not known before it has.
+    // What the server last confirmed for each set-up command, or NotKnown.
+    static constexpr long long NotKnown = -1;
     long long confirmed[SetStopsize + 1] = {};
     // Values refused on this connection, with the reason: each costs one wait only.
     struct Refusal
@@ -163,13 +171,11 @@ bool Rfc2217SerialPort::open(const QString &name)
         return fail(connection.errorString());
 
     decoder = TelnetDecoder();
-    // BINARY both ways, or a server may turn CR in the data into CR NUL; no GA to filter out.
-    options = TelnetOptions({telnet::Binary, telnet::SuppressGoAhead, telnet::ComPortOption},
-                            {telnet::Binary, telnet::SuppressGoAhead});
+    options = clientOptions();
     received.clear();
     broken = false;
     line = LineSettings();
-    std::fill(std::begin(confirmed), std::end(confirmed), -1);
+    std::fill(std::begin(confirmed), std::end(confirmed), NotKnown);
     refusals.clear();
     unanswered.clear();
     awaited = 0;
@@ -390,7 +396,7 @@ LineSetup Rfc2217SerialPort::setValue(const ComPortValue &asked)
     if (outcome == Reply::None) {
         // ser2net answers a value it refuses with silence. What the line has now is not known.
         unanswered.push_back(asked);
-        confirmed[asked.command] = -1;
+        confirmed[asked.command] = NotKnown;
         error = QStringLiteral("the device server refused %1 (no confirmation within %2 s)")
                     .arg(describe(asked))
                     .arg(ConfirmationTimeoutMs / 1000.0);

@@ -137,7 +137,7 @@ bool TcpConnection::send(const unsigned char *data, int size, Clock::time_point 
 int TcpConnection::receive(unsigned char *data, int maxSize)
 {
     for (;;) {
-        const ssize_t n = ::recv(fd, data, static_cast<size_t>(std::max(maxSize, 1)), MSG_DONTWAIT);
+        const ssize_t n = ::recv(fd, data, static_cast<size_t>(maxSize), MSG_DONTWAIT);
         if (n > 0)
             return static_cast<int>(n);
         if (n == 0) {

@@ -26,8 +26,8 @@ public:
 
     // Sends every byte, or fails when that has not happened by the deadline.
     bool send(const unsigned char *data, int size, Clock::time_point deadline);
-    // Takes up to maxSize bytes that have arrived, without waiting: the count, 0 when none have,
-    // or -1 when the connection failed or the server closed it.
+    // Takes up to maxSize (at least 1) bytes that have arrived, without waiting: the count, 0 when
+    // none have, or -1 when the connection failed or the server closed it.
     int receive(unsigned char *data, int maxSize);
     // Returns when something has arrived, the connection has ended, or the deadline has passed;
     // false only when the wait itself failed.
