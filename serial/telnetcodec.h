@@ -29,7 +29,7 @@ class TelnetDecoder
 public:
     enum class Step
     {
-        // The byte is part of something not complete yet, or is a command of no interest.
+        // The byte belongs to something not complete yet, or is a command of no interest.
         Pending,
         // data() holds a data byte.
         Data,
