@@ -27,6 +27,8 @@ else
         dpkg-dev desktop-file-utils man-db groff-base
         # the field peer the benchmark compares with
         mbpoll
+        # the device server the remote-line tests put in front of the simulator
+        ser2net
     )
 fi
 

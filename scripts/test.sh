@@ -30,6 +30,9 @@ trap 'rm -rf "$corpus"' EXIT
 cp tests/fuzz/corpus/* "$corpus"/
 build-asan/tests/fuzz/fuzz_receivereply -max_total_time="$fuzz_seconds" -max_len=4096 \
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+mkdir "$corpus/telnet" && cp tests/fuzz/corpus-telnet/* "$corpus/telnet"/
+build-asan/tests/fuzz/fuzz_telnetdecoder -max_total_time="$fuzz_seconds" -max_len=4096 \
+    -print_final_stats=1 "$corpus/telnet" 2>&1 | tail -n 12
 
 step "ThreadSanitizer build, the scan worker's tests"
 cmake --preset tsan

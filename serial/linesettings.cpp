@@ -1,5 +1,6 @@
 #include "linesettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +18,12 @@ const char *parityName(int parity)
 }
 
 } // namespace
+
+std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount)
+{
+    const long long bits = static_cast<long long>(byteCount) * bitsPerCharacter(settings);
+    return std::chrono::microseconds(bits * 1000000 / std::max(settings.speed, 1));
+}
 
 QString settingsNotTaken(const LineSettings &asked, const LineSettings &taken, bool compareFormat)
 {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // Line settings in the encoding the scan plan uses everywhere: speed in baud, data bits 7 or 8,
 // parity 0 none / 1 odd / 2 even, stop bits 0 for one and 2 for two.
 struct LineSettings
@@ -30,6 +32,9 @@ inline int bitsPerCharacter(const LineSettings &settings)
     return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
            (settings.stopBits == TwoStopBits ? 2 : 1);
 }
+
+// How long byteCount characters take on the wire at these settings.
+std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount);
 
 // What a driver made of the settings asked for, read back from it after the set-up: empty when
 // it took them, else why not, in plain words. A speed within 2 % is taken (drivers round to

@@ -16,10 +16,9 @@ using Clock = std::chrono::steady_clock;
 QString systemMessage(DWORD code)
 {
     wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0,
-                                        nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     QString message = length > 0 ? QString::fromWCharArray(text, static_cast<int>(length))
                                  : QStringLiteral("error %1").arg(code);
     LocalFree(text);
@@ -176,8 +175,7 @@ bool Win32SerialPort::waitUntilSent(Clock::time_point deadline)
         if (Clock::now() >= deadline)
             return fail(systemMessage(ERROR_TIMEOUT));
         // Sleep for as long as the queued bytes take at this speed, rather than spin.
-        const long long micros =
-            std::max(100LL, 1000000LL * status.cbOutQue * bitsPerByte / speed);
+        const long long micros = std::max(100LL, 1000000LL * status.cbOutQue * bitsPerByte / speed);
         QThread::usleep(static_cast<unsigned long>(micros));
     }
 }

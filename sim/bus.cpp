@@ -51,12 +51,6 @@ bool settingsMatch(const LineSettings &device, const LineSettings &line, Setting
     return device.dataBits == line.dataBits && device.parity == line.parity;
 }
 
-std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount)
-{
-    const long long bits = static_cast<long long>(byteCount) * bitsPerCharacter(settings);
-    return std::chrono::microseconds(bits * 1000000 / std::max(settings.speed, 1));
-}
-
 std::chrono::microseconds frameGap(const LineSettings &settings)
 {
     const long long bits = 7LL * bitsPerCharacter(settings) / 2;

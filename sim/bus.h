@@ -45,8 +45,6 @@ enum class SettingsMatching
 
 bool settingsMatch(const LineSettings &device, const LineSettings &line, SettingsMatching matching);
 
-// How long byteCount characters take on the wire at these settings.
-std::chrono::microseconds transmissionTime(const LineSettings &settings, int byteCount);
 // The silence that ends an RTU frame: 3.5 character times, and never less than 2 ms, since at
 // high speeds the timers of real adapters cannot resolve less.
 std::chrono::microseconds frameGap(const LineSettings &settings);

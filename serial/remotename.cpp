@@ -1,0 +1,159 @@
+#include "remotename.h"
+
+#include <QStringList>
+
+namespace {
+
+const char Rfc2217Form[] = "rfc2217://HOST:PORT";
+const char RawTcpForm[] = "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
+const char LineExample[] = "for example ?line=19200,8,E,1";
+
+bool fail(QString *error, const QString &why)
+{
+    *error = why;
+    return false;
+}
+
+// A strict decimal number: digits only, no sign, no spaces, so "1e3" or " 5" never slip through.
+bool parseNumber(const QString &text, int *value)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int result = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        result = result * 10 + (c.unicode() - '0');
+    }
+    *value = result;
+    return true;
+}
+
+QString form(RemoteKind kind)
+{
+    return QLatin1String(kind == RemoteKind::Rfc2217 ? Rfc2217Form : RawTcpForm);
+}
+
+// HOST:PORT, or [IPV6]:PORT.
+bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, QString *error)
+{
+    QString portText;
+    if (text.startsWith(QLatin1Char('['))) {
+        const int close = text.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return fail(error, QStringLiteral("an IPv6 address needs its closing bracket, as in "
+                                              "[::1]:PORT; use %1")
+                                   .arg(form(kind)));
+        remote->host = text.mid(1, close - 1);
+        if (text.mid(close + 1, 1) != QLatin1String(":"))
+            return fail(error, QStringLiteral("no port after the host; use %1").arg(form(kind)));
+        portText = text.mid(close + 2);
+    } else {
+        const int colon = text.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return fail(error, QStringLiteral("no port after the host; use %1").arg(form(kind)));
+        remote->host = text.left(colon);
+        portText = text.mid(colon + 1);
+        if (remote->host.contains(QLatin1Char(':')))
+            return fail(error, QStringLiteral("an IPv6 address goes in brackets, as in "
+                                              "[::1]:PORT; use %1")
+                                   .arg(form(kind)));
+    }
+    if (remote->host.isEmpty())
+        return fail(error, QStringLiteral("no host; use %1").arg(form(kind)));
+    for (const QChar c : remote->host) {
+        if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            return fail(error, QStringLiteral("\"%1\" is not a host name or address; use %2")
+                                   .arg(remote->host, form(kind)));
+    }
+    if (!parseNumber(portText, &remote->port) || remote->port < 1 || remote->port > 65535)
+        return fail(error, QStringLiteral("the port must be a number from 1 to 65535, not "
+                                          "\"%1\"; use %2")
+                               .arg(portText, form(kind)));
+    return true;
+}
+
+// SPEED,DATABITS,PARITY,STOPBITS as in 19200,8,E,1.
+bool parseLine(const QString &text, LineSettings *line, QString *error)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    const auto bad = [&](const QString &why) {
+        return fail(error,
+                    QStringLiteral("?line=%1: %2; use %3, %4")
+                        .arg(text, why, QLatin1String(RawTcpForm), QLatin1String(LineExample)));
+    };
+    if (fields.size() != 4)
+        return bad(QStringLiteral("four values are needed"));
+    if (!parseNumber(fields[0], &line->speed) || line->speed < 1)
+        return bad(QStringLiteral("the speed must be a number of baud"));
+    if (!parseNumber(fields[1], &line->dataBits) || (line->dataBits != 7 && line->dataBits != 8))
+        return bad(QStringLiteral("the data bits must be 7 or 8"));
+    const QString parity = fields[2].toUpper();
+    if (parity == QLatin1String("N"))
+        line->parity = NoParity;
+    else if (parity == QLatin1String("O"))
+        line->parity = OddParity;
+    else if (parity == QLatin1String("E"))
+        line->parity = EvenParity;
+    else
+        return bad(QStringLiteral("the parity must be N, O or E"));
+    if (fields[3] == QLatin1String("1"))
+        line->stopBits = OneStopBit;
+    else if (fields[3] == QLatin1String("2"))
+        line->stopBits = TwoStopBits;
+    else
+        return bad(QStringLiteral("the stop bits must be 1 or 2"));
+    return true;
+}
+
+} // namespace
+
+bool isRemoteName(const QString &name)
+{
+    return name.contains(QLatin1String("://"));
+}
+
+bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
+{
+    const int schemeEnd = name.indexOf(QLatin1String("://"));
+    const QString scheme = name.left(schemeEnd).toLower();
+    if (scheme == QLatin1String("rfc2217"))
+        remote->kind = RemoteKind::Rfc2217;
+    else if (scheme == QLatin1String("socket"))
+        remote->kind = RemoteKind::RawTcp;
+    else
+        return fail(error, QStringLiteral("\"%1\" is not a kind of line this program reaches; use "
+                                          "%2 or %3")
+                               .arg(name.left(schemeEnd + 3), QLatin1String(Rfc2217Form),
+                                    QLatin1String(RawTcpForm)));
+
+    const QString rest = name.mid(schemeEnd + 3);
+    const int queryStart = rest.indexOf(QLatin1Char('?'));
+    const QString address = queryStart < 0 ? rest : rest.left(queryStart);
+    if (!parseHostAndPort(address, remote->kind, remote, error))
+        return false;
+    const QString query = queryStart < 0 ? QString() : rest.mid(queryStart + 1);
+
+    if (remote->kind == RemoteKind::Rfc2217) {
+        if (queryStart >= 0)
+            return fail(error, QStringLiteral("an RFC 2217 line takes no options (\"?%1\"); the "
+                                              "scan sets its settings; use %2")
+                                   .arg(query, QLatin1String(Rfc2217Form)));
+        return true;
+    }
+    if (!query.startsWith(QLatin1String("line=")))
+        return fail(error, QStringLiteral("a raw TCP gateway's line settings are fixed on the "
+                                          "gateway and must be declared: use %1, %2")
+                               .arg(QLatin1String(RawTcpForm), QLatin1String(LineExample)));
+    return parseLine(query.mid(5), &remote->line, error);
+}
+
+QString lineText(const LineSettings &line)
+{
+    const char parity = line.parity == OddParity ? 'O' : line.parity == EvenParity ? 'E' : 'N';
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(line.speed)
+        .arg(line.dataBits)
+        .arg(QLatin1Char(parity))
+        .arg(line.stopBits == TwoStopBits ? 2 : 1);
+}

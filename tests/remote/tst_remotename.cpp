@@ -1,0 +1,156 @@
+// Names of lines behind device servers: what each valid form yields, and for every kind of
+// mistake a refusal that says what is wrong and which form to use.
+#include "serial/remotename.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(RemoteKind)
+
+class TestRemoteName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void remoteOrLocal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("device name") << "ttyUSB0" << false;
+        QTest::newRow("device path") << "/dev/serial/by-id/usb-FTDI-if00-port0" << false;
+        QTest::newRow("rfc2217") << "rfc2217://10.0.0.5:4001" << true;
+        QTest::newRow("socket") << "socket://10.0.0.5:4001?line=9600,8,N,1" << true;
+        QTest::newRow("unknown scheme") << "telnet://10.0.0.5:23" << true;
+    }
+
+    void remoteOrLocal()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, remote);
+        QCOMPARE(isRemoteName(name), remote);
+    }
+
+    void validNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<RemoteKind>("kind");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        // The declared line as lineText() gives it back, for raw gateways.
+        QTest::addColumn<QString>("line");
+        QTest::newRow("rfc2217 address")
+            << "rfc2217://192.168.1.20:4001" << RemoteKind::Rfc2217 << "192.168.1.20" << 4001 << "";
+        QTest::newRow("rfc2217 host name, scheme in capitals")
+            << "RFC2217://gateway.example:2217" << RemoteKind::Rfc2217 << "gateway.example" << 2217
+            << "";
+        QTest::newRow("rfc2217 IPv6")
+            << "rfc2217://[::1]:1" << RemoteKind::Rfc2217 << "::1" << 1 << "";
+        QTest::newRow("rfc2217 IPv6 with zone")
+            << "rfc2217://[fe80::1%eth0]:65535" << RemoteKind::Rfc2217 << "fe80::1%eth0" << 65535
+            << "";
+        QTest::newRow("socket even parity")
+            << "socket://10.0.0.5:4001?line=19200,8,E,1" << RemoteKind::RawTcp << "10.0.0.5" << 4001
+            << "19200,8,E,1";
+        QTest::newRow("socket lower-case odd, two stop bits")
+            << "socket://gw:502?line=9600,7,o,2" << RemoteKind::RawTcp << "gw" << 502
+            << "9600,7,O,2";
+        QTest::newRow("socket IPv6, odd speed")
+            << "socket://[2001:db8::7]:4001?line=56000,8,N,1" << RemoteKind::RawTcp << "2001:db8::7"
+            << 4001 << "56000,8,N,1";
+    }
+
+    void validNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(RemoteKind, kind);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, line);
+        RemoteName remote;
+        QString error;
+        QVERIFY2(parseRemoteName(name, &remote, &error), qPrintable(error));
+        QCOMPARE(remote.kind, kind);
+        QCOMPARE(remote.host, host);
+        QCOMPARE(remote.port, port);
+        if (kind == RemoteKind::RawTcp)
+            QCOMPARE(lineText(remote.line), line);
+    }
+
+    // The declared line in the scan plan's encodings, which the raw backend compares with.
+    void declaredLineEncoding()
+    {
+        RemoteName remote;
+        QString error;
+        QVERIFY(parseRemoteName("socket://gw:1?line=115200,7,O,2", &remote, &error));
+        QCOMPARE(remote.line.speed, 115200);
+        QCOMPARE(remote.line.dataBits, 7);
+        QCOMPARE(remote.line.parity, int(OddParity));
+        QCOMPARE(remote.line.stopBits, int(TwoStopBits));
+        QVERIFY(parseRemoteName("socket://gw:1?line=300,8,e,1", &remote, &error));
+        QCOMPARE(remote.line.parity, int(EvenParity));
+        QCOMPARE(remote.line.stopBits, int(OneStopBit));
+    }
+
+    void invalidNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        // Words the message must hold: what is wrong, and the form to use.
+        QTest::addColumn<QStringList>("says");
+        const QString raw = "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
+        const QString rfc = "rfc2217://HOST:PORT";
+        QTest::newRow("unknown scheme") << "tcp://gw:4001" << QStringList{"\"tcp://\"", rfc, raw};
+        QTest::newRow("socket without line")
+            << "socket://gw:4001" << QStringList{"must be declared", raw, "?line=19200,8,E,1"};
+        QTest::newRow("socket with another option")
+            << "socket://gw:4001?speed=19200" << QStringList{"must be declared", raw};
+        QTest::newRow("empty line") << "socket://gw:4001?line=" << QStringList{"four values", raw};
+        QTest::newRow("three values")
+            << "socket://gw:4001?line=19200,8,E" << QStringList{"four values", raw};
+        QTest::newRow("five values")
+            << "socket://gw:4001?line=19200,8,E,1,1" << QStringList{"four values", raw};
+        QTest::newRow("speed zero") << "socket://gw:4001?line=0,8,E,1" << QStringList{"baud"};
+        QTest::newRow("speed not a number")
+            << "socket://gw:4001?line=fast,8,E,1" << QStringList{"baud"};
+        QTest::newRow("speed with sign")
+            << "socket://gw:4001?line=+9600,8,E,1" << QStringList{"baud"};
+        QTest::newRow("nine data bits")
+            << "socket://gw:4001?line=19200,9,E,1" << QStringList{"7 or 8", raw};
+        QTest::newRow("mark parity")
+            << "socket://gw:4001?line=19200,8,M,1" << QStringList{"N, O or E"};
+        QTest::newRow("parity spelled out")
+            << "socket://gw:4001?line=19200,8,even,1" << QStringList{"N, O or E"};
+        QTest::newRow("one and a half stop bits")
+            << "socket://gw:4001?line=19200,8,E,1.5" << QStringList{"1 or 2"};
+        QTest::newRow("no port") << "rfc2217://gw" << QStringList{"no port", rfc};
+        QTest::newRow("empty port") << "rfc2217://gw:" << QStringList{"1 to 65535", rfc};
+        QTest::newRow("port zero") << "rfc2217://gw:0" << QStringList{"1 to 65535"};
+        QTest::newRow("port too large") << "rfc2217://gw:65536" << QStringList{"1 to 65535"};
+        QTest::newRow("path after port") << "rfc2217://gw:4001/" << QStringList{"1 to 65535"};
+        QTest::newRow("no host") << "rfc2217://:4001" << QStringList{"no host", rfc};
+        QTest::newRow("nothing") << "rfc2217://" << QStringList{"no port"};
+        QTest::newRow("space in host") << "rfc2217://my gw:4001" << QStringList{"\"my gw\""};
+        QTest::newRow("IPv6 without brackets")
+            << "rfc2217://::1:4001" << QStringList{"brackets", "[::1]:PORT"};
+        QTest::newRow("IPv6 bracket not closed")
+            << "rfc2217://[::1:4001" << QStringList{"closing bracket"};
+        QTest::newRow("IPv6 without port") << "rfc2217://[::1]" << QStringList{"no port"};
+        QTest::newRow("empty brackets") << "rfc2217://[]:4001" << QStringList{"no host"};
+        QTest::newRow("rfc2217 with options")
+            << "rfc2217://gw:4001?ign_set_control" << QStringList{"no options", rfc};
+        QTest::newRow("rfc2217 with a line")
+            << "rfc2217://gw:4001?line=9600,8,N,1" << QStringList{"no options"};
+    }
+
+    void invalidNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, says);
+        RemoteName remote;
+        QString error;
+        QVERIFY(!parseRemoteName(name, &remote, &error));
+        for (const QString &words : says)
+            QVERIFY2(error.contains(words), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRemoteName)
+#include "tst_remotename.moc"

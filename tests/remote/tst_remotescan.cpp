@@ -1,0 +1,337 @@
+// Whole scans through a real device server: Debian's ser2net, run by the test in front of the
+// real varnel-sim, reached by the real scan worker over RFC 2217 and over a raw TCP port. Also the
+// ways a remote line fails to open, each with its reason and quickly.
+#include "scan/pollthread.h"
+#include "scan/scanplan.h"
+#include "support/scanrecorder.h"
+#include "support/simprocess.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+sockaddr_in loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(port));
+    return address;
+}
+
+// A port on 127.0.0.1 that was free a moment ago, and on which nothing listens.
+int freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool acceptsConnections(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// ser2net for one test, serving one line on 127.0.0.1 and a port of its own: over RFC 2217, or
+// raw with the line's settings fixed in its configuration. Killed with this object at the latest.
+class Ser2net
+{
+public:
+    // connectorSettings as ser2net writes them, 9600n81 or 19200e81.
+    Ser2net(bool rfc2217, const QString &line, const QString &connectorSettings)
+    {
+        QString program = QStandardPaths::findExecutable("ser2net");
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable("ser2net", {"/usr/sbin", "/usr/local/sbin"});
+        if (program.isEmpty()) {
+            failure = "ser2net is not installed (scripts/deps.sh installs it)";
+            return;
+        }
+        // The port was free a moment ago; another program taking it meanwhile is retried.
+        for (int attempt = 0; attempt < 3 && !start(program, rfc2217, line, connectorSettings);
+             ++attempt)
+            kill();
+    }
+    ~Ser2net() { kill(); }
+
+    bool ready() const { return port > 0 && failure.isEmpty(); }
+    QString why() const { return failure; }
+    int tcpPort() const { return port; }
+    void kill()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+private:
+    bool start(const QString &program, bool rfc2217, const QString &line,
+               const QString &connectorSettings)
+    {
+        const int candidate = freePort();
+        const QString configuration = QString("%YAML 1.1\n"
+                                              "---\n"
+                                              "connection: &line\n"
+                                              "  accepter: %1tcp(nodelay),127.0.0.1,%2\n"
+                                              "  connector: serialdev,%3,%4,local\n"
+                                              "  options:\n"
+                                              "    kickolduser: true\n"
+                                              "    chardelay: false\n")
+                                          .arg(rfc2217 ? "telnet(rfc2217)," : "")
+                                          .arg(candidate)
+                                          .arg(line, connectorSettings);
+        QFile file(directory.filePath("ser2net.yaml"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(configuration.toUtf8()) < 0) {
+            failure = file.errorString();
+            return false;
+        }
+        file.close();
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, {"-n", "-u", "-c", file.fileName()});
+        if (!process.waitForStarted()) {
+            failure = process.errorString();
+            return false;
+        }
+        // Ready once it takes connections.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000 && process.state() == QProcess::Running) {
+            if (acceptsConnections(candidate)) {
+                port = candidate;
+                failure.clear();
+                return true;
+            }
+            QTest::qWait(20);
+        }
+        failure = "ser2net did not take connections: " + QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+
+    QTemporaryDir directory;
+    QProcess process;
+    int port = 0;
+    QString failure;
+};
+
+// A listening socket that never accepts: connections are taken by the system (the server says
+// nothing), and once its one-place queue is full, further ones get no answer at all.
+class SilentListener
+{
+public:
+    explicit SilentListener(bool full)
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = loopback(0);
+        socklen_t length = sizeof address;
+        ::bind(listener, reinterpret_cast<sockaddr *>(&address), length);
+        ::listen(listener, 0);
+        getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        port = ntohs(address.sin_port);
+        if (full) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::connect(filler, reinterpret_cast<sockaddr *>(&address), length);
+        }
+    }
+    ~SilentListener()
+    {
+        if (filler >= 0)
+            ::close(filler);
+        ::close(listener);
+    }
+    int port = 0;
+
+private:
+    int listener = -1;
+    int filler = -1;
+};
+
+int countFrames(const QString &log)
+{
+    return log.count(QRegularExpression("^frame ", QRegularExpression::MultilineOption));
+}
+
+} // namespace
+
+class TestRemoteScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every speed the plan names reaches the line, the odd ones too, and each device is found at
+    // its own settings only. On a pseudo-terminal only speed, stop bits and the odd flag are
+    // real, so parity none and odd are what can be told apart. Register 255 is 0x00FF on the
+    // wire, and the simulator's value for it is 0x00FF too: 0xFF passes ser2net both ways.
+    void rfc2217Scan()
+    {
+        SimProcess sim({"--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
+                        "9@9600,8,N,2"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        Ser2net server(true, sim.path(), "9600n81");
+        QVERIFY2(server.ready(), qPrintable(server.why()));
+        const QString name = QString("rfc2217://127.0.0.1:%1").arg(server.tcpPort());
+
+        PollThread worker;
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600, 56000, 57600, 256000},
+                        {8},
+                        {NoParity, OddParity},
+                        {OneStopBit, TwoStopBits},
+                        addressRange(1, 9),
+                        3,
+                        255,
+                        2,
+                        50});
+        worker.StartPolling(name);
+        QVERIFY(scan.waitFinished());
+        QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
+        QCOMPARE(scan.probes, 4 * 2 * 2 * 9);
+        QCOMPARE(worker.LastScanEnd().refused, 0);
+        QCOMPARE(scan.found, QStringList({name + ": 9 (9600,8,0,2)", name + ": 3 (56000,8,0,0)",
+                                          name + ": 5 (256000,8,1,2)"}));
+    }
+
+    // Only the gateway's declared line is probed: every other combination is counted as
+    // refused, with the reason, and not a byte of it reaches the line.
+    void rawTcpScan()
+    {
+        SimProcess sim({"--device", "4@19200,8,E,1", "--device", "6@9600,8,N,1", "--log"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        Ser2net server(false, sim.path(), "19200e81");
+        QVERIFY2(server.ready(), qPrintable(server.why()));
+        const QString name =
+            QString("socket://127.0.0.1:%1?line=19200,8,E,1").arg(server.tcpPort());
+
+        PollThread worker;
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600, 19200},
+                        {8},
+                        {NoParity, EvenParity},
+                        {OneStopBit},
+                        addressRange(1, 6),
+                        3,
+                        1,
+                        2,
+                        50});
+        worker.StartPolling(name);
+        QVERIFY(scan.waitFinished());
+        QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
+        QCOMPARE(scan.probes, 24);
+        QCOMPARE(scan.found, QStringList({name + ": 4 (19200,8,2,0)"}));
+        QCOMPARE(worker.LastScanEnd().refused, 18);
+        QCOMPARE(worker.LastScanEnd().refusedReason,
+                 QString("the gateway's line is fixed at 19200,8,E,1"));
+        QCOMPARE(sim.stop(), 0);
+        QCOMPARE(countFrames(sim.errorOutput()), 6);
+    }
+
+    // The device server goes away in the middle of a scan: the probe in progress is the last.
+    void serverKilledMidScan()
+    {
+        SimProcess sim({"--device", "1@9600,8,N,1"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        Ser2net server(true, sim.path(), "9600n81");
+        QVERIFY2(server.ready(), qPrintable(server.why()));
+        const QString name = QString("rfc2217://127.0.0.1:%1").arg(server.tcpPort());
+
+        PollThread worker;
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, 30});
+        int probesAtKill = -1;
+        connect(&worker, &PollThread::progress_update, this, [&] {
+            if (probesAtKill < 0 && scan.probes >= 5) {
+                probesAtKill = scan.probes;
+                server.kill();
+            }
+        });
+        worker.StartPolling(name);
+        QVERIFY(scan.waitFinished());
+        QCOMPARE(scan.errors, QStringList({"lost " + name}));
+        QVERIFY2(scan.probes <= probesAtKill + 1,
+                 qPrintable(QString("%1 probes after the kill").arg(scan.probes - probesAtKill)));
+        QVERIFY(!worker.LastScanEnd().reason.isEmpty());
+        QCOMPARE(scan.foundAddresses, QList<int>({1}));
+    }
+
+    // A remote line that cannot be had is reported as a port that would not open, with the
+    // system's reason or what is wrong, before any probe and without a long wait.
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        // 0 none, 1 one that never accepts, 2 one whose queue is full.
+        QTest::addColumn<int>("listener");
+        // "no..host" is refused by the resolver itself, without a query going out.
+        QTest::newRow("unknown host") << "rfc2217://no..such..host:2217"
+                                      << QString::fromLocal8Bit(gai_strerror(EAI_NONAME)) << 0;
+        QTest::newRow("nothing listens")
+            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)) << 0;
+        QTest::newRow("raw, nothing listens")
+            << "socket://127.0.0.1:%1?line=9600,8,N,1"
+            << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)) << 0;
+        QTest::newRow("accepts, never negotiates")
+            << "rfc2217://127.0.0.1:%1"
+            << "the server does not offer RFC 2217 (no DO COM-PORT-OPTION within 2 s); a raw TCP "
+               "port is reached as socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS"
+            << 1;
+        QTest::newRow("no answer to the connection")
+            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ETIMEDOUT)) << 2;
+        QTest::newRow("raw without its line")
+            << "socket://127.0.0.1:%1"
+            << "a raw TCP gateway's line settings are fixed on the gateway and must be declared: "
+               "use socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS, for example "
+               "?line=19200,8,E,1"
+            << 0;
+    }
+
+    void openFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(int, listener);
+        std::optional<SilentListener> silent;
+        if (listener)
+            silent.emplace(listener == 2);
+        if (name.contains("%1"))
+            name = name.arg(silent ? silent->port : freePort());
+
+        PollThread worker;
+        ScanRecorder scan(worker);
+        worker.SetPlan({{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 3), 3, 1, 2, 20});
+        QElapsedTimer timer;
+        timer.start();
+        worker.StartPolling(name);
+        QVERIFY(scan.waitFinished());
+        QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(scan.errors, QStringList({"open " + name}));
+        QCOMPARE(scan.probes, 0);
+        QCOMPARE(worker.LastScanEnd().reason, reason);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRemoteScan)
+#include "tst_remotescan.moc"
