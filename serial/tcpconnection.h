@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 // A client connection to a device server: connected within a bound, never blocking afterwards,
@@ -23,7 +24,7 @@ public:
     // Tries each address the host has in turn until one takes the connection, all within
     // timeoutMs. Small writes go out at once (no Nagle delay): a request must not wait for more.
     bool open(const QString &host, int port, int timeoutMs);
-    bool isOpen() const { return fd >= 0; }
+    bool isOpen() const { return fd != NoSocket; }
     void close();
 
     // Sends every byte, or fails when that has not happened by the deadline.
@@ -40,7 +41,9 @@ public:
 private:
     bool fail(int errorNumber);
 
-    int fd = -1;
+    // A descriptor, or on Windows a socket handle; either fits.
+    static constexpr std::intptr_t NoSocket = -1;
+    std::intptr_t fd = NoSocket;
     QString error;
 };
 

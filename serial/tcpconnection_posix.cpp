@@ -90,22 +90,24 @@ bool TcpConnection::open(const QString &host, int port, int timeoutMs)
     }
     // The reason from the last address tried: with one address, the only one.
     int reason = ETIMEDOUT;
-    for (const addrinfo *address = addresses; address && fd < 0 && Clock::now() < deadline;
+    int connected = -1;
+    for (const addrinfo *address = addresses; address && connected < 0 && Clock::now() < deadline;
          address = address->ai_next)
-        reason = connectTo(*address, deadline, &fd);
+        reason = connectTo(*address, deadline, &connected);
     freeaddrinfo(addresses);
-    if (fd < 0)
+    if (connected < 0)
         return fail(reason);
+    fd = connected;
     error.clear();
     return true;
 }
 
 void TcpConnection::close()
 {
-    if (fd < 0)
+    if (fd == NoSocket)
         return;
-    ::close(fd);
-    fd = -1;
+    ::close(static_cast<int>(fd));
+    fd = NoSocket;
 }
 
 bool TcpConnection::send(const unsigned char *data, int size, Clock::time_point deadline)
@@ -114,8 +116,8 @@ bool TcpConnection::send(const unsigned char *data, int size, Clock::time_point 
     while (sent < size) {
         // MSG_NOSIGNAL: a connection the server has closed is an error here, not a SIGPIPE that
         // ends the program.
-        const ssize_t n =
-            ::send(fd, data + sent, static_cast<size_t>(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n = ::send(static_cast<int>(fd), data + sent,
+                                 static_cast<size_t>(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += static_cast<int>(n);
             continue;
@@ -127,7 +129,7 @@ bool TcpConnection::send(const unsigned char *data, int size, Clock::time_point 
         const int left = millisecondsUntil(deadline);
         if (left <= 0)
             return fail(ETIMEDOUT);
-        pollfd p{fd, POLLOUT, 0};
+        pollfd p{static_cast<int>(fd), POLLOUT, 0};
         if (poll(&p, 1, left) < 0 && errno != EINTR)
             return fail(errno);
     }
@@ -137,7 +139,8 @@ bool TcpConnection::send(const unsigned char *data, int size, Clock::time_point 
 int TcpConnection::receive(unsigned char *data, int maxSize)
 {
     for (;;) {
-        const ssize_t n = ::recv(fd, data, static_cast<size_t>(maxSize), MSG_DONTWAIT);
+        const ssize_t n =
+            ::recv(static_cast<int>(fd), data, static_cast<size_t>(maxSize), MSG_DONTWAIT);
         if (n > 0)
             return static_cast<int>(n);
         if (n == 0) {
@@ -156,7 +159,7 @@ int TcpConnection::receive(unsigned char *data, int maxSize)
 bool TcpConnection::waitReadable(Clock::time_point deadline)
 {
     for (;;) {
-        pollfd p{fd, POLLIN, 0};
+        pollfd p{static_cast<int>(fd), POLLIN, 0};
         if (poll(&p, 1, millisecondsUntil(deadline)) >= 0)
             return true;
         if (errno != EINTR)

@@ -2,7 +2,7 @@
 # varnel-scan.exe under wine, on COM ports mapped to simulated buses on pseudo-terminals: it finds
 # exactly the devices there at standard speeds and stop bits, a vanishing bus is a lost port, a
 # missing COM port is the port error, and a speed the line does not take is refused and probes
-# nothing.
+# nothing. Also a remote line: the bus behind ser2net, reached over RFC 2217.
 #   tst_wine_ports.sh VARNEL-SCAN.EXE VARNEL-SIM WINEPREFIX
 set -u
 scan=$1
@@ -49,5 +49,28 @@ run --speeds 56000 --addresses 1-5 --timeout 50 COM3
 [ ! -s "$work/out" ] || fail "found at a refused speed: $(cat "$work/out")"
 grep -q "5 of 5 combinations skipped" "$work/err" || fail "no refusal: $(cat "$work/err")"
 [ "$(frames_seen steady)" = "$before" ] || fail "requests were sent at a refused speed"
+
+echo "a remote line behind ser2net"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+cat >"$work/ser2net.yaml" <<YAML
+%YAML 1.1
+---
+connection: &line
+  accepter: telnet(rfc2217),tcp(nodelay),127.0.0.1,$port
+  connector: serialdev,$(head -n 1 "$work/steady.line"),9600n81,local
+  options:
+    kickolduser: true
+    chardelay: false
+YAML
+ser2net -n -u -c "$work/ser2net.yaml" 2>/dev/null &
+bus_pids+=($!)
+for _ in $(seq 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+done
+run --addresses 16-18 --timeout 100 "rfc2217://127.0.0.1:$port"
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+[ "$(tr -d '\r' <"$work/out")" = "rfc2217://127.0.0.1:$port: 17 (9600,8,none,1)" ] ||
+    fail "found over RFC 2217: $(cat "$work/out")"
 
 echo "PASS"
