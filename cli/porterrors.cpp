@@ -1,6 +1,7 @@
 #include "porterrors.h"
 
 #include "openhint.h"
+#include "serial/remotename.h"
 #include "serial/serialport.h"
 
 namespace {
@@ -21,8 +22,11 @@ QString openFailureMessage(const QString &port, const QString &reason)
 
 QString lostPortMessage(const QString &port, const QString &reason)
 {
-    return QStringLiteral("port %1 was lost during its scan (unplugged?): %2; its scan ended early")
-        .arg(portWithPath(port), reason);
+    const QString likely = isRemoteName(port) ? QStringLiteral("connection to the device server "
+                                                               "dropped?")
+                                              : QStringLiteral("unplugged?");
+    return QStringLiteral("port %1 was lost during its scan (%2): %3; its scan ended early")
+        .arg(portWithPath(port), likely, reason);
 }
 
 QString lateAnswerNote(const QString &port, int count, int timeoutMs)

@@ -1,26 +1,13 @@
 #include "scanoptions.h"
 
 #include "scan/speeds.h"
+#include "serial/remotename.h"
 #include "serial/serialport.h"
+#include "serial/strictnumber.h"
 
 #include <algorithm>
 
 namespace {
-
-// A strict decimal number: digits only, no sign, no spaces, so "1e3" or " 5" never slip through.
-bool parseNumber(const QString &text, int *value)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    int result = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        result = result * 10 + (c.unicode() - '0');
-    }
-    *value = result;
-    return true;
-}
 
 QString joined(const std::vector<int> &values)
 {
@@ -36,13 +23,13 @@ using ItemParser = bool (*)(const QString &item, int *value);
 bool parseSpeed(const QString &item, int *value)
 {
     const std::vector<int> &speeds = availableSpeeds();
-    return parseNumber(item, value) &&
+    return parseStrictNumber(item, value) &&
            std::find(speeds.begin(), speeds.end(), *value) != speeds.end();
 }
 
 bool parseDataBits(const QString &item, int *value)
 {
-    return parseNumber(item, value) && (*value == 7 || *value == 8);
+    return parseStrictNumber(item, value) && (*value == 7 || *value == 8);
 }
 
 bool parseParity(const QString &item, int *value)
@@ -62,7 +49,7 @@ bool parseParity(const QString &item, int *value)
 bool parseStopBits(const QString &item, int *value)
 {
     int digit = 0;
-    if (!parseNumber(item, &digit) || (digit != 1 && digit != 2))
+    if (!parseStrictNumber(item, &digit) || (digit != 1 && digit != 2))
         return false;
     *value = digit == 1 ? OneStopBit : TwoStopBits;
     return true;
@@ -100,7 +87,7 @@ bool parseBounded(const QString &option, const QString &text, int min, int max, 
                   QString *error)
 {
     int number = 0;
-    if (!parseNumber(text, &number)) {
+    if (!parseStrictNumber(text, &number)) {
         *error = QStringLiteral("%1: '%2' is not a number").arg(option, text);
         return false;
     }
@@ -194,6 +181,19 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     return parseFormat(option, value, &options->format, error);
 }
 
+// What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a device
+// server's port is one line whatever the scheme's letter case or the settings declared. Empty
+// for a remote name that is not valid, with *error saying what to write instead.
+QString lineIdentity(const QString &port, QString *error)
+{
+    if (!isRemoteName(port))
+        return devicePathForPort(port);
+    RemoteName remote;
+    if (!parseRemoteName(port, &remote, error))
+        return QString();
+    return QStringLiteral("tcp:%1:%2").arg(remote.host.toLower()).arg(remote.port);
+}
+
 CommandLine usageError(const QString &error)
 {
     CommandLine result;
@@ -259,11 +259,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         if (argument.isEmpty())
             return usageError(QStringLiteral("empty PORT argument"));
-        // Two workers on one device would refuse each other; "ttyUSB0" and "/dev/ttyUSB0" are one.
-        const QString path = devicePathForPort(argument);
-        if (devicePaths.contains(path))
+        QString error;
+        const QString line = lineIdentity(argument, &error);
+        if (line.isEmpty())
+            return usageError(error);
+        // Two workers on one line would refuse or push out each other.
+        if (devicePaths.contains(line))
             return usageError(QStringLiteral("PORT %1 is given twice").arg(argument));
-        devicePaths << path;
+        devicePaths << line;
         options.ports << argument;
     }
     if (options.ports.isEmpty())
@@ -282,8 +285,16 @@ QString helpText()
         "response time-out for each; a scan lasts about combinations x time-out. Every\n"
         "PORT is scanned at the same time, by a worker of its own.\n"
         "\n"
-        "PORT is a port name such as ttyUSB0 (meaning /dev/ttyUSB0) or a device path such\n"
-        "as /dev/serial/by-id/... or /dev/pts/3.\n"
+        "PORT is a port name such as ttyUSB0 (meaning /dev/ttyUSB0; COM3 on Windows), a\n"
+        "device path such as /dev/serial/by-id/... or /dev/pts/3, or a line behind a\n"
+        "device server:\n"
+        "  rfc2217://HOST:PORT\n"
+        "                     the line's settings are set over the connection (RFC 2217)\n"
+        "  socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS\n"
+        "                     a raw TCP gateway whose line is fixed, as in\n"
+        "                     ?line=19200,8,E,1 (parity N, O or E): only combinations\n"
+        "                     with that line's settings are probed, the others skipped\n"
+        "A remote line's time-out must also cover the network's round trip.\n"
         "\n"
         "Line settings (comma-separated lists, tried slowest speed first and address\n"
         "last, whatever order they are given in; a value given twice is tried once):\n"

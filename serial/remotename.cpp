@@ -1,5 +1,7 @@
 #include "remotename.h"
 
+#include "strictnumber.h"
+
 #include <QStringList>
 
 namespace {
@@ -12,21 +14,6 @@ bool fail(QString *error, const QString &why)
 {
     *error = why;
     return false;
-}
-
-// A strict decimal number: digits only, no sign, no spaces, so "1e3" or " 5" never slip through.
-bool parseNumber(const QString &text, int *value)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    int result = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        result = result * 10 + (c.unicode() - '0');
-    }
-    *value = result;
-    return true;
 }
 
 QString form(RemoteKind kind)
@@ -66,7 +53,7 @@ bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, 
             return fail(error, QStringLiteral("\"%1\" is not a host name or address; use %2")
                                    .arg(remote->host, form(kind)));
     }
-    if (!parseNumber(portText, &remote->port) || remote->port < 1 || remote->port > 65535)
+    if (!parseStrictNumber(portText, &remote->port) || remote->port < 1 || remote->port > 65535)
         return fail(error, QStringLiteral("the port must be a number from 1 to 65535, not "
                                           "\"%1\"; use %2")
                                .arg(portText, form(kind)));
@@ -84,9 +71,10 @@ bool parseLine(const QString &text, LineSettings *line, QString *error)
     };
     if (fields.size() != 4)
         return bad(QStringLiteral("four values are needed"));
-    if (!parseNumber(fields[0], &line->speed) || line->speed < 1)
+    if (!parseStrictNumber(fields[0], &line->speed) || line->speed < 1)
         return bad(QStringLiteral("the speed must be a number of baud"));
-    if (!parseNumber(fields[1], &line->dataBits) || (line->dataBits != 7 && line->dataBits != 8))
+    if (!parseStrictNumber(fields[1], &line->dataBits) ||
+        (line->dataBits != 7 && line->dataBits != 8))
         return bad(QStringLiteral("the data bits must be 7 or 8"));
     const QString parity = fields[2].toUpper();
     if (parity == QLatin1String("N"))

@@ -7,6 +7,7 @@
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include <utility>
@@ -44,6 +46,9 @@ const ReadFunction readFunctions[] = {
     {"03 HOLDING REGISTER", 3, "4"},
     {"04 INPUT REGISTER", 4, "3"},
 };
+
+// Characters a port box shows without widening: "ttyUSB0", "COM10".
+constexpr int ShortPortNameLength = 8;
 
 // Check boxes that each add one value to the scan plan, through add; count tells whether any did.
 struct SettingGroup
@@ -100,9 +105,17 @@ MainWindow::MainWindow(QWidget *parent)
     ui->listWidget->installEventFilter(this);
     SetCopyActionTexts();
 
-    // The port listing never shows pseudo-terminals, /dev/serial/by-id links or virtual ports,
-    // so any name or path can be typed in as well.
+    // The port listing never shows pseudo-terminals, /dev/serial/by-id links, virtual ports or
+    // lines behind device servers, so any name, path or address can be typed in as well.
     ui->comPortName->setEditable(true);
+    // A long name must not widen the form: the box keeps the size of a short one, and shows the
+    // name whole in its tooltip and in its drop-down, which widens to its longest item instead.
+    ui->comPortName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->comPortName->setMinimumContentsLength(ShortPortNameLength);
+    ui->comPortName->view()->setTextElideMode(Qt::ElideNone);
+    connect(ui->comPortName, &QComboBox::currentTextChanged, ui->comPortName, &QWidget::setToolTip);
+    connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
+            &MainWindow::FitPortListWidth);
     ui->comPortName->addItems(availablePortNames());
 
     // What is left on the command line once Qt has taken its own options names further ports.
@@ -141,6 +154,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     CalcReadRegisters();
     result_list_changed();
+    FitPortListWidth();
 }
 
 MainWindow::~MainWindow()
@@ -222,7 +236,10 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
 {
     const QString line =
         resultLine(FoundDevice{comPort, address, speed, databits, parity, stopbits});
-    ui->listWidget->insertItem(ui->listWidget->count(), line);
+    const int row = ui->listWidget->count();
+    ui->listWidget->insertItem(row, line);
+    // A line longer than the list is wide (a long port name) can still be read whole.
+    ui->listWidget->item(row)->setToolTip(line);
 }
 
 void MainWindow::StartScan()
@@ -361,6 +378,13 @@ void MainWindow::result_list_changed()
 {
     copyAction->setEnabled(!ui->listWidget->selectedItems().isEmpty());
     copyAllAction->setEnabled(ui->listWidget->count() > 0);
+}
+
+void MainWindow::FitPortListWidth()
+{
+    QAbstractItemView *list = ui->comPortName->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) +
+                          list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 }
 
 void MainWindow::SetCopyActionTexts()

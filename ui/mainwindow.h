@@ -41,6 +41,8 @@ private slots:
 
 private:
     void SetControlsLocked(bool locked);
+    // The port box's drop-down is as wide as its longest name.
+    void FitPortListWidth();
     void SetCopyActionTexts();
 
     MainWindowForm *ui;

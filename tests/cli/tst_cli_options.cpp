@@ -177,6 +177,18 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("empty port") << QStringList{"p", ""} << "empty PORT argument";
     QTest::newRow("one device twice")
         << QStringList{"ttyUSB0", "/dev/ttyUSB0"} << "PORT /dev/ttyUSB0 is given twice";
+    QTest::newRow("one device server twice")
+        << QStringList{"rfc2217://Gateway:4001", "RFC2217://gateway:4001"}
+        << "PORT RFC2217://gateway:4001 is given twice";
+    QTest::newRow("raw gateway without its line")
+        << QStringList{"socket://10.0.0.7:4001"}
+        << "a raw TCP gateway's line settings are fixed on the gateway and must be declared: "
+           "use socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS, for example "
+           "?line=19200,8,E,1";
+    QTest::newRow("unknown kind of line")
+        << QStringList{"telnet://10.0.0.7:23"}
+        << "\"telnet://\" is not a kind of line this program reaches; use rfc2217://HOST:PORT or "
+           "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
 }
 
 void TestCliOptions::usageErrors()

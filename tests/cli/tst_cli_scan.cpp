@@ -1,6 +1,7 @@
 // The real varnel-scan program against real varnel-sim buses on pseudo-terminals: found devices
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
+#include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
 #include <QJsonArray>
@@ -120,6 +121,7 @@ private slots:
     void interruptEndsTheWaitAtOnce();
     void lateAnswerNote_data();
     void lateAnswerNote();
+    void remoteLines();
     void permissionHint();
     void progressOnTerminal_data();
     void progressOnTerminal();
@@ -326,6 +328,41 @@ void TestCliScan::lateAnswerNote()
     const QString note = sim.path() + ": 1 answered only after the time-out of 500 ms; a longer "
                                       "--timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
+}
+
+// Lines behind a real device server (ser2net in front of varnel-sim): over RFC 2217 every
+// setting is tried, the odd speeds too; a raw gateway is probed at its declared line only, and
+// the rest is skipped without a byte sent, and said.
+void TestCliScan::remoteLines()
+{
+    SimProcess sim({"--log", "--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
+                    "9@9600,8,N,2"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    Ser2netProcess rfc2217(true, sim.path(), "9600n81");
+    QVERIFY2(rfc2217.ready(), qPrintable(rfc2217.why()));
+    const ScanRun remote =
+        runScan(fastScan + QStringList{"--speeds", "9600,56000,256000", "--parity", "none,odd",
+                                       "--stopbits", "1,2", "--addresses", "1-9", rfc2217.name()});
+    QCOMPARE(remote.err, QString());
+    QCOMPARE(remote.exitCode, 0);
+    const QString name = rfc2217.name();
+    QCOMPARE(remote.out, QStringList({name + ": 9 (9600,8,none,2)", name + ": 3 (56000,8,none,1)",
+                                      name + ": 5 (256000,8,odd,2)", ""})
+                             .join('\n'));
+    rfc2217.kill();
+
+    Ser2netProcess raw(false, sim.path(), "9600n82");
+    QVERIFY2(raw.ready(), qPrintable(raw.why()));
+    QString log = sim.errorOutput();
+    const int framesBefore = log.count("frame ");
+    const QString gateway = raw.name("9600,8,N,2");
+    const ScanRun fixed = runScan(fastScan + QStringList{"--speeds", "9600,19200", "--stopbits",
+                                                         "1,2", "--addresses", "8-10", gateway});
+    QCOMPARE(fixed.exitCode, 0);
+    QCOMPARE(fixed.out, gateway + ": 9 (9600,8,none,2)\n");
+    QCOMPARE(fixed.err, gateway + ": 9 of 12 combinations skipped, the line refused their "
+                                  "settings (the gateway's line is fixed at 9600,8,N,2)\n");
+    QTRY_COMPARE((log += sim.errorOutput()).count("frame ") - framesBefore, 3);
 }
 
 void TestCliScan::permissionHint()

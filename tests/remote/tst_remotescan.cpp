@@ -4,6 +4,7 @@
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
 #include "support/scanrecorder.h"
+#include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -31,112 +32,6 @@ sockaddr_in loopback(int port)
     address.sin_port = htons(quint16(port));
     return address;
 }
-
-// A port on 127.0.0.1 that was free a moment ago, and on which nothing listens.
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool acceptsConnections(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected =
-        ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-}
-
-// ser2net for one test, serving one line on 127.0.0.1 and a port of its own: over RFC 2217, or
-// raw with the line's settings fixed in its configuration. Killed with this object at the latest.
-class Ser2net
-{
-public:
-    // connectorSettings as ser2net writes them, 9600n81 or 19200e81.
-    Ser2net(bool rfc2217, const QString &line, const QString &connectorSettings)
-    {
-        QString program = QStandardPaths::findExecutable("ser2net");
-        if (program.isEmpty())
-            program = QStandardPaths::findExecutable("ser2net", {"/usr/sbin", "/usr/local/sbin"});
-        if (program.isEmpty()) {
-            failure = "ser2net is not installed (scripts/deps.sh installs it)";
-            return;
-        }
-        // The port was free a moment ago; another program taking it meanwhile is retried.
-        for (int attempt = 0; attempt < 3 && !start(program, rfc2217, line, connectorSettings);
-             ++attempt)
-            kill();
-    }
-    ~Ser2net() { kill(); }
-
-    bool ready() const { return port > 0 && failure.isEmpty(); }
-    QString why() const { return failure; }
-    int tcpPort() const { return port; }
-    void kill()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-
-private:
-    bool start(const QString &program, bool rfc2217, const QString &line,
-               const QString &connectorSettings)
-    {
-        const int candidate = freePort();
-        const QString configuration = QString("%YAML 1.1\n"
-                                              "---\n"
-                                              "connection: &line\n"
-                                              "  accepter: %1tcp(nodelay),127.0.0.1,%2\n"
-                                              "  connector: serialdev,%3,%4,local\n"
-                                              "  options:\n"
-                                              "    kickolduser: true\n"
-                                              "    chardelay: false\n")
-                                          .arg(rfc2217 ? "telnet(rfc2217)," : "")
-                                          .arg(candidate)
-                                          .arg(line, connectorSettings);
-        QFile file(directory.filePath("ser2net.yaml"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(configuration.toUtf8()) < 0) {
-            failure = file.errorString();
-            return false;
-        }
-        file.close();
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, {"-n", "-u", "-c", file.fileName()});
-        if (!process.waitForStarted()) {
-            failure = process.errorString();
-            return false;
-        }
-        // Ready once it takes connections.
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000 && process.state() == QProcess::Running) {
-            if (acceptsConnections(candidate)) {
-                port = candidate;
-                failure.clear();
-                return true;
-            }
-            QTest::qWait(20);
-        }
-        failure = "ser2net did not take connections: " + QString::fromLocal8Bit(process.readAll());
-        return false;
-    }
-
-    QTemporaryDir directory;
-    QProcess process;
-    int port = 0;
-    QString failure;
-};
 
 // A listening socket that never accepts: connections are taken by the system (the server says
 // nothing), and once its one-place queue is full, further ones get no answer at all.
@@ -191,7 +86,7 @@ private slots:
         SimProcess sim({"--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
                         "9@9600,8,N,2"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-        Ser2net server(true, sim.path(), "9600n81");
+        Ser2netProcess server(true, sim.path(), "9600n81");
         QVERIFY2(server.ready(), qPrintable(server.why()));
         const QString name = QString("rfc2217://127.0.0.1:%1").arg(server.tcpPort());
 
@@ -221,7 +116,7 @@ private slots:
     {
         SimProcess sim({"--device", "4@19200,8,E,1", "--device", "6@9600,8,N,1", "--log"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-        Ser2net server(false, sim.path(), "19200e81");
+        Ser2netProcess server(false, sim.path(), "19200e81");
         QVERIFY2(server.ready(), qPrintable(server.why()));
         const QString name =
             QString("socket://127.0.0.1:%1?line=19200,8,E,1").arg(server.tcpPort());
@@ -254,7 +149,7 @@ private slots:
     {
         SimProcess sim({"--device", "1@9600,8,N,1"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-        Ser2net server(true, sim.path(), "9600n81");
+        Ser2netProcess server(true, sim.path(), "9600n81");
         QVERIFY2(server.ready(), qPrintable(server.why()));
         const QString name = QString("rfc2217://127.0.0.1:%1").arg(server.tcpPort());
 
@@ -317,7 +212,7 @@ private slots:
         if (listener)
             silent.emplace(listener == 2);
         if (name.contains("%1"))
-            name = name.arg(silent ? silent->port : freePort());
+            name = name.arg(silent ? silent->port : freeLoopbackPort());
 
         PollThread worker;
         ScanRecorder scan(worker);

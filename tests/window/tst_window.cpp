@@ -4,6 +4,7 @@
 
 #include "app/globalworker.h"
 #include "scan/speeds.h"
+#include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
 
@@ -103,6 +104,7 @@ private slots:
     void otherSettingsFind();
     void stopMidScan();
     void stopAnswersAtOnce();
+    void remoteLineTypedIn();
     void resultsAccumulateUntilCleared();
     void vanishedPort();
     void portErrors_data();
@@ -334,6 +336,20 @@ void WindowTest::stopAnswersAtOnce()
     QVERIFY(waitForIdle());
     QCOMPARE(results(), QStringList{sim.path() + ": 5 (9600,8,none,1)"});
     QCOMPARE(reports.size(), 1);
+    QVERIFY(closer->messages.isEmpty());
+}
+
+// A line behind a device server, its address typed into the port box like any other name.
+void WindowTest::remoteLineTypedIn()
+{
+    Ser2netProcess server(true, demo->path(), "9600n81");
+    QVERIFY2(server.ready(), qPrintable(server.why()));
+    choosePort(server.name());
+    setAddresses(4, 6);
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{server.name() + ": 5 (9600,8,none,1)"});
     QVERIFY(closer->messages.isEmpty());
 }
 
