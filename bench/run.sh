@@ -32,7 +32,7 @@ trap cleanup EXIT
 start_sim() {
     local -n path=$1
     local out=$work/sim${#sims[@]}.out
-    "$sim" --device 5@9600,8,N,1 --device 17@9600,8,N,2 >"$out" 2>&1 &
+    "$sim" --device 5@9600,8,N,1 --device 17@9600,8,N,2 "${@:2}" >"$out" 2>&1 &
     sims+=($!)
     for _ in $(seq 100); do
         [ -s "$out" ] && break
@@ -106,7 +106,86 @@ ended=$(date +%s%N)
 row "varnel-scan: SIGINT to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
 row "varnel-scan: devices found before the stop" "$(wc -l <"$work/stop.out")" "1"
 
-# 5 and 6. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
+# 5. Remote lines: the same scan through ser2net (RFC 2217) in front of a bus of its own, and
+# eight such lines at once. Also the network's round trip, measured with the raw Modbus
+# exchange itself over a raw ser2net port: the floor a remote probe adds to a local one.
+ser2net_config=$work/ser2net.yaml
+echo '%YAML 1.1' >"$ser2net_config"
+echo '---' >>"$ser2net_config"
+remote=()
+for i in $(seq 8); do
+    start_sim bus
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    cat >>"$ser2net_config" <<YAML
+connection: &line$i
+  accepter: telnet(rfc2217),tcp(nodelay),127.0.0.1,$port
+  connector: serialdev,$bus,9600n81,local
+  options:
+    kickolduser: true
+    chardelay: false
+YAML
+    remote+=("rfc2217://127.0.0.1:$port")
+done
+start_sim rawbus --delay 0
+rawport=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+cat >>"$ser2net_config" <<YAML
+connection: &raw
+  accepter: tcp(nodelay),127.0.0.1,$rawport
+  connector: serialdev,$rawbus,9600n81,local
+  options:
+    kickolduser: true
+    chardelay: false
+YAML
+ser2net -n -u -c "$ser2net_config" >/dev/null 2>&1 &
+sims+=($!)
+sleep 1
+read -r rwall _ < <(measure "$scan" "${plan[@]}" "${remote[0]}")
+rfound=$(wc -l <"$work/last.out")
+read -r rwall8 _ < <(measure "$scan" "${plan[@]}" "${remote[@]}")
+rfound8=$(wc -l <"$work/last.out")
+# Request to the raw port and wait for the 9-byte reply, on the bus and through ser2net: the
+# difference is what the network path adds to one exchange.
+rtt() {
+    python3 - "$@" <<'PY'
+import os, select, socket, statistics, sys, termios, time
+request = bytes.fromhex("05030001000294 4f".replace(" ", ""))
+def exchange(send, receive):
+    times = []
+    for _ in range(50):
+        start = time.perf_counter()
+        send(request)
+        got = b""
+        while len(got) < 9:
+            got += receive()
+        times.append(time.perf_counter() - start)
+        time.sleep(0.02)
+    return statistics.median(times) * 1000
+if sys.argv[1] == "tcp":
+    s = socket.create_connection(("127.0.0.1", int(sys.argv[2])))
+    s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    print("%.3f" % exchange(s.sendall, lambda: s.recv(64)))
+else:
+    fd = os.open(sys.argv[2], os.O_RDWR | os.O_NOCTTY)
+    attributes = termios.tcgetattr(fd)
+    attributes[0] = attributes[1] = attributes[3] = 0
+    attributes[2] = termios.CS8 | termios.CREAD | termios.CLOCAL
+    attributes[4] = attributes[5] = termios.B9600
+    termios.tcsetattr(fd, termios.TCSANOW, attributes)
+    def receive():
+        select.select([fd], [], [])
+        return os.read(fd, 64)
+    print("%.3f" % exchange(lambda b: os.write(fd, b), receive))
+PY
+}
+remote_rtt=$(rtt tcp "$rawport")
+local_rtt=$(rtt pty "$rawbus")
+row "varnel-scan over RFC 2217, $probes probes (s), found" "$rwall, $rfound" ""
+row "remote overhead per probe over a local line (ms)" "$(awk -v r="$rwall" -v l="$wall" -v n="$probes" 'BEGIN { printf "%.3f", (r - l) * 1000 / n }')" "<= 1 + round trip"
+row "round trip through ser2net minus local (ms)" "$(awk -v r="$remote_rtt" -v l="$local_rtt" 'BEGIN { printf "%.3f", r - l }')" ""
+row "eight remote lines / one remote line" "$(awk -v a="$rwall8" -v b="$rwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10"
+row "devices found on eight remote lines" "$rfound8" "16"
+
+# 6 and 7. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"
