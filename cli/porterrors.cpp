@@ -47,3 +47,18 @@ QString refusedSettingsNote(const QString &port, int refused, int total, const Q
         .arg(total)
         .arg(reason);
 }
+
+bool endedWell(const ScanEnd &end)
+{
+    return end.state != ScanEnd::State::NotOpened && end.state != ScanEnd::State::Lost;
+}
+
+void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes)
+{
+    if (end.state == ScanEnd::State::NotOpened)
+        console.error(openFailureMessage(port, end.reason));
+    else if (end.state == ScanEnd::State::Lost)
+        console.error(lostPortMessage(port, end.reason));
+    if (end.refused > 0)
+        console.note(refusedSettingsNote(port, end.refused, probes, end.refusedReason));
+}

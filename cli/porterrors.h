@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console.h"
+#include "scan/scanend.h"
+
 #include <QString>
 
 // Why a port would not open, in plain words with the system's reason; when the user lacks the
@@ -16,3 +19,10 @@ QString lateAnswerNote(const QString &port, int count, int timeoutMs);
 
 // Combinations not probed because the line refused their settings, with the line's reason.
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);
+
+// A port's run ended as it should: to its end, or stopped on request.
+bool endedWell(const ScanEnd &end);
+
+// Says on stderr what the end of a port's run means beyond its results: that the port would not
+// open or was lost, with the system's reason, and how many of its probes the line refused.
+void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "progressdisplay.h"
+#include "console.h"
 #include "resultformat.h"
 #include "scanoptions.h"
 
 #include <QObject>
-#include <QTimer>
 
-#include <memory>
 #include <vector>
 
 class PortScan;
@@ -36,18 +34,12 @@ signals:
 private:
     void onDeviceFound(const FoundDevice &device);
     void onScanEnded(const PortScan *scan);
-    void writeOutput(const QString &line);
-    void writeError(const QString &message);
-    // A line on stderr as it stands, below any progress shown.
-    void writeNote(const QString &line);
-    void showProgress();
+    QStringList progressLines() const;
 
     ScanOptions options;
     std::vector<PortScan *> scans;
     std::vector<FoundDevice> found;
-    std::unique_ptr<ProgressDisplay> display;
-    QTimer redrawTimer;
-    bool progressChanged = false;
+    Console console;
     bool interrupted = false;
     int running = 0;
 };

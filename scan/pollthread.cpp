@@ -104,18 +104,13 @@ int PollThread::TotalPolls() const
 void PollThread::StartPolling(const QString &name)
 {
     portName = name;
-    stopRequested.store(false);
+    stopRequested.clear();
     start(QThread::InheritPriority);
 }
 
 void PollThread::RequestStop()
 {
-    {
-        // Under the wait's lock, so the flag cannot be set between its test and the sleep.
-        std::lock_guard<std::mutex> lock(stopMutex);
-        stopRequested.store(true);
-    }
-    stopWake.notify_all();
+    stopRequested.raise();
 }
 
 void PollThread::StopPolling()
@@ -191,7 +186,7 @@ void PollThread::run()
                                                               static_cast<double>(total));
                         emit progress_update(total - count, plan.responseTimeout, progress, speed,
                                              dataBits, parity, stopBits, address);
-                        if (stopRequested.load()) {
+                        if (stopRequested.raised()) {
                             if (count < total)
                                 scanEnd.state = ScanEnd::State::Stopped;
                             port->close();
@@ -234,7 +229,8 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char
         return outcome;
     }
 
-    WaitForReply();
+    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
+    stopRequested.waitFor(std::chrono::milliseconds(std::max(plan.responseTimeout, 0)));
 
     const ReceivedReply reply =
         ReceiveReply(*port, request, previous, receiveArea, plan.readFunction, plan.registerCount);
@@ -242,14 +238,6 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char
     outcome.answered = reply.judgement.answered;
     outcome.previousAnswered = reply.judgement.previousAnswered;
     return outcome;
-}
-
-void PollThread::WaitForReply()
-{
-    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
-    std::unique_lock<std::mutex> lock(stopMutex);
-    stopWake.wait_for(lock, std::chrono::milliseconds(std::max(plan.responseTimeout, 0)),
-                      [this] { return stopRequested.load(); });
 }
 
 void PollThread::ReportLost()

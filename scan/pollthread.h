@@ -4,14 +4,12 @@
 #include "scanend.h"
 #include "scanplan.h"
 #include "serial/serialport.h"
+#include "stopsignal.h"
 
 #include <QString>
 #include <QThread>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 // Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
 // address combination in turn, one Modbus read request each, and reports what answered.
@@ -85,8 +83,6 @@ private:
     // previousRequest: the request of the probe just before, at the same settings and still
     // unanswered, or null.
     ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
-    // Waits the response time-out, or less when a stop is asked for meanwhile.
-    void WaitForReply();
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
 
@@ -94,10 +90,7 @@ private:
     QString portName;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
-    std::atomic<bool> stopRequested{false};
-    // Wakes the probe's wait when a stop is asked for.
-    std::mutex stopMutex;
-    std::condition_variable stopWake;
+    StopSignal stopRequested;
     ScanEnd scanEnd;
 
     // Fixed areas of the probe, so a probe allocates nothing.

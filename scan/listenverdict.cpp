@@ -1,0 +1,53 @@
+#include "listenverdict.h"
+
+#include <algorithm>
+
+int BestSpeed(const std::vector<ListenPass> &passes)
+{
+    int best = 0;
+    std::uint64_t most = 0;
+    for (const ListenPass &pass : passes) {
+        if (!pass.parityChecked && pass.traffic.counts.frames > most) {
+            most = pass.traffic.counts.frames;
+            best = pass.line.speed;
+        }
+    }
+    return best;
+}
+
+ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
+{
+    ListenVerdict verdict;
+    verdict.speed = BestSpeed(passes);
+    if (verdict.speed == 0)
+        return verdict;
+    verdict.silent = false;
+
+    for (const ListenPass &pass : passes) {
+        if (pass.parityChecked || pass.traffic.counts.frames == 0)
+            continue;
+        if (pass.line.speed == verdict.speed)
+            verdict.traffic = pass.traffic;
+        else
+            verdict.otherSpeeds.emplace_back(pass.line.speed, pass.traffic.counts.frames);
+    }
+    std::stable_sort(verdict.otherSpeeds.begin(), verdict.otherSpeeds.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+
+    // A wrong parity leaves flagged bytes behind, and at best a few frames that happened to
+    // pass; the right one gives frames and no flag.
+    std::uint64_t most = 0;
+    for (const ListenPass &pass : passes) {
+        if (!pass.parityChecked || pass.line.speed != verdict.speed ||
+            pass.traffic.counts.errorBytes > 0 || pass.traffic.counts.frames == 0)
+            continue;
+        if (pass.traffic.counts.frames > most) {
+            most = pass.traffic.counts.frames;
+            verdict.parities.clear();
+            verdict.traffic = pass.traffic;
+        }
+        if (pass.traffic.counts.frames == most)
+            verdict.parities.push_back(pass.line.parity);
+    }
+    return verdict;
+}

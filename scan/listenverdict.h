@@ -1,0 +1,44 @@
+#pragma once
+
+#include "modbus/traffic.h"
+#include "serial/linesettings.h"
+
+#include <cstdint>
+#include <vector>
+
+// What one pass of listening at one setting heard.
+struct ListenPass
+{
+    // As the line was set up: 8 data bits, the parity tried, one stop bit.
+    LineSettings line;
+    // A parity pass: bytes the UART flagged break frames and are counted. The first pass at
+    // each speed ignores the flags, so a line with parity is found at its speed all the same
+    // (its parity bit falls where the receiver expects the stop bit).
+    bool parityChecked = false;
+    // The line did not take these settings, so nothing was heard.
+    bool refused = false;
+    LineTraffic traffic;
+};
+
+// The speed to check parities at: the one whose first pass found the most frames, or 0 when no
+// pass found any.
+int BestSpeed(const std::vector<ListenPass> &passes);
+
+struct ListenVerdict
+{
+    // No frame at any speed.
+    bool silent = true;
+    int speed = 0;
+    // Other speeds where frames were heard too (56000 and 57600 are close enough for a UART to
+    // decode both), with how many, most first.
+    std::vector<std::pair<int, std::uint64_t>> otherSpeeds;
+    // The parities whose pass found frames and no byte with an error, the most frames first;
+    // more than one when they tie (a line that cannot tell them apart); empty when no parity
+    // pass was made or none was clean.
+    std::vector<int> parities;
+    // What was heard at the verdict's settings: the clean parity pass, or else the first pass
+    // at the speed.
+    LineTraffic traffic;
+};
+
+ListenVerdict JudgeListening(const std::vector<ListenPass> &passes);
