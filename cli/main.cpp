@@ -1,4 +1,5 @@
 #include "interruptwatcher.h"
+#include "listensession.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "terminal.h"
@@ -6,6 +7,23 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+
+namespace {
+
+// Runs a session until its last port has ended, or a stop request has ended them all.
+template <typename Session>
+int run(QCoreApplication &app, InterruptWatcher &interrupts, const ScanOptions &options,
+        int progressFd)
+{
+    Session session(options, progressFd);
+    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &session, &Session::interrupt);
+    QObject::connect(&session, &Session::finished, &app, &QCoreApplication::quit);
+    session.start();
+    app.exec();
+    return session.exitStatus();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,12 +47,9 @@ int main(int argc, char **argv)
 
     const int errorFd = fileno(stderr);
     const bool showProgress = !commandLine.options.quiet && prepareTerminal(errorFd);
+    const int progressFd = showProgress ? errorFd : -1;
     InterruptWatcher interrupts;
-    ScanSession session(commandLine.options, showProgress ? errorFd : -1);
-    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &session,
-                     &ScanSession::interrupt);
-    QObject::connect(&session, &ScanSession::finished, &app, &QCoreApplication::quit);
-    session.start();
-    app.exec();
-    return session.exitStatus();
+    if (commandLine.options.listenSeconds > 0)
+        return run<ListenSession>(app, interrupts, commandLine.options, progressFd);
+    return run<ScanSession>(app, interrupts, commandLine.options, progressFd);
 }

@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-namespace {
-
 QString csvField(const QString &text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -14,7 +12,6 @@ QString csvField(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// A port name comes from the command line and may hold any character.
 QString jsonString(const QString &text)
 {
     QString result = QStringLiteral("\"");
@@ -30,8 +27,6 @@ QString jsonString(const QString &text)
     }
     return result + QLatin1Char('"');
 }
-
-} // namespace
 
 QString csvHeader()
 {

@@ -6,6 +6,12 @@
 
 #include <vector>
 
+// A csv field, quoted when it holds a comma, quote or line break.
+QString csvField(const QString &text);
+// A JSON string of any text (a port name comes from the command line and may hold any
+// character).
+QString jsonString(const QString &text);
+
 QString csvHeader();
 // One row under csvHeader(); a port name with a comma, quote or line break is quoted.
 QString csvRow(const FoundDevice &device);

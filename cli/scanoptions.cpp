@@ -139,11 +139,17 @@ bool parseFormat(const QString &option, const QString &text, OutputFormat *forma
     return true;
 }
 
-const QStringList valueOptions = {QStringLiteral("--speeds"),    QStringLiteral("--databits"),
-                                  QStringLiteral("--parity"),    QStringLiteral("--stopbits"),
-                                  QStringLiteral("--addresses"), QStringLiteral("--function"),
-                                  QStringLiteral("--register"),  QStringLiteral("--count"),
-                                  QStringLiteral("--timeout"),   QStringLiteral("--format")};
+const QStringList valueOptions = {
+    QStringLiteral("--speeds"),   QStringLiteral("--databits"),  QStringLiteral("--parity"),
+    QStringLiteral("--stopbits"), QStringLiteral("--addresses"), QStringLiteral("--function"),
+    QStringLiteral("--register"), QStringLiteral("--count"),     QStringLiteral("--timeout"),
+    QStringLiteral("--format"),   QStringLiteral("--listen")};
+
+// What only a scan sends, so a listener takes none of them.
+const QStringList scanOnlyOptions = {QStringLiteral("--databits"), QStringLiteral("--parity"),
+                                     QStringLiteral("--stopbits"), QStringLiteral("--addresses"),
+                                     QStringLiteral("--function"), QStringLiteral("--register"),
+                                     QStringLiteral("--count"),    QStringLiteral("--timeout")};
 
 const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--help"),
                                  QStringLiteral("--version")};
@@ -178,6 +184,8 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
         return parseBounded(option, value, 1, 255, &options->plan.registerCount, error);
     if (option == QLatin1String("--timeout"))
         return parseBounded(option, value, 1, 10000, &options->plan.responseTimeout, error);
+    if (option == QLatin1String("--listen"))
+        return parseBounded(option, value, 1, 600, &options->listenSeconds, error);
     return parseFormat(option, value, &options->format, error);
 }
 
@@ -226,6 +234,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     ScanOptions &options = result.options;
     bool optionsEnded = false;
     QStringList devicePaths;
+    QStringList given;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
@@ -255,6 +264,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             QString error;
             if (!applyValue(option, value, &options, &error))
                 return usageError(error);
+            given << option;
             continue;
         }
         if (argument.isEmpty())
@@ -271,6 +281,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (options.ports.isEmpty())
         return usageError(QStringLiteral("no PORT given"));
+    if (options.listenSeconds > 0) {
+        for (const QString &option : scanOnlyOptions) {
+            if (given.contains(option))
+                return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
+                                                 "%1 (with --listen, only --speeds, --format and "
+                                                 "--quiet)")
+                                      .arg(option));
+        }
+        if (!given.contains(QLatin1String("--speeds")))
+            options.plan.speeds = availableSpeeds();
+    }
     return result;
 }
 
@@ -278,6 +299,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: varnel-scan [options] PORT [PORT ...]\n"
+        "       varnel-scan --listen SECONDS [--speeds L] [--format F] [--quiet] PORT...\n"
         "\n"
         "Finds the Modbus RTU slave devices on serial lines, and the speed, data bits,\n"
         "parity, stop bits and slave address at which each one answers. It tries every\n"
@@ -326,7 +348,33 @@ QString helpText()
         "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"
         "  ttyUSB0: 17 (9600,8,none,1)\n"
         "\n"
-        "Exit status: 0 every port was scanned to its end, found or not; 1 a port could\n"
-        "not be opened or was lost (the other ports' scans go on); 2 usage error;\n"
-        "130 stopped by SIGINT or SIGTERM (what was found so far is printed).\n");
+        "Listening to a live bus (a master already polls it; nothing is ever sent, and\n"
+        "DTR and RTS are left as they are):\n"
+        "  --listen SECONDS   listen SECONDS (1 to 600) at each speed of --speeds\n"
+        "                     (default all fifteen) as 8N1, finding Modbus RTU frames\n"
+        "                     by their structure and CRC; then at the speed with the\n"
+        "                     most frames, SECONDS more with each parity (even, odd,\n"
+        "                     none) checked\n"
+        "The report per port, in text:\n"
+        "  PORT: SPEED baud, 8 data bits, PARITY parity, stop bits 1 or 2: master asks\n"
+        "  ADDRESSES; answered: ADDRESSES (ADDRESSES silent)\n"
+        "then a line per slave (requests: function, register, count, how many; replies\n"
+        "and exceptions), the frame counts (valid, bad CRC, bytes without structure,\n"
+        "bytes with UART errors), and other speeds frames were heard at. Stop bits\n"
+        "cannot be told apart by a listener; a parity the line cannot tell apart reads\n"
+        "\"none or even\". A silent line: \"PORT: nothing heard at SPEEDS baud; the line\n"
+        "is silent\".\n"
+        "csv: port,speed,databits,parity,stopbits,address,function,register,count,\n"
+        "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,alsoheard\n"
+        "with a row per request of each slave (alsoheard: SPEED:FRAMES;...).\n"
+        "json: an array of objects per port: port, silent, speed, databits, parity (the\n"
+        "words that fit), stopbits, asked, answered, silentSlaves, slaves (address,\n"
+        "requests [function, register, count, times], replies, exceptions {code:\n"
+        "count}), frames, badCrcFrames, unstructuredBytes, errorBytes, alsoHeard\n"
+        "[speed, frames].\n"
+        "\n"
+        "Exit status: 0 every port was scanned (or listened to) to its end, found or\n"
+        "not; 1 a port could not be opened or was lost (the other ports go on); 2 usage\n"
+        "error; 130 stopped by SIGINT or SIGTERM (what was found or heard so far is\n"
+        "printed).\n");
 }

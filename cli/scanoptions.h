@@ -19,6 +19,9 @@ enum class OutputFormat
 struct ScanOptions
 {
     ScanPlan plan{{9600}, {8}, {0}, {0}, addressRange(1, 10), 3, 1, 2, 1000};
+    // Listen only, this many seconds at each setting, instead of scanning (0). A listener
+    // tries the plan's speeds, all fifteen unless --speeds names some.
+    int listenSeconds = 0;
     OutputFormat format = OutputFormat::Text;
     bool quiet = false;
     QStringList ports;

@@ -180,6 +180,12 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("one device server twice")
         << QStringList{"rfc2217://Gateway:4001", "RFC2217://gateway:4001"}
         << "PORT RFC2217://gateway:4001 is given twice";
+    QTest::newRow("listen with a scan's option")
+        << QStringList{"--listen", "2", "--parity", "even", "p"}
+        << "--parity: a listener sends nothing, so it takes no --parity (with --listen, only "
+           "--speeds, --format and --quiet)";
+    QTest::newRow("listen too long")
+        << QStringList{"--listen", "601", "p"} << "--listen: 601 is out of range (1 to 600)";
     QTest::newRow("raw gateway without its line")
         << QStringList{"socket://10.0.0.7:4001"}
         << "a raw TCP gateway's line settings are fixed on the gateway and must be declared: "

@@ -1,5 +1,6 @@
 // What varnel-scan writes: result lines in the three formats, the progress lines and the
 // message for a port that will not open.
+#include "cli/listenformat.h"
 #include "cli/porterrors.h"
 #include "cli/progressdisplay.h"
 #include "cli/resultformat.h"
@@ -25,6 +26,8 @@ private slots:
     void progressLines_data();
     void progressLines();
     void openFailure();
+    void listenReports();
+    void silentLineReports();
 };
 
 void TestCliOutput::resultLines_data()
@@ -185,6 +188,99 @@ void TestCliOutput::openFailure()
              QStringLiteral("cannot open port ttyNoSuch7 (/dev/ttyNoSuch7): No such file"));
     QCOMPARE(openFailureMessage(QStringLiteral("/dev/pts/999"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port /dev/pts/999: No such file"));
+}
+
+namespace {
+
+// A bus at 19200 8E1 where the master polls 3, 5 and 17; 17 never answers, 5 once with an
+// exception; 57600 decoded a little too.
+PortHeard heardBus()
+{
+    PortHeard heard;
+    heard.port = QStringLiteral("ttyUSB0");
+    heard.speeds = {9600, 19200, 57600};
+    ListenVerdict &verdict = heard.verdict;
+    verdict.silent = false;
+    verdict.speed = 19200;
+    verdict.parities = {EvenParity};
+    verdict.otherSpeeds = {{57600, 4}};
+    SlaveTraffic &three = verdict.traffic.slaves[3];
+    three.requests = {RequestSeen{3, 0, 2, 10}};
+    three.normalReplies = 10;
+    three.answers = 10;
+    SlaveTraffic &five = verdict.traffic.slaves[5];
+    five.requests = {RequestSeen{3, 0, 2, 9}, RequestSeen{4, 100, 1, 1}};
+    five.normalReplies = 9;
+    five.exceptionReplies[2] = 1;
+    five.answers = 10;
+    verdict.traffic.slaves[17].requests = {RequestSeen{3, 0, 2, 5}};
+    verdict.traffic.counts.frames = 45;
+    verdict.traffic.counts.badCrcFrames = 1;
+    verdict.traffic.counts.unstructuredBytes = 3;
+    return heard;
+}
+
+} // namespace
+
+void TestCliOutput::listenReports()
+{
+    const PortHeard heard = heardBus();
+    QCOMPARE(listenText(heard),
+             QStringList({"ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master "
+                          "asks 3, 5, 17; answered: 3, 5 (17 silent)",
+                          "  3: asked function 3 register 0 count 2 x10; 10 replies",
+                          "  5: asked function 3 register 0 count 2 x9, function 4 register 100 "
+                          "count 1 x1; 9 replies, 1 exception (code 2)",
+                          "  17: asked function 3 register 0 count 2 x5; no reply",
+                          "  frames 45, with a bad CRC 1, bytes without structure 3, bytes with "
+                          "UART errors 0",
+                          "  also heard at 57600 baud: 4 frames"}));
+
+    QCOMPARE(listenCsvHeader(),
+             QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
+                            "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
+                            "alsoheard"));
+    QCOMPARE(listenCsvRows(heard),
+             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4",
+                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4",
+                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4",
+                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4"}));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject port = document.array().at(0).toObject();
+    QCOMPARE(port.value("speed").toInt(), 19200);
+    QCOMPARE(port.value("parity").toArray(), QJsonArray({"even"}));
+    QCOMPARE(port.value("stopbits").toString(), QStringLiteral("1 or 2"));
+    QCOMPARE(port.value("asked").toArray(), QJsonArray({3, 5, 17}));
+    QCOMPARE(port.value("answered").toArray(), QJsonArray({3, 5}));
+    QCOMPARE(port.value("silentSlaves").toArray(), QJsonArray({17}));
+    const QJsonObject five = port.value("slaves").toArray().at(1).toObject();
+    QCOMPARE(five.value("address").toInt(), 5);
+    QCOMPARE(five.value("requests").toArray().at(1).toObject().value("register").toInt(), 100);
+    QCOMPARE(five.value("exceptions").toObject().value("2").toInt(), 1);
+    QCOMPARE(port.value("alsoHeard").toArray().at(0).toObject().value("frames").toInt(), 4);
+
+    // A parity the line cannot tell apart is named as such.
+    PortHeard tie = heard;
+    tie.verdict.parities = {EvenParity, NoParity};
+    QVERIFY(listenText(tie).first().contains("8 data bits, even or none parity, stop bits"));
+}
+
+void TestCliOutput::silentLineReports()
+{
+    PortHeard heard;
+    heard.port = QStringLiteral("/dev/ttyS1");
+    heard.speeds = {9600, 19200, 38400};
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: nothing heard at 9600, 19200 and 38400 baud; the line is "
+                         "silent"});
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,"});
+    const QJsonObject port =
+        QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
+    QVERIFY(port.value("silent").toBool());
+    QVERIFY(port.value("speed").isNull());
 }
 
 QTEST_APPLESS_MAIN(TestCliOutput)

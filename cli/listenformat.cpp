@@ -1,0 +1,244 @@
+#include "listenformat.h"
+
+#include "resultformat.h"
+#include "scan/founddevice.h"
+
+namespace {
+
+QString joined(const std::vector<int> &values, const QString &separator)
+{
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return texts.join(separator);
+}
+
+// "300, 600 and 1200"
+QString speedList(const std::vector<int> &speeds)
+{
+    QStringList texts;
+    for (const int speed : speeds)
+        texts << QString::number(speed);
+    if (texts.size() < 2)
+        return texts.join(QString());
+    const QString last = texts.takeLast();
+    return texts.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
+}
+
+std::uint64_t exceptionCount(const SlaveTraffic &slave)
+{
+    std::uint64_t count = 0;
+    for (const auto &exception : slave.exceptionReplies)
+        count += exception.second;
+    return count;
+}
+
+QString requestText(const RequestSeen &request)
+{
+    QString text = QStringLiteral("function %1").arg(request.function);
+    if (request.reference >= 0)
+        text += QStringLiteral(" register %1").arg(request.reference);
+    if (request.quantity >= 0)
+        text += QStringLiteral(" count %1").arg(request.quantity);
+    return text + QStringLiteral(" x%1").arg(request.times);
+}
+
+QString repliesText(const SlaveTraffic &slave)
+{
+    const std::uint64_t exceptions = exceptionCount(slave);
+    if (slave.normalReplies == 0 && exceptions == 0)
+        return QStringLiteral("no reply");
+    QStringList parts;
+    if (slave.normalReplies > 0)
+        parts << QStringLiteral("%1 %2")
+                     .arg(slave.normalReplies)
+                     .arg(slave.normalReplies == 1 ? QLatin1String("reply")
+                                                   : QLatin1String("replies"));
+    for (const auto &exception : slave.exceptionReplies)
+        parts << QStringLiteral("%1 exception%2 (code %3)")
+                     .arg(exception.second)
+                     .arg(exception.second == 1 ? QString() : QStringLiteral("s"))
+                     .arg(exception.first);
+    return parts.join(QLatin1String(", "));
+}
+
+QString otherSpeedsText(const ListenVerdict &verdict, const QString &pair, const QString &between)
+{
+    QStringList texts;
+    for (const auto &other : verdict.otherSpeeds)
+        texts << pair.arg(other.first).arg(other.second);
+    return texts.join(between);
+}
+
+} // namespace
+
+QString parityText(const std::vector<int> &parities)
+{
+    if (parities.empty())
+        return QStringLiteral("parity unknown");
+    QStringList words;
+    for (const int parity : parities)
+        words << parityWord(parity);
+    return words.join(QLatin1String(" or ")) + QLatin1String(" parity");
+}
+
+QStringList listenText(const PortHeard &heard)
+{
+    const ListenVerdict &verdict = heard.verdict;
+    if (verdict.silent)
+        return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
+                    .arg(heard.port, speedList(heard.speeds))};
+
+    const TrafficSummary summary = Summarize(verdict.traffic);
+    QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
+                       .arg(heard.port)
+                       .arg(verdict.speed)
+                       .arg(parityText(verdict.parities));
+    line += summary.asked.empty()
+                ? QStringLiteral("no request heard")
+                : QStringLiteral("master asks %1").arg(joined(summary.asked, ", "));
+    line += QStringLiteral("; answered: %1")
+                .arg(summary.answered.empty() ? QStringLiteral("none")
+                                              : joined(summary.answered, ", "));
+    if (!summary.silent.empty())
+        line += QStringLiteral(" (%1 silent)").arg(joined(summary.silent, ", "));
+
+    QStringList lines{line};
+    for (const auto &entry : verdict.traffic.slaves) {
+        QStringList requests;
+        for (const RequestSeen &request : entry.second.requests)
+            requests << requestText(request);
+        lines << QStringLiteral("  %1: %2%3")
+                     .arg(entry.first)
+                     .arg(requests.isEmpty()
+                              ? QString()
+                              : QStringLiteral("asked ") + requests.join(QLatin1String(", ")) +
+                                    QLatin1String("; "))
+                     .arg(repliesText(entry.second));
+    }
+    const FrameCounts &counts = verdict.traffic.counts;
+    lines << QStringLiteral("  frames %1, with a bad CRC %2, bytes without structure %3, bytes "
+                            "with UART errors %4")
+                 .arg(counts.frames)
+                 .arg(counts.badCrcFrames)
+                 .arg(counts.unstructuredBytes)
+                 .arg(counts.errorBytes);
+    if (!verdict.otherSpeeds.empty())
+        lines << QStringLiteral("  also heard at ") +
+                     otherSpeedsText(verdict, QStringLiteral("%1 baud: %2 frames"),
+                                     QStringLiteral(", "));
+    return lines;
+}
+
+QString listenCsvHeader()
+{
+    return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
+                          "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
+                          "alsoheard");
+}
+
+QStringList listenCsvRows(const PortHeard &heard)
+{
+    const ListenVerdict &verdict = heard.verdict;
+    const QString port = csvField(heard.port);
+    if (verdict.silent)
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
+
+    const FrameCounts &counts = verdict.traffic.counts;
+    const QString parity = parityText(verdict.parities).chopped(7); // without " parity"
+    const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
+                             .arg(port)
+                             .arg(verdict.speed)
+                             .arg(verdict.parities.empty() ? QString() : parity);
+    const QString totals =
+        QStringLiteral("%1,%2,%3,%4,%5")
+            .arg(counts.frames)
+            .arg(counts.badCrcFrames)
+            .arg(counts.unstructuredBytes)
+            .arg(counts.errorBytes)
+            .arg(otherSpeedsText(verdict, QStringLiteral("%1:%2"), QStringLiteral(";")));
+    QStringList rows;
+    for (const auto &entry : verdict.traffic.slaves) {
+        const SlaveTraffic &slave = entry.second;
+        const QString replies =
+            QStringLiteral("%1,%2").arg(slave.normalReplies).arg(exceptionCount(slave));
+        if (slave.requests.empty())
+            rows << QStringLiteral("%1,%2,,,,0,%3,%4")
+                        .arg(line)
+                        .arg(entry.first)
+                        .arg(replies, totals);
+        for (const RequestSeen &request : slave.requests)
+            rows << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
+                        .arg(line)
+                        .arg(entry.first)
+                        .arg(request.function)
+                        .arg(request.reference >= 0 ? QString::number(request.reference)
+                                                    : QString())
+                        .arg(request.quantity >= 0 ? QString::number(request.quantity) : QString())
+                        .arg(request.times)
+                        .arg(replies, totals);
+    }
+    return rows;
+}
+
+QString listenJson(const std::vector<PortHeard> &ports)
+{
+    QStringList objects;
+    for (const PortHeard &heard : ports) {
+        const ListenVerdict &verdict = heard.verdict;
+        const FrameCounts &counts = verdict.traffic.counts;
+        const TrafficSummary summary = Summarize(verdict.traffic);
+        QStringList slaves;
+        for (const auto &entry : verdict.traffic.slaves) {
+            QStringList requests;
+            for (const RequestSeen &request : entry.second.requests)
+                requests << QStringLiteral("{\"function\": %1, \"register\": %2, \"count\": %3, "
+                                           "\"times\": %4}")
+                                .arg(request.function)
+                                .arg(request.reference >= 0 ? QString::number(request.reference)
+                                                            : QStringLiteral("null"))
+                                .arg(request.quantity >= 0 ? QString::number(request.quantity)
+                                                           : QStringLiteral("null"))
+                                .arg(request.times);
+            QStringList exceptions;
+            for (const auto &exception : entry.second.exceptionReplies)
+                exceptions
+                    << QStringLiteral("\"%1\": %2").arg(exception.first).arg(exception.second);
+            slaves << QStringLiteral("{\"address\": %1, \"requests\": [%2], \"replies\": %3, "
+                                     "\"exceptions\": {%4}}")
+                          .arg(entry.first)
+                          .arg(requests.join(QLatin1String(", ")))
+                          .arg(entry.second.normalReplies)
+                          .arg(exceptions.join(QLatin1String(", ")));
+        }
+        QStringList others;
+        for (const auto &other : verdict.otherSpeeds)
+            others << QStringLiteral("{\"speed\": %1, \"frames\": %2}")
+                          .arg(other.first)
+                          .arg(other.second);
+        QStringList parities;
+        for (const int parity : verdict.parities)
+            parities << jsonString(parityWord(parity));
+        objects << QStringLiteral(
+                       "  {\"port\": %1, \"silent\": %2, \"speed\": %3, \"databits\": 8, "
+                       "\"parity\": [%4], \"stopbits\": \"1 or 2\", \"asked\": [%5], "
+                       "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
+                       "\"frames\": %9, ")
+                           .arg(jsonString(heard.port),
+                                verdict.silent ? QStringLiteral("true") : QStringLiteral("false"),
+                                verdict.silent ? QStringLiteral("null")
+                                               : QString::number(verdict.speed),
+                                parities.join(QLatin1String(", ")), joined(summary.asked, ", "),
+                                joined(summary.answered, ", "), joined(summary.silent, ", "),
+                                slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
+                       QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
+                                      "\"errorBytes\": %3, \"alsoHeard\": [%4]}")
+                           .arg(counts.badCrcFrames)
+                           .arg(counts.unstructuredBytes)
+                           .arg(counts.errorBytes)
+                           .arg(others.join(QLatin1String(", ")));
+    }
+    if (objects.isEmpty())
+        return QStringLiteral("[]");
+    return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
+}

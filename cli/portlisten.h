@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scan/listenthread.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <vector>
+
+// One port listened to by a listener of its own, reported on the thread that made it.
+class PortListen : public QObject
+{
+    Q_OBJECT
+
+public:
+    PortListen(const QString &port, const std::vector<int> &speeds, int seconds,
+               QObject *parent = nullptr);
+
+    QString port() const;
+    void start();
+    // Returns at once; the pass under way ends at once too, keeping what it heard.
+    void requestStop();
+
+    // "ttyUSB0  listening at 19200 baud, parity even  time left 00:00:09", or how it ended.
+    QString progressLine(int portWidth) const;
+    // Valid once ended() came.
+    const ScanEnd &end() const;
+    ListenVerdict verdict() const;
+    int passCount() const;
+
+signals:
+    void progressChanged();
+    void ended();
+
+private:
+    QString portName;
+    int seconds;
+    ListenThread worker;
+    // The pass under way: its settings, and how many are left with it.
+    int speed = 0;
+    int parity = 0;
+    bool parityChecked = false;
+    int passesLeft = 0;
+    QElapsedTimer sincePassStart;
+    bool running = false;
+};

@@ -1,0 +1,103 @@
+// What a listener concludes from its passes: the speed, the parity, what it heard.
+#include "scan/listenverdict.h"
+
+#include <QtTest>
+
+namespace {
+
+// A pass at these settings that found this many frames and bytes with UART errors, and a request
+// to slave 7 among them.
+ListenPass pass(int speed, int parity, bool parityChecked, std::uint64_t frames,
+                std::uint64_t errorBytes = 0)
+{
+    ListenPass result;
+    result.line = LineSettings{speed, 8, parity, OneStopBit};
+    result.parityChecked = parityChecked;
+    result.traffic.counts.frames = frames;
+    result.traffic.counts.errorBytes = errorBytes;
+    if (frames > 0)
+        result.traffic.slaves[7].requests.push_back(RequestSeen{3, 0, 2, frames});
+    return result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListenPass)
+
+class TestListenVerdict : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verdicts_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QList<int>>("parities");
+        QTest::addColumn<int>("otherSpeeds");
+        QTest::addColumn<int>("framesReported");
+        QTest::addColumn<std::vector<ListenPass>>("passes");
+
+        // Frames at one speed only; even parity alone clean.
+        QTest::newRow("even") << 19200 << QList<int>{EvenParity} << 0 << 40
+                              << std::vector<ListenPass>{pass(9600, NoParity, false, 0),
+                                                         pass(19200, NoParity, false, 38),
+                                                         pass(19200, EvenParity, true, 40),
+                                                         pass(19200, OddParity, true, 0, 300),
+                                                         pass(19200, NoParity, true, 2, 120)};
+        // A line that cannot tell even from none: both clean, both named.
+        QTest::newRow("even or none") << 9600 << QList<int>{EvenParity, NoParity} << 0 << 20
+                                      << std::vector<ListenPass>{pass(9600, NoParity, false, 20),
+                                                                 pass(9600, EvenParity, true, 20),
+                                                                 pass(9600, OddParity, true, 0, 90),
+                                                                 pass(9600, NoParity, true, 20)};
+        // 56000 and 57600 both decode: the one with more frames wins, the other is reported.
+        QTest::newRow("close speeds")
+            << 57600 << QList<int>{NoParity} << 1 << 50
+            << std::vector<ListenPass>{
+                   pass(56000, NoParity, false, 31), pass(57600, NoParity, false, 50),
+                   pass(57600, EvenParity, true, 0, 200), pass(57600, OddParity, true, 0, 210),
+                   pass(57600, NoParity, true, 50)};
+        // Stopped before the parity passes: the speed, no parity, the first pass's traffic.
+        QTest::newRow("no parity pass")
+            << 38400 << QList<int>{} << 0 << 12
+            << std::vector<ListenPass>{pass(19200, NoParity, false, 0),
+                                       pass(38400, NoParity, false, 12)};
+        // A parity pass with frames but errors too is no verdict.
+        QTest::newRow("no clean parity")
+            << 4800 << QList<int>{} << 0 << 9
+            << std::vector<ListenPass>{
+                   pass(4800, NoParity, false, 9), pass(4800, EvenParity, true, 3, 4),
+                   pass(4800, OddParity, true, 3, 4), pass(4800, NoParity, true, 3, 4)};
+    }
+
+    void verdicts()
+    {
+        QFETCH(int, speed);
+        QFETCH(QList<int>, parities);
+        QFETCH(int, otherSpeeds);
+        QFETCH(int, framesReported);
+        QFETCH(std::vector<ListenPass>, passes);
+        const ListenVerdict verdict = JudgeListening(passes);
+        QVERIFY(!verdict.silent);
+        QCOMPARE(verdict.speed, speed);
+        QCOMPARE(QList<int>(verdict.parities.begin(), verdict.parities.end()), parities);
+        QCOMPARE(int(verdict.otherSpeeds.size()), otherSpeeds);
+        QCOMPARE(int(verdict.traffic.counts.frames), framesReported);
+        QCOMPARE(int(verdict.traffic.slaves.at(7).requests.at(0).times), framesReported);
+    }
+
+    void silentLine()
+    {
+        const ListenVerdict verdict =
+            JudgeListening({pass(9600, NoParity, false, 0), pass(19200, NoParity, false, 0)});
+        QVERIFY(verdict.silent);
+        QVERIFY(JudgeListening({}).silent);
+        // A refused setting heard nothing either.
+        ListenPass refused = pass(56000, NoParity, false, 0);
+        refused.refused = true;
+        QVERIFY(JudgeListening({refused}).silent);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestListenVerdict)
+#include "tst_listenverdict.moc"
