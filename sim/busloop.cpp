@@ -1,7 +1,10 @@
 #include "busloop.h"
 
+#include "mastertraffic.h"
 #include "modbus/frame.h"
+#include "peerinput_linux.h"
 #include "serial/termios2_linux.h"
+#include "ttyinput.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,6 +45,25 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
     const Clock::time_point now = Clock::now();
     nextNoiseAt = now;
     lastFloodAt = now;
+
+    if (options.masterIntervalMs > 0) {
+        // The master's own view of the bus: it talks at the bus's full settings, and hears no
+        // echo of itself.
+        SimBus masterBus(SettingsMatching::Full);
+        for (const SimDevice &device : options.devices)
+            masterBus.addDevice(device);
+        for (const int address : options.badCrcAddresses)
+            masterBus.setBadCrc(address);
+        SimMaster polling =
+            masterFor(options.devices, std::chrono::milliseconds(options.masterIntervalMs));
+        if (options.masterAbsentAddress != 0)
+            polling.absentAddress = options.masterAbsentAddress;
+        master.emplace(MasterTraffic(polling, masterBus.responder()), now,
+                       SettingsMatching::PseudoTerminal);
+        // Before anyone opens the line, so that a listener that keeps the local flags it finds
+        // never has them changed under it; peerInput() turns it on again for one that clears it.
+        passAsWritten(line->masterFd());
+    }
 }
 
 bool BusLoop::run(int signalFd, QString *error)
@@ -81,6 +103,8 @@ bool BusLoop::run(int signalFd, QString *error)
             makeNoise(now);
         if (options.flood && now >= lastFloodAt + FloodTick)
             flood(now);
+        if (master)
+            hearMaster(now);
     }
 }
 
@@ -107,6 +131,8 @@ BusLoop::Clock::time_point BusLoop::nextWake() const
         wake = std::min(wake, nextNoiseAt);
     if (options.flood)
         wake = std::min(wake, lastFloodAt + FloodTick);
+    if (master)
+        wake = std::min(wake, master->nextDue());
     return wake;
 }
 
@@ -195,7 +221,36 @@ bool BusLoop::vanishing() const
     return options.vanishAfter >= 0 && requestsSeen >= options.vanishAfter;
 }
 
+void BusLoop::hearMaster(Clock::time_point now)
+{
+    const std::vector<ReceivedCharacter> heard = master->takeDue(now, currentLine());
+    if (!heard.empty())
+        deliver(heard);
+}
+
 void BusLoop::put(const QByteArray &bytes)
+{
+    deliver(receivedIntact(bytes));
+}
+
+void BusLoop::deliver(const std::vector<ReceivedCharacter> &characters)
+{
+    write(presentToReader(characters, peerInput()));
+}
+
+TtyInput BusLoop::peerInput()
+{
+    PeerInput peer;
+    if (readPeerInput(line->masterFd(), &peer) != 0)
+        return ProbeInput;
+    // Only a reader that marks errors reads anything but what is written: its line discipline
+    // would double every 0xFF, marks included.
+    if (peer.input.markErrors && !peer.passedAsWritten)
+        passAsWritten(line->masterFd());
+    return peer.input;
+}
+
+void BusLoop::write(const QByteArray &bytes)
 {
     int done = 0;
     while (done < bytes.size()) {

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "bus.h"
+#include "heardtraffic.h"
 #include "options.h"
 #include "ptyline.h"
 #include "replyqueue.h"
+#include "ttyinput.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <random>
+#include <vector>
 
 // Serves a simulated bus on a pseudo-terminal: gathers the master's bytes into frames by the
 // silence after them, has the bus answer each at the settings the master's side shows, and
 // delivers the answers when the bus says they arrive. Also produces the faults that are the
-// line's own doing over time: noise, a flooding device, the line vanishing.
+// line's own doing over time: noise, a flooding device, the line vanishing. With a master of the
+// bus's own, delivers its polls as a receiver at the settings the other side shows hears them.
+//
+// The other side's line discipline hands on what is written here as it is (EXTPROC), and every
+// byte is written as that side's input flags would present it: a pseudo-terminal cannot carry a
+// parity or framing error, so the marks of one are written as bytes.
 class BusLoop
 {
 public:
@@ -35,9 +44,14 @@ private:
     void sendDue(Clock::time_point now);
     void makeNoise(Clock::time_point now);
     void flood(Clock::time_point now);
+    void hearMaster(Clock::time_point now);
     bool vanishing() const;
-    // Writes to the master; what its peer has no room for is lost, as on a real line.
+    // Bytes that arrive intact, and characters as a UART received them.
     void put(const QByteArray &bytes);
+    void deliver(const std::vector<ReceivedCharacter> &characters);
+    TtyInput peerInput();
+    // Writes to the master; what its peer has no room for is lost, as on a real line.
+    void write(const QByteArray &bytes);
 
     const SimOptions &options;
     PtyLine *line;
@@ -56,4 +70,6 @@ private:
     int floodPosition = 0;
     double floodCredit = 0;
     Clock::time_point lastFloodAt;
+
+    std::optional<HeardTraffic> master;
 };

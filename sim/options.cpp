@@ -24,11 +24,34 @@ bool readNumber(const QString &option, const QString &value, int low, int high, 
     return true;
 }
 
+constexpr int MaxMasterIntervalMs = 60000;
+
+// The master talks at the first device's settings and asks an address no device has.
+bool checkMaster(const SimOptions &options, QString *error)
+{
+    if (options.masterIntervalMs == 0) {
+        if (options.masterAbsentAddress != 0)
+            return fail(error, QStringLiteral("--master-absent needs --master"));
+        return true;
+    }
+    if (options.devices.empty())
+        return fail(error, QStringLiteral("--master needs a --device, whose settings it uses"));
+    for (const SimDevice &device : options.devices) {
+        if (device.address == options.masterAbsentAddress)
+            return fail(
+                error,
+                QStringLiteral("--master-absent: a device has address %1").arg(device.address));
+    }
+    return true;
+}
+
 bool takesValue(const QString &option)
 {
     static const QStringList withValue = {
-        QStringLiteral("--device"),  QStringLiteral("--delay"),        QStringLiteral("--link"),
-        QStringLiteral("--bad-crc"), QStringLiteral("--vanish-after"),
+        QStringLiteral("--device"),        QStringLiteral("--delay"),
+        QStringLiteral("--link"),          QStringLiteral("--bad-crc"),
+        QStringLiteral("--vanish-after"),  QStringLiteral("--master"),
+        QStringLiteral("--master-absent"),
     };
     return withValue.contains(option);
 }
@@ -80,6 +103,13 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         } else if (option == QLatin1String("--vanish-after")) {
             if (!readNumber(option, value, 0, 1000000, &options->vanishAfter, error))
                 return false;
+        } else if (option == QLatin1String("--master")) {
+            if (!readNumber(option, value, 1, MaxMasterIntervalMs, &options->masterIntervalMs,
+                            error))
+                return false;
+        } else if (option == QLatin1String("--master-absent")) {
+            if (!readNumber(option, value, 1, 247, &options->masterAbsentAddress, error))
+                return false;
         } else if (option == QLatin1String("--flood")) {
             options->flood = true;
             if (hasValue && !readNumber(option, value, 1, 255, &options->floodAddress, error))
@@ -114,7 +144,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             return fail(error, QStringLiteral("--device: ") + why);
         options->devices.push_back(device);
     }
-    return true;
+    return checkMaster(*options, error);
 }
 
 QString helpText()
@@ -123,13 +153,18 @@ QString helpText()
         "Usage: varnel-sim [options]\n"
         "\n"
         "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
-        "path a master opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
+        "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
         "SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to 999 with fixed\n"
         "values, exception 02 outside that range, and exception 01 for any other function.\n"
         "\n"
         "On a pseudo-terminal devices are matched by speed, stop bits and odd parity only: the\n"
         "kernel forces 8 data bits and clears parity-enable on it, so data bits and even versus\n"
         "no parity cannot be told apart.\n"
+        "\n"
+        "With --master the line also carries a master's polls, for a program that only\n"
+        "listens. Set to the bus's speed, stop bits and odd parity flag it reads the bytes as\n"
+        "sent; set otherwise, what a UART at its settings would make of them, without parity\n"
+        "unless odd is set, with errors marked as its PARMRK and INPCK flags ask.\n"
         "\n"
         "Options:\n"
         "  --device ADDR@SPEED,DATABITS,PARITY,STOPBITS[:DELAY]\n"
@@ -139,14 +174,23 @@ QString helpText()
         "  --delay MS         time each device takes before it replies, unless it has a\n"
         "                     delay of its own (default 5)\n"
         "  --link PATH        also make PATH a symbolic link to the line, removed on exit\n"
-        "  --echo             the line hands every frame the master sends back at once\n"
+        "  --echo             the line hands every frame a scanner sends back at once\n"
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"
         "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
-        "  --log              write every frame the master sends to stderr, in hex\n"
+        "  --log              write every frame sent to the line to stderr, in hex: a\n"
+        "                     scanner's, never those of --master\n"
         "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"
         "                     adapter, without answering it; the program then exits\n"
+        "  --master MS        a master polls the devices in turn, a read request every MS\n"
+        "                     ms, at the first device's settings; devices at other\n"
+        "                     settings stay silent, and every 4th poll asks an address\n"
+        "                     no device has. For listeners only: a scanner's requests\n"
+        "                     would collide with the master's\n"
+        "  --master-absent ADDR\n"
+        "                     the address the master asks that no device has (default:\n"
+        "                     the lowest free address from 1)\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
 }

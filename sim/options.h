@@ -24,6 +24,10 @@ struct SimOptions
     int vanishAfter = -1;
     // Every frame the master sends is written to stderr, so a test can count the requests.
     bool logFrames = false;
+    // A master of the bus's own polls the devices this often, for a listener to hear; 0 none.
+    int masterIntervalMs = 0;
+    // The address the master asks that no device has; 0 the lowest free one.
+    int masterAbsentAddress = 0;
     bool help = false;
     bool version = false;
 };

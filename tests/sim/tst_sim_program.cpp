@@ -281,6 +281,14 @@ void TestSimProgram::badOption_data()
     QTest::newRow("flood address 0") << words("--flood 0") << "--flood";
     QTest::newRow("flag with a value") << words("--echo=1") << "--echo";
     QTest::newRow("stray word") << words("--device 17@19200,8,N,1 17") << "17";
+    QTest::newRow("master interval 0") << words("--master 0 --device 17@19200,8,N,1") << "--master";
+    QTest::newRow("master without a device") << words("--master 50") << "--master";
+    QTest::newRow("absent address without master")
+        << words("--master-absent 3 --device 17@19200,8,N,1") << "--master-absent";
+    QTest::newRow("absent address of a device")
+        << words("--master 50 --master-absent 17 --device 17@19200,8,N,1") << "--master-absent";
+    QTest::newRow("absent address 248")
+        << words("--master 50 --master-absent 248 --device 17@19200,8,N,1") << "--master-absent";
 }
 
 void TestSimProgram::badOption()
@@ -308,8 +316,9 @@ void TestSimProgram::help()
     QVERIFY2(text.contains(QStringLiteral("matched by speed, stop bits and odd parity only")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("forces 8 data bits and clears parity-enable")));
-    for (const char *option : {"--device", "--delay", "--link", "--echo", "--noise", "--flood",
-                               "--bad-crc", "--vanish-after", "--version"})
+    for (const char *option :
+         {"--device", "--delay", "--link", "--echo", "--noise", "--flood", "--bad-crc",
+          "--vanish-after", "--master", "--master-absent", "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
 
     process.start(SimProcess::program(), {QStringLiteral("--version")});

@@ -8,6 +8,11 @@
 
 SimPort::SimPort(Responder responder) : responder(std::move(responder)) {}
 
+SimPort::SimPort(Responder responder, MasterTraffic traffic) : responder(std::move(responder))
+{
+    master.emplace(std::move(traffic), ReplyQueue::Clock::now(), SettingsMatching::Full);
+}
+
 void SimPort::setOpenError(int errorNumber)
 {
     QMutexLocker lock(&mutex);
@@ -44,6 +49,8 @@ bool SimPort::open(const QString &devicePath)
         return fail(EBUSY);
     opened = true;
     error = 0;
+    if (master)
+        master->hearFrom(ReplyQueue::Clock::now());
     return true;
 }
 
@@ -65,7 +72,19 @@ void SimPort::close()
 LineSetup SimPort::configure(const LineSettings &newSettings)
 {
     QMutexLocker lock(&mutex);
-    log(QStringLiteral("configure %1,%2,%3,%4")
+    return setUp("configure", newSettings, ProbeInput);
+}
+
+LineSetup SimPort::configureForListening(const LineSettings &newSettings)
+{
+    QMutexLocker lock(&mutex);
+    return setUp("configureForListening", newSettings, ListenInput);
+}
+
+LineSetup SimPort::setUp(const char *call, const LineSettings &newSettings, const TtyInput &use)
+{
+    log(QStringLiteral("%1 %2,%3,%4,%5")
+            .arg(QLatin1String(call))
             .arg(newSettings.speed)
             .arg(newSettings.dataBits)
             .arg(newSettings.parity)
@@ -78,13 +97,11 @@ LineSetup SimPort::configure(const LineSettings &newSettings)
         fail(EINVAL);
         return LineSetup::Refused;
     }
+    // What arrived before is received at the settings of its time.
+    deliverDue();
     settings = newSettings;
+    input = use;
     return LineSetup::Applied;
-}
-
-LineSetup SimPort::configureForListening(const LineSettings &newSettings)
-{
-    return configure(newSettings);
 }
 
 bool SimPort::purgeOutput()
@@ -102,8 +119,11 @@ bool SimPort::purgeInput()
     if (!opened)
         return fail(EBADF);
     // A reply still on its way is discarded too: a late answer must not reach the next probe.
+    // The master's traffic goes on; what of it has arrived goes.
     received.clear();
     onTheirWay.clear();
+    if (master)
+        master->hearFrom(ReplyQueue::Clock::now());
     return true;
 }
 
@@ -171,5 +191,8 @@ void SimPort::log(const QString &call)
 
 void SimPort::deliverDue()
 {
-    received.append(onTheirWay.takeDue(ReplyQueue::Clock::now()));
+    const ReplyQueue::Clock::time_point now = ReplyQueue::Clock::now();
+    received.append(presentToReader(receivedIntact(onTheirWay.takeDue(now)), input));
+    if (master)
+        received.append(presentToReader(master->takeDue(now, settings), input));
 }
