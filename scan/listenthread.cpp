@@ -122,6 +122,7 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
     FrameFinder finder;
     ErrorMarkDecoder marks;
     std::vector<RtuFrame> found;
+    std::uint64_t errorsBeforeFrames = 0;
     unsigned char chunk[ChunkSize];
     std::uint8_t bytes[ChunkSize + 1];
     bool flags[ChunkSize + 1];
@@ -141,7 +142,10 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
                 return false;
             const std::size_t decoded =
                 marks.decode(chunk, static_cast<std::size_t>(received), bytes, flags);
+            const bool before = found.empty();
             finder.feed(bytes, parityChecked ? flags : nullptr, decoded, found);
+            if (before && !found.empty())
+                errorsBeforeFrames = finder.counts().errorBytes;
         }
         // Until the time is up, and then until what had arrived by then has been read.
         if ((stopped || std::chrono::steady_clock::now() >= deadline) && waiting < ChunkSize)
@@ -153,6 +157,9 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
     for (const RtuFrame &frame : found)
         RecordFrame(pass.traffic, frame);
     pass.traffic.counts = finder.counts();
+    pass.errorsAfterFirstFrame = found.empty()
+                                     ? pass.traffic.counts.errorBytes
+                                     : pass.traffic.counts.errorBytes - errorsBeforeFrames;
     passes.push_back(pass);
     return true;
 }

@@ -39,7 +39,7 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
     std::uint64_t most = 0;
     for (const ListenPass &pass : passes) {
         if (!pass.parityChecked || pass.line.speed != verdict.speed ||
-            pass.traffic.counts.errorBytes > 0 || pass.traffic.counts.frames == 0)
+            pass.errorsAfterFirstFrame > 0 || pass.traffic.counts.frames == 0)
             continue;
         if (pass.traffic.counts.frames > most) {
             most = pass.traffic.counts.frames;

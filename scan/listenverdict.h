@@ -18,6 +18,10 @@ struct ListenPass
     // The line did not take these settings, so nothing was heard.
     bool refused = false;
     LineTraffic traffic;
+    // Bytes with UART errors after the first frame was found. What was on its way while the
+    // line was set up arrives garbled whatever the parity, so only what comes after a frame
+    // tells a wrong parity.
+    std::uint64_t errorsAfterFirstFrame = 0;
 };
 
 // The speed to check parities at: the one whose first pass found the most frames, or 0 when no
@@ -32,7 +36,7 @@ struct ListenVerdict
     // Other speeds where frames were heard too (56000 and 57600 are close enough for a UART to
     // decode both), with how many, most first.
     std::vector<std::pair<int, std::uint64_t>> otherSpeeds;
-    // The parities whose pass found frames and no byte with an error, the most frames first;
+    // The parities whose pass found frames and, after the first, no byte with an error;
     // more than one when they tie (a line that cannot tell them apart); empty when no parity
     // pass was made or none was clean.
     std::vector<int> parities;

@@ -4,6 +4,7 @@
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,6 +123,10 @@ private slots:
     void lateAnswerNote_data();
     void lateAnswerNote();
     void remoteLines();
+    void listenFindsTheBus();
+    void listenToASilentLine();
+    void listenInterrupted();
+    void listenToAVanishingLine();
     void permissionHint();
     void progressOnTerminal_data();
     void progressOnTerminal();
@@ -363,6 +368,72 @@ void TestCliScan::remoteLines()
     QCOMPARE(fixed.err, gateway + ": 9 of 12 combinations skipped, the line refused their "
                                   "settings (the gateway's line is fixed at 9600,8,N,2)\n");
     QTRY_COMPARE((log += sim.errorOutput()).count("frame ") - framesBefore, 3);
+}
+
+// A master polls three devices at 19200 baud and an address no device has. Listening at three
+// speeds finds the bus, what the master asks and who answers, and sends nothing (the
+// simulator's log of frames it was sent stays empty). A pseudo-terminal cannot tell even from
+// no parity, so both fit.
+void TestCliScan::listenFindsTheBus()
+{
+    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1", "--device",
+                    "5@19200,8,N,1", "--device", "17@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run = runScan({"--listen", "2", "--speeds", "9600,19200,38400", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), qPrintable(run.out));
+    QCOMPARE(lines.first(), sim.path() + ": 19200 baud, 8 data bits, even or none parity, stop "
+                                         "bits 1 or 2: master asks 1, 3, 5, 17; answered: 3, 5, "
+                                         "17 (1 silent)");
+    QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
+}
+
+void TestCliScan::listenToASilentLine()
+{
+    SimProcess sim({"--device", "3@19200,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    const ScanRun run = runScan({"--listen", "1", "--speeds", "19200,38400", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": nothing heard at 19200 and 38400 baud; the line is "
+                                   "silent\n");
+}
+
+// Stopped during its first pass: what was heard so far is reported, the parity not yet known.
+void TestCliScan::listenInterrupted()
+{
+    SimProcess sim({"--master", "20", "--device", "3@19200,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process, {"--listen", "30", "--speeds", "19200,38400", sim.path()});
+    QVERIFY(process.waitForStarted());
+    QTest::qWait(2000);
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    const ScanRun run = finishScan(process);
+    // A sanity bound only.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(run.exitCode, 130);
+    QVERIFY2(run.out.startsWith(sim.path() +
+                                ": 19200 baud, 8 data bits, parity unknown, stop "
+                                "bits 1 or 2: master asks 1, 3; answered: 3 (1 silent)"),
+             qPrintable(run.out));
+}
+
+void TestCliScan::listenToAVanishingLine()
+{
+    SimProcess sim({"--master", "20", "--device", "3@19200,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process, {"--listen", "30", "--speeds", "19200", sim.path()});
+    QVERIFY(process.waitForStarted());
+    QTest::qWait(1000);
+    QCOMPARE(sim.stop(), 0);
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("port " + sim.path() + " was lost"), qPrintable(run.err));
 }
 
 void TestCliScan::permissionHint()

@@ -15,6 +15,7 @@ ListenPass pass(int speed, int parity, bool parityChecked, std::uint64_t frames,
     result.parityChecked = parityChecked;
     result.traffic.counts.frames = frames;
     result.traffic.counts.errorBytes = errorBytes;
+    result.errorsAfterFirstFrame = errorBytes;
     if (frames > 0)
         result.traffic.slaves[7].requests.push_back(RequestSeen{3, 0, 2, frames});
     return result;
@@ -62,6 +63,18 @@ private slots:
             << 38400 << QList<int>{} << 0 << 12
             << std::vector<ListenPass>{pass(19200, NoParity, false, 0),
                                        pass(38400, NoParity, false, 12)};
+        // What arrived garbled while the line was set up comes before any frame, and does not
+        // count against the parity.
+        QTest::newRow("garbled start")
+            << 9600 << QList<int>{OddParity} << 0 << 30
+            << std::vector<ListenPass>{pass(9600, NoParity, false, 30),
+                                       pass(9600, EvenParity, true, 0, 250),
+                                       [] {
+                                           ListenPass odd = pass(9600, OddParity, true, 30, 6);
+                                           odd.errorsAfterFirstFrame = 0;
+                                           return odd;
+                                       }(),
+                                       pass(9600, NoParity, true, 1, 80)};
         // A parity pass with frames but errors too is no verdict.
         QTest::newRow("no clean parity")
             << 4800 << QList<int>{} << 0 << 9
