@@ -185,7 +185,30 @@ row "round trip through ser2net minus local (ms)" "$(awk -v r="$remote_rtt" -v l
 row "eight remote lines / one remote line" "$(awk -v a="$rwall8" -v b="$rwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10"
 row "devices found on eight remote lines" "$rfound8" "16"
 
-# 6 and 7. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
+# 6. Listening: three buses whose masters poll at 9600, 19200 and 115200 baud, listened to at
+# once for 2 s at each of the fifteen speeds; the floor is 15 x 2 s plus three parity passes.
+listen_lines=()
+for speed in 9600 19200 115200; do
+    out=$work/listen$speed.out
+    "$sim" --master 20 --device "3@$speed,8,N,1" --device "5@$speed,8,N,1" >"$out" 2>&1 &
+    sims+=($!)
+    for _ in $(seq 100); do
+        [ -s "$out" ] && break
+        sleep 0.05
+    done
+    listen_lines+=("$(head -n 1 "$out")")
+done
+read -r lwall _ < <(measure "$scan" --listen 2 --quiet "${listen_lines[@]}")
+right=0
+for i in 0 1 2; do
+    speed=$(echo "9600 19200 115200" | cut -d' ' -f$((i + 1)))
+    grep -q "^${listen_lines[$i]}: $speed baud,.*master asks 1, 3, 5; answered: 3, 5 (1 silent)" \
+        "$work/last.out" && right=$((right + 1))
+done
+row "listen, three buses at once (s); floor 36 s" "$lwall" "floor + 1 s"
+row "listen, buses found at the right speed" "$right" "3"
+
+# 7 and 8. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"
