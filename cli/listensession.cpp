@@ -1,56 +1,29 @@
 #include "listensession.h"
 
-#include "interruptwatcher.h"
 #include "porterrors.h"
 #include "portlisten.h"
 
-#include <algorithm>
-
 ListenSession::ListenSession(const ScanOptions &listenOptions, int progressFd, QObject *parent)
-    : QObject(parent), options(listenOptions),
-      console(progressFd, [this] { return progressLines(); })
+    : Session(progressFd, parent), options(listenOptions)
 {
     for (const QString &port : options.ports) {
         auto *listen = new PortListen(port, options.plan.speeds, options.listenSeconds, this);
         connect(listen, &PortListen::progressChanged, &console, &Console::progressChanged);
         connect(listen, &PortListen::ended, this, [this, listen] { onEnded(listen); });
+        addRun({port, [listen] { listen->start(); }, [listen] { listen->requestStop(); },
+                [listen]() -> const ScanEnd & { return listen->end(); },
+                [listen](int width) { return listen->progressLine(width); }});
         listens.push_back(listen);
     }
     tick.setInterval(1000);
     connect(&tick, &QTimer::timeout, &console, &Console::progressChanged);
 }
 
-void ListenSession::start()
+void ListenSession::begin()
 {
     if (options.format == OutputFormat::Csv)
         console.output(listenCsvHeader());
-    console.startProgress();
     tick.start();
-    startShieldedFromStopRequests([this] {
-        for (PortListen *listen : listens)
-            listen->start();
-    });
-    running = static_cast<int>(listens.size());
-}
-
-void ListenSession::interrupt()
-{
-    if (interrupted)
-        return;
-    interrupted = true;
-    for (PortListen *listen : listens)
-        listen->requestStop();
-}
-
-int ListenSession::exitStatus() const
-{
-    if (interrupted)
-        return 130;
-    for (const PortListen *listen : listens) {
-        if (!endedWell(listen->end()))
-            return 1;
-    }
-    return 0;
 }
 
 void ListenSession::onEnded(const PortListen *listen)
@@ -74,23 +47,12 @@ void ListenSession::onEnded(const PortListen *listen)
             break;
         }
     }
-    console.progressChanged();
-    if (--running > 0)
-        return;
-    tick.stop();
-    console.endProgress();
-    if (options.format == OutputFormat::Json)
-        console.output(listenJson(heard));
-    emit finished();
+    runEnded();
 }
 
-QStringList ListenSession::progressLines() const
+void ListenSession::lastEnded()
 {
-    int width = 0;
-    for (const PortListen *listen : listens)
-        width = std::max(width, listen->port().size());
-    QStringList lines;
-    for (const PortListen *listen : listens)
-        lines << listen->progressLine(width);
-    return lines;
+    tick.stop();
+    if (options.format == OutputFormat::Json)
+        console.output(listenJson(heard));
 }

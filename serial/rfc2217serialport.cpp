@@ -1,26 +1,20 @@
 #include "remotename.h"
 #include "remoteserialport.h"
-#include "tcpconnection.h"
 #include "telnetcodec.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using Clock = TcpConnection::Clock;
 
-constexpr int ConnectTimeoutMs = 3000;
 // ser2net offers COM-PORT-OPTION within milliseconds of the connection; a server still silent
 // after this does not speak RFC 2217.
 constexpr int NegotiationTimeoutMs = 2000;
 // ser2net confirms in well under a millisecond; this leaves room for a device server at the far
 // end of a slow network.
 constexpr int ConfirmationTimeoutMs = 1000;
-// What one look at the connection takes at most, so a server that sends without pause cannot
-// keep the caller.
-constexpr int MaxPullBytes = 64 * 1024;
 
 // The client's commands of COM-PORT-OPTION; the server answers each with its code plus 100.
 constexpr unsigned char SetBaudrate = 1;
@@ -72,31 +66,13 @@ TelnetOptions clientOptions()
                          {telnet::Binary, telnet::SuppressGoAhead});
 }
 
-class Rfc2217SerialPort final : public SerialPort
+class Rfc2217SerialPort final : public RemoteSerialPort
 {
 public:
-    ~Rfc2217SerialPort() override { close(); }
-
     bool open(const QString &name) override;
-    bool isOpen() const override { return connection.isOpen(); }
-    void close() override { connection.close(); }
     LineSetup configure(const LineSettings &settings) override;
-    // The same set-up: RFC 2217 reports line errors but cannot say which byte had one, so no
-    // byte is ever marked, and the modem lines are never touched anyway.
-    LineSetup configureForListening(const LineSettings &settings) override
-    {
-        return configure(settings);
-    }
-    // A write here has left this side before write() returns, so nothing waits to be sent.
-    bool purgeOutput() override { return !broken; }
     bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;
-    int bytesWaiting() override { return pull() ? received.size() : -1; }
-    int read(unsigned char *data, int maxSize) override
-    {
-        return pull() ? received.take(data, maxSize) : -1;
-    }
-    QString errorString() const override { return error; }
 
 private:
     enum class Reply
@@ -106,34 +82,22 @@ private:
         Failed
     };
 
-    bool fail(const QString &why)
-    {
-        error = why;
-        return false;
-    }
-    // From now on every call fails with this reason: the connection is gone.
-    bool lose(const QString &why)
-    {
-        broken = true;
-        return fail(why);
-    }
     bool negotiate();
-    // Takes what has arrived, without waiting, and answers any negotiation in it.
-    bool pull();
+    // Decodes what has arrived and answers any negotiation in it.
+    void take(const unsigned char *bytes, int size) override;
     void decode(const unsigned char *bytes, int size);
     void takeSubnegotiation(const unsigned char *bytes, int size);
-    bool send(const std::vector<unsigned char> &bytes);
+    bool send(const std::vector<unsigned char> &bytes)
+    {
+        return RemoteSerialPort::send(bytes.data(), static_cast<int>(bytes.size()));
+    }
     Reply waitForReply(unsigned char command);
     LineSetup setValue(const ComPortValue &asked);
 
-    TcpConnection connection;
     TelnetDecoder decoder;
     TelnetOptions options = clientOptions();
-    ReceiveBuffer received;
     std::vector<unsigned char> outgoing;
     std::vector<unsigned char> answers;
-    QString error;
-    bool broken = false;
     LineSettings line;
     // What the server last confirmed for each set-up command, or NotKnown.
     static constexpr long long NotKnown = -1;
@@ -160,20 +124,11 @@ private:
 
 bool Rfc2217SerialPort::open(const QString &name)
 {
-    close();
     RemoteName remote;
-    QString why;
-    if (!parseRemoteName(name, &remote, &why))
-        return fail(why);
-    if (remote.kind != RemoteKind::Rfc2217)
-        return fail(QStringLiteral("not an RFC 2217 line; use rfc2217://HOST:PORT"));
-    if (!connection.open(remote.host, remote.port, ConnectTimeoutMs))
-        return fail(connection.errorString());
-
+    if (!connectTo(name, RemoteKind::Rfc2217, &remote))
+        return false;
     decoder = TelnetDecoder();
     options = clientOptions();
-    received.clear();
-    broken = false;
     line = LineSettings();
     std::fill(std::begin(confirmed), std::end(confirmed), NotKnown);
     refusals.clear();
@@ -216,24 +171,12 @@ bool Rfc2217SerialPort::negotiate()
     }
 }
 
-bool Rfc2217SerialPort::pull()
+void Rfc2217SerialPort::take(const unsigned char *bytes, int size)
 {
-    if (broken)
-        return false;
-    unsigned char chunk[4096];
-    for (int total = 0; total < MaxPullBytes;) {
-        const int n = connection.receive(chunk, sizeof chunk);
-        if (n < 0)
-            return lose(connection.errorString());
-        if (n == 0)
-            break;
-        total += n;
-        answers.clear();
-        decode(chunk, n);
-        if (!answers.empty() && !send(answers))
-            return false;
-    }
-    return true;
+    answers.clear();
+    decode(bytes, size);
+    if (!answers.empty())
+        send(answers);
 }
 
 void Rfc2217SerialPort::decode(const unsigned char *bytes, int size)
@@ -290,14 +233,6 @@ void Rfc2217SerialPort::takeSubnegotiation(const unsigned char *bytes, int size)
         replied = true;
         reply = value;
     }
-}
-
-bool Rfc2217SerialPort::send(const std::vector<unsigned char> &bytes)
-{
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
-    return connection.send(bytes.data(), static_cast<int>(bytes.size()), deadline) ||
-           lose(connection.errorString());
 }
 
 Rfc2217SerialPort::Reply Rfc2217SerialPort::waitForReply(unsigned char command)
@@ -430,18 +365,9 @@ bool Rfc2217SerialPort::purgeInput()
 
 bool Rfc2217SerialPort::write(const unsigned char *data, int size)
 {
-    // A server that has closed the connection still lets a send through: only a look at what
-    // has arrived tells.
-    if (!pull())
-        return false;
     outgoing.clear();
     appendTelnetData(&outgoing, data, size);
-    if (!send(outgoing))
-        return false;
-    // The server's UART sends the request at the line's speed; no answer can start before it has
-    // gone, and the response time-out is counted from then.
-    std::this_thread::sleep_for(transmissionTime(line, size));
-    return true;
+    return sendRequest(outgoing.data(), static_cast<int>(outgoing.size()), line, size);
 }
 
 } // namespace

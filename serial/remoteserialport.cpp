@@ -1,0 +1,71 @@
+#include "remoteserialport.h"
+
+#include <thread>
+
+namespace {
+
+constexpr int ConnectTimeoutMs = 3000;
+// What one look at the connection takes at most, so a line that sends without pause cannot keep
+// the caller.
+constexpr int MaxPullBytes = 64 * 1024;
+
+} // namespace
+
+RemoteSerialPort::~RemoteSerialPort()
+{
+    connection.close();
+}
+
+bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteName *remote)
+{
+    close();
+    QString why;
+    if (!parseRemoteName(name, remote, &why))
+        return fail(why);
+    if (remote->kind != kind)
+        return fail(kind == RemoteKind::Rfc2217
+                        ? QStringLiteral("not an RFC 2217 line; use rfc2217://HOST:PORT")
+                        : QStringLiteral("not a raw TCP line; use "
+                                         "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS"));
+    if (!connection.open(remote->host, remote->port, ConnectTimeoutMs))
+        return fail(connection.errorString());
+    received.clear();
+    broken = false;
+    error.clear();
+    return true;
+}
+
+bool RemoteSerialPort::pull()
+{
+    if (broken)
+        return false;
+    unsigned char chunk[4096];
+    for (int total = 0; total < MaxPullBytes && !broken;) {
+        const int n = connection.receive(chunk, sizeof chunk);
+        if (n < 0)
+            return lose(connection.errorString());
+        if (n == 0)
+            break;
+        total += n;
+        take(chunk, n);
+    }
+    return !broken;
+}
+
+bool RemoteSerialPort::send(const unsigned char *data, int size)
+{
+    const TcpConnection::Clock::time_point deadline =
+        TcpConnection::Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
+    return connection.send(data, size, deadline) || lose(connection.errorString());
+}
+
+bool RemoteSerialPort::sendRequest(const unsigned char *wire, int wireSize,
+                                   const LineSettings &line, int requestSize)
+{
+    // A server that has closed the connection still lets a send through: only a look at what
+    // has arrived tells.
+    if (!pull() || !send(wire, wireSize))
+        return false;
+    std::this_thread::sleep_for(transmissionTime(line, requestSize));
+    return true;
+}
