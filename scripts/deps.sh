@@ -10,8 +10,8 @@ if [ "${1:-}" = windows ]; then
         # the cross compiler (its POSIX threads flavour, which std::thread needs), and what the
         # Qt source package is fetched and built with
         g++-mingw-w64-x86-64-posix dpkg-dev make perl python3 cmake ninja-build
-        # the installer
-        nsis
+        # the installer, and the check of it and of the zip
+        nsis unzip file
         # the programs under wine, their windows on a real X server
         wine wine64 xvfb xauth
     )
