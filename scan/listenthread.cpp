@@ -19,6 +19,7 @@ ListenThread::~ListenThread()
 {
     RequestStop();
     wait();
+    const std::lock_guard<std::mutex> ended(runLock);
 }
 
 void ListenThread::SetSpeeds(const std::vector<int> &newSpeeds)
@@ -56,16 +57,19 @@ void ListenThread::RequestStop()
 
 const std::vector<ListenPass> &ListenThread::Passes() const
 {
+    const std::lock_guard<std::mutex> ended(runLock);
     return passes;
 }
 
 const ScanEnd &ListenThread::LastEnd() const
 {
+    const std::lock_guard<std::mutex> ended(runLock);
     return end;
 }
 
 void ListenThread::run()
 {
+    const std::lock_guard<std::mutex> running(runLock);
     passes.clear();
     end = ScanEnd();
     if (!portGiven)

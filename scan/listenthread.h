@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Listens to a line someone else drives, on its own thread, and never sends a byte: first at
@@ -55,6 +56,9 @@ private:
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;
+    // Held by run() while it runs: whoever reads what a run left behind takes it first, and so
+    // sees all the run wrote, however the thread's end was learnt of.
+    mutable std::mutex runLock;
     std::vector<ListenPass> passes;
     ScanEnd end;
 };

@@ -12,6 +12,7 @@ PollThread::~PollThread()
 {
     RequestStop();
     wait();
+    const std::lock_guard<std::mutex> ended(runLock);
 }
 
 void PollThread::SetPlan(const ScanPlan &newPlan)
@@ -117,6 +118,7 @@ void PollThread::StopPolling()
 {
     RequestStop();
     wait();
+    const std::lock_guard<std::mutex> ended(runLock);
 }
 
 void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
@@ -127,11 +129,13 @@ void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
 
 const ScanEnd &PollThread::LastScanEnd() const
 {
+    const std::lock_guard<std::mutex> ended(runLock);
     return scanEnd;
 }
 
 void PollThread::run()
 {
+    const std::lock_guard<std::mutex> running(runLock);
     const int total = TotalPolls();
     scanEnd = ScanEnd();
     // Each name has its transport: a local device, or a line behind a device server.

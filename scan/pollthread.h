@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <memory>
+#include <mutex>
 
 // Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
 // address combination in turn, one Modbus read request each, and reports what answered.
@@ -91,6 +92,9 @@ private:
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;
+    // Held by run() while it runs: whoever reads what a run left behind takes it first, and so
+    // sees all the run wrote, however the thread's end was learnt of.
+    mutable std::mutex runLock;
     ScanEnd scanEnd;
 
     // Fixed areas of the probe, so a probe allocates nothing.
