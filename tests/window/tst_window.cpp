@@ -301,8 +301,8 @@ void WindowTest::stopMidScan()
     startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty(), ScanLimitMs);
 
-    // The click returns once the probe in progress is over, the worker's thread has ended and
-    // the window waits only for its last reports.
+    // The click returns once the probe in progress has been judged, the worker's thread has ended
+    // and the window waits only for its last reports.
     startButton()->click();
     QVERIFY(!pollThread.isRunning());
     QVERIFY(!startButton()->isEnabled());
