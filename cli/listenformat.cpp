@@ -2,6 +2,7 @@
 
 #include "resultformat.h"
 #include "scan/founddevice.h"
+#include "serial/linesettings.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ QString parityText(const std::vector<int> &parities)
         return QStringLiteral("parity unknown");
     QStringList words;
     for (const int parity : parities)
-        words << parityWord(parity);
+        words << (parity == NoParity ? QStringLiteral("no") : parityWord(parity));
     return words.join(QLatin1String(" or ")) + QLatin1String(" parity");
 }
 

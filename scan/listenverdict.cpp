@@ -35,19 +35,19 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
                      [](const auto &a, const auto &b) { return a.second > b.second; });
 
     // A wrong parity leaves flagged bytes behind, and at best a few frames that happened to
-    // pass; the right one gives frames and no flag.
+    // pass; the right one gives frames and no flag. Every clean pass is named (a line that
+    // cannot tell two parities apart gives two), in the order tried; what was heard is taken
+    // from the one with the most frames.
     std::uint64_t most = 0;
     for (const ListenPass &pass : passes) {
         if (!pass.parityChecked || pass.line.speed != verdict.speed ||
             pass.errorsAfterFirstFrame > 0 || pass.traffic.counts.frames == 0)
             continue;
+        verdict.parities.push_back(pass.line.parity);
         if (pass.traffic.counts.frames > most) {
             most = pass.traffic.counts.frames;
-            verdict.parities.clear();
             verdict.traffic = pass.traffic;
         }
-        if (pass.traffic.counts.frames == most)
-            verdict.parities.push_back(pass.line.parity);
     }
     return verdict;
 }

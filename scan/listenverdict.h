@@ -36,8 +36,8 @@ struct ListenVerdict
     // Other speeds where frames were heard too (56000 and 57600 are close enough for a UART to
     // decode both), with how many, most first.
     std::vector<std::pair<int, std::uint64_t>> otherSpeeds;
-    // The parities whose pass found frames and, after the first, no byte with an error;
-    // more than one when they tie (a line that cannot tell them apart); empty when no parity
+    // The parities whose pass found frames and, after the first, no byte with an error, in the
+    // order tried; more than one on a line that cannot tell them apart; empty when no parity
     // pass was made or none was clean.
     std::vector<int> parities;
     // What was heard at the verdict's settings: the clean parity pass, or else the first pass

@@ -265,7 +265,7 @@ void TestCliOutput::listenReports()
     // A parity the line cannot tell apart is named as such.
     PortHeard tie = heard;
     tie.verdict.parities = {EvenParity, NoParity};
-    QVERIFY(listenText(tie).first().contains("8 data bits, even or none parity, stop bits"));
+    QVERIFY(listenText(tie).first().contains("8 data bits, even or no parity, stop bits"));
 }
 
 void TestCliOutput::silentLineReports()

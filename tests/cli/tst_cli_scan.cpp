@@ -384,7 +384,7 @@ void TestCliScan::listenFindsTheBus()
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(!lines.isEmpty(), qPrintable(run.out));
-    QCOMPARE(lines.first(), sim.path() + ": 19200 baud, 8 data bits, even or none parity, stop "
+    QCOMPARE(lines.first(), sim.path() + ": 19200 baud, 8 data bits, even or no parity, stop "
                                          "bits 1 or 2: master asks 1, 3, 5, 17; answered: 3, 5, "
                                          "17 (1 silent)");
     QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");

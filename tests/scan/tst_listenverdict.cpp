@@ -51,6 +51,12 @@ private slots:
                                                                  pass(9600, EvenParity, true, 20),
                                                                  pass(9600, OddParity, true, 0, 90),
                                                                  pass(9600, NoParity, true, 20)};
+        // Two clean passes with a frame more or less each: both named, the most frames heard.
+        QTest::newRow("even or none, unequal")
+            << 9600 << QList<int>{EvenParity, NoParity} << 0 << 21
+            << std::vector<ListenPass>{
+                   pass(9600, NoParity, false, 20), pass(9600, EvenParity, true, 19),
+                   pass(9600, OddParity, true, 0, 90), pass(9600, NoParity, true, 21)};
         // 56000 and 57600 both decode: the one with more frames wins, the other is reported.
         QTest::newRow("close speeds")
             << 57600 << QList<int>{NoParity} << 1 << 50
