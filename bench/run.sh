@@ -180,7 +180,15 @@ PY
 remote_rtt=$(rtt tcp "$rawport")
 local_rtt=$(rtt pty "$rawbus")
 row "varnel-scan over RFC 2217, $probes probes (s), found" "$rwall, $rfound" ""
-row "remote overhead per probe over a local line (ms)" "$(awk -v r="$rwall" -v l="$wall" -v n="$probes" 'BEGIN { printf "%.3f", (r - l) * 1000 / n }')" "<= 1 + round trip"
+# A remote write is complete only after the request's time on the wire, as on a real UART,
+# whose drain waits for it too; a pty's drain returns at once. That time is the same for any
+# real line, so what a remote line adds is the difference beyond it. The plan's 8-byte request
+# at 9600 baud takes 10 bits a byte with one stop bit and 11 with two, each for half the probes.
+wire_ms=$(awk 'BEGIN { printf "%.3f", 8 * (10 + 11) / 2 / 9600 * 1000 }')
+remote_ms=$(awk -v r="$rwall" -v l="$wall" -v n="$probes" 'BEGIN { printf "%.3f", (r - l) * 1000 / n }')
+row "remote time per probe over the local pty (ms)" "$remote_ms" ""
+row "of it, the request's time on the wire (ms)" "$wire_ms" ""
+row "remote overhead per probe beyond the wire time (ms)" "$(awk -v a="$remote_ms" -v w="$wire_ms" 'BEGIN { printf "%.3f", a - w }')" "<= 1 + round trip"
 row "round trip through ser2net minus local (ms)" "$(awk -v r="$remote_rtt" -v l="$local_rtt" 'BEGIN { printf "%.3f", r - l }')" ""
 row "eight remote lines / one remote line" "$(awk -v a="$rwall8" -v b="$rwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10"
 row "devices found on eight remote lines" "$rfound8" "16"
