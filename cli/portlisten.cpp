@@ -11,7 +11,6 @@ PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int 
 {
     worker.SetSpeeds(speeds);
     worker.SetSeconds(seconds);
-    passesLeft = worker.PlannedPasses();
     // Queued from the worker's thread, in the order emitted, finished last.
     connect(&worker, &ListenThread::pass_started, this,
             [this](int passSpeed, int passParity, bool checked, int left) {
@@ -25,7 +24,7 @@ PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int 
     connect(&worker, &QThread::finished, this, [this] {
         // The worker's last writes, its passes and how it ended, are done once it is waited for.
         worker.wait();
-        running = false;
+        finished = true;
         emit ended();
     });
 }
@@ -37,7 +36,6 @@ QString PortListen::port() const
 
 void PortListen::start()
 {
-    running = true;
     worker.StartListening(portName);
 }
 
@@ -49,7 +47,7 @@ void PortListen::requestStop()
 QString PortListen::progressLine(int portWidth) const
 {
     const QString name = portName.leftJustified(portWidth);
-    if (!running)
+    if (finished)
         return QStringLiteral("%1  %2").arg(name, scanEndWord(worker.LastEnd().state));
     if (!sincePassStart.isValid())
         return QStringLiteral("%1  starting").arg(name);

@@ -42,5 +42,5 @@ private:
     bool parityChecked = false;
     int passesLeft = 0;
     QElapsedTimer sincePassStart;
-    bool running = false;
+    bool finished = false;
 };

@@ -2,6 +2,7 @@
 // message for a port that will not open.
 #include "cli/listenformat.h"
 #include "cli/porterrors.h"
+#include "cli/portlisten.h"
 #include "cli/progressdisplay.h"
 #include "cli/resultformat.h"
 #include "scan/timeformat.h"
@@ -25,6 +26,7 @@ private slots:
     void timeLeft();
     void progressLines_data();
     void progressLines();
+    void listenProgressBeforeFirstPass();
     void openFailure();
     void listenReports();
     void silentLineReports();
@@ -178,6 +180,17 @@ void TestCliOutput::progressLines()
 
     // Padded to the longest port name of the run, here nine characters.
     QCOMPARE(progressLine(QStringLiteral("ttyS0"), 9, progress), line);
+}
+
+// The console draws its first frame before any port has started: a port not yet listening has
+// not ended either.
+void TestCliOutput::listenProgressBeforeFirstPass()
+{
+    // A port that is not there, so that no real line is touched.
+    PortListen listen("ttyVarnelNone", {9600}, 1);
+    QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
+    listen.start();
+    QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
 }
 
 void TestCliOutput::openFailure()
