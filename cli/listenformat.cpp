@@ -6,24 +6,23 @@
 
 namespace {
 
-QString joined(const std::vector<int> &values, const QString &separator)
+// "300, 600 and 1200"
+QString speedList(std::vector<int> speeds)
 {
-    QStringList texts;
-    for (const int value : values)
-        texts << QString::number(value);
-    return texts.join(separator);
+    if (speeds.size() < 2)
+        return numberList(speeds);
+    const int last = speeds.back();
+    speeds.pop_back();
+    return numberList(speeds) + QLatin1String(" and ") + QString::number(last);
 }
 
-// "300, 600 and 1200"
-QString speedList(const std::vector<int> &speeds)
+// "even or no"; empty when no parity was told.
+QString parityWords(const std::vector<int> &parities)
 {
-    QStringList texts;
-    for (const int speed : speeds)
-        texts << QString::number(speed);
-    if (texts.size() < 2)
-        return texts.join(QString());
-    const QString last = texts.takeLast();
-    return texts.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
+    QStringList words;
+    for (const int parity : parities)
+        words << (parity == NoParity ? QStringLiteral("no") : parityWord(parity));
+    return words.join(QLatin1String(" or "));
 }
 
 std::uint64_t exceptionCount(const SlaveTraffic &slave)
@@ -77,10 +76,7 @@ QString parityText(const std::vector<int> &parities)
 {
     if (parities.empty())
         return QStringLiteral("parity unknown");
-    QStringList words;
-    for (const int parity : parities)
-        words << (parity == NoParity ? QStringLiteral("no") : parityWord(parity));
-    return words.join(QLatin1String(" or ")) + QLatin1String(" parity");
+    return parityWords(parities) + QLatin1String(" parity");
 }
 
 QStringList listenText(const PortHeard &heard)
@@ -95,14 +91,13 @@ QStringList listenText(const PortHeard &heard)
                        .arg(heard.port)
                        .arg(verdict.speed)
                        .arg(parityText(verdict.parities));
-    line += summary.asked.empty()
-                ? QStringLiteral("no request heard")
-                : QStringLiteral("master asks %1").arg(joined(summary.asked, ", "));
-    line += QStringLiteral("; answered: %1")
-                .arg(summary.answered.empty() ? QStringLiteral("none")
-                                              : joined(summary.answered, ", "));
+    line += summary.asked.empty() ? QStringLiteral("no request heard")
+                                  : QStringLiteral("master asks %1").arg(numberList(summary.asked));
+    line +=
+        QStringLiteral("; answered: %1")
+            .arg(summary.answered.empty() ? QStringLiteral("none") : numberList(summary.answered));
     if (!summary.silent.empty())
-        line += QStringLiteral(" (%1 silent)").arg(joined(summary.silent, ", "));
+        line += QStringLiteral(" (%1 silent)").arg(numberList(summary.silent));
 
     QStringList lines{line};
     for (const auto &entry : verdict.traffic.slaves) {
@@ -146,11 +141,10 @@ QStringList listenCsvRows(const PortHeard &heard)
         return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
 
     const FrameCounts &counts = verdict.traffic.counts;
-    const QString parity = parityText(verdict.parities).chopped(7); // without " parity"
     const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
                              .arg(port)
                              .arg(verdict.speed)
-                             .arg(verdict.parities.empty() ? QString() : parity);
+                             .arg(parityWords(verdict.parities));
     const QString totals =
         QStringLiteral("%1,%2,%3,%4,%5")
             .arg(counts.frames)
@@ -229,8 +223,8 @@ QString listenJson(const std::vector<PortHeard> &ports)
                                 verdict.silent ? QStringLiteral("true") : QStringLiteral("false"),
                                 verdict.silent ? QStringLiteral("null")
                                                : QString::number(verdict.speed),
-                                parities.join(QLatin1String(", ")), joined(summary.asked, ", "),
-                                joined(summary.answered, ", "), joined(summary.silent, ", "),
+                                parities.join(QLatin1String(", ")), numberList(summary.asked),
+                                numberList(summary.answered), numberList(summary.silent),
                                 slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
                        QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
                                       "\"errorBytes\": %3, \"alsoHeard\": [%4]}")

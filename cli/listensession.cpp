@@ -13,7 +13,6 @@ ListenSession::ListenSession(const ScanOptions &listenOptions, int progressFd, Q
         addRun({port, [listen] { listen->start(); }, [listen] { listen->requestStop(); },
                 [listen]() -> const ScanEnd & { return listen->end(); },
                 [listen](int width) { return listen->progressLine(width); }});
-        listens.push_back(listen);
     }
     tick.setInterval(1000);
     connect(&tick, &QTimer::timeout, &console, &Console::progressChanged);

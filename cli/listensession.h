@@ -26,7 +26,6 @@ private:
     void onEnded(const PortListen *listen);
 
     ScanOptions options;
-    std::vector<PortListen *> listens;
     std::vector<PortHeard> heard;
     // The time left counts down between passes too.
     QTimer tick;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+// "1, 3, 5"
+QString numberList(const std::vector<int> &values);
 // A csv field, quoted when it holds a comma, quote or line break.
 QString csvField(const QString &text);
 // A JSON string of any text (a port name comes from the command line and may hold any

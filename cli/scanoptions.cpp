@@ -1,5 +1,6 @@
 #include "scanoptions.h"
 
+#include "resultformat.h"
 #include "scan/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
@@ -8,14 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-QString joined(const std::vector<int> &values)
-{
-    QStringList texts;
-    for (const int value : values)
-        texts << QString::number(value);
-    return texts.join(QLatin1String(", "));
-}
 
 // Turns one list item into its encoding, or returns false when the item is not a valid value.
 using ItemParser = bool (*)(const QString &item, int *value);
@@ -162,7 +155,7 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
             return true;
         }
         return parseList(option, value, parseSpeed,
-                         joined(availableSpeeds()) + QStringLiteral(" or all"),
+                         numberList(availableSpeeds()) + QStringLiteral(" or all"),
                          &options->plan.speeds, error);
     }
     if (option == QLatin1String("--databits"))

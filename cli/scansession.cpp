@@ -14,7 +14,6 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         addRun({port, [scan] { scan->start(); }, [scan] { scan->requestStop(); },
                 [scan]() -> const ScanEnd & { return scan->end(); },
                 [scan](int width) { return progressLine(scan->port(), width, scan->progress()); }});
-        scans.push_back(scan);
     }
 }
 

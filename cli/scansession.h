@@ -24,6 +24,5 @@ private:
     void onScanEnded(const PortScan *scan);
 
     ScanOptions options;
-    std::vector<PortScan *> scans;
     std::vector<FoundDevice> found;
 };

@@ -114,8 +114,7 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
         return false;
     if (setup == LineSetup::Refused) {
         pass.refused = true;
-        if (end.refused++ == 0)
-            end.refusedReason = port->errorString();
+        end.noteRefused(port->errorString());
         passes.push_back(pass);
         return true;
     }
@@ -146,10 +145,14 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
                 return false;
             const std::size_t decoded =
                 marks.decode(chunk, static_cast<std::size_t>(received), bytes, flags);
-            const bool before = found.empty();
+            const bool before = finder.counts().frames == 0;
             finder.feed(bytes, parityChecked ? flags : nullptr, decoded, found);
-            if (before && !found.empty())
+            if (before && finder.counts().frames > 0)
                 errorsBeforeFrames = finder.counts().errorBytes;
+            // A pass may last minutes of a busy bus: what a frame says is kept, not the frame.
+            for (const RtuFrame &frame : found)
+                RecordFrame(pass.traffic, frame);
+            found.clear();
         }
         // Until the time is up, and then until what had arrived by then has been read.
         if ((stopped || std::chrono::steady_clock::now() >= deadline) && waiting < ChunkSize)
@@ -161,9 +164,8 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
     for (const RtuFrame &frame : found)
         RecordFrame(pass.traffic, frame);
     pass.traffic.counts = finder.counts();
-    pass.errorsAfterFirstFrame = found.empty()
-                                     ? pass.traffic.counts.errorBytes
-                                     : pass.traffic.counts.errorBytes - errorsBeforeFrames;
+    // Without a frame before the end, errorsBeforeFrames is still 0: all errors count.
+    pass.errorsAfterFirstFrame = pass.traffic.counts.errorBytes - errorsBeforeFrames;
     passes.push_back(pass);
     return true;
 }

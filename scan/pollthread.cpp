@@ -20,11 +20,6 @@ void PollThread::SetPlan(const ScanPlan &newPlan)
     plan = newPlan;
 }
 
-const ScanPlan &PollThread::Plan() const
-{
-    return plan;
-}
-
 void PollThread::ClearSettings()
 {
     plan.speeds.clear();
@@ -164,8 +159,7 @@ void PollThread::run()
                         } else if (setup == LineSetup::Refused) {
                             // Never a probe at settings the line did not take: a device
                             // answering at what the line kept would be listed at these.
-                            if (scanEnd.refused++ == 0)
-                                scanEnd.refusedReason = port->errorString();
+                            scanEnd.noteRefused(port->errorString());
                         } else {
                             outcome =
                                 PollDevice(address, previousUnanswered ? previousRequest : nullptr);

@@ -24,7 +24,6 @@ public:
 
     // The plan, whole or piece by piece. Only while no scan runs.
     void SetPlan(const ScanPlan &plan);
-    const ScanPlan &Plan() const;
     void ClearSettings();
     void AddSpeed(int speed);
     void AddDataBits(int dataBits);

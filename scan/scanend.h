@@ -24,6 +24,12 @@ struct ScanEnd
     // first refusal.
     int refused = 0;
     QString refusedReason;
+
+    void noteRefused(const QString &why)
+    {
+        if (refused++ == 0)
+            refusedReason = why;
+    }
 };
 
 // "done", "stopped", "lost" or "not opened".

@@ -61,8 +61,8 @@ private:
     // The settings found at open, which every set-up starts from.
     SavedTermios found;
     bool dtrDropped = false;
-    int bitsPerByte = 10;
-    int speed = 9600;
+    // The settings applied last, for how long queued bytes take to leave.
+    LineSettings line;
 };
 
 bool PosixSerialPort::open(const QString &devicePath)
@@ -149,8 +149,7 @@ LineSetup PosixSerialPort::setUp(const LineSettings &settings, LineUse use)
         ioctl(fd, TIOCMBIC, &dtr);
         dtrDropped = true;
     }
-    speed = std::max(settings.speed, 1);
-    bitsPerByte = bitsPerCharacter(settings);
+    line = settings;
     return LineSetup::Applied;
 }
 
@@ -195,8 +194,8 @@ bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
         if (Clock::now() >= deadline)
             return fail(ETIMEDOUT);
         // Sleep for as long as the queued bytes take at this speed, rather than spin.
-        const long micros = std::max(100L, 1000000L * queued * bitsPerByte / speed);
-        QThread::usleep(static_cast<unsigned long>(micros));
+        const auto wait = std::max(std::chrono::microseconds(100), transmissionTime(line, queued));
+        QThread::usleep(static_cast<unsigned long>(wait.count()));
     }
     return tcdrain(fd) == 0 || fail(errno);
 }

@@ -17,17 +17,10 @@ class RawTcpSerialPort final : public RemoteSerialPort
 public:
     bool open(const QString &name) override;
     LineSetup configure(const LineSettings &settings) override;
-    bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;
 
 private:
-    void take(const unsigned char *bytes, int size) override
-    {
-        for (int i = 0; i < size; ++i)
-            received.put(bytes[i]);
-    }
-
-    LineSettings line;
+    void take(const unsigned char *bytes, int size) override { received.put(bytes, size); }
 };
 
 bool RawTcpSerialPort::open(const QString &name)
@@ -51,19 +44,9 @@ LineSetup RawTcpSerialPort::configure(const LineSettings &settings)
     return LineSetup::Refused;
 }
 
-// Only what has arrived on this side can be dropped: a raw gateway has no command to empty its
-// own buffer.
-bool RawTcpSerialPort::purgeInput()
-{
-    if (!pull())
-        return false;
-    received.clear();
-    return true;
-}
-
 bool RawTcpSerialPort::write(const unsigned char *data, int size)
 {
-    return sendRequest(data, size, line, size);
+    return sendRequest(data, size, size);
 }
 
 } // namespace

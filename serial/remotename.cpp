@@ -16,11 +16,6 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
-QString form(RemoteKind kind)
-{
-    return QLatin1String(kind == RemoteKind::Rfc2217 ? Rfc2217Form : RawTcpForm);
-}
-
 // HOST:PORT, or [IPV6]:PORT.
 bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, QString *error)
 {
@@ -30,33 +25,35 @@ bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, 
         if (close < 0)
             return fail(error, QStringLiteral("an IPv6 address needs its closing bracket, as in "
                                               "[::1]:PORT; use %1")
-                                   .arg(form(kind)));
+                                   .arg(remoteNameForm(kind)));
         remote->host = text.mid(1, close - 1);
         if (text.mid(close + 1, 1) != QLatin1String(":"))
-            return fail(error, QStringLiteral("no port after the host; use %1").arg(form(kind)));
+            return fail(error,
+                        QStringLiteral("no port after the host; use %1").arg(remoteNameForm(kind)));
         portText = text.mid(close + 2);
     } else {
         const int colon = text.lastIndexOf(QLatin1Char(':'));
         if (colon < 0)
-            return fail(error, QStringLiteral("no port after the host; use %1").arg(form(kind)));
+            return fail(error,
+                        QStringLiteral("no port after the host; use %1").arg(remoteNameForm(kind)));
         remote->host = text.left(colon);
         portText = text.mid(colon + 1);
         if (remote->host.contains(QLatin1Char(':')))
             return fail(error, QStringLiteral("an IPv6 address goes in brackets, as in "
                                               "[::1]:PORT; use %1")
-                                   .arg(form(kind)));
+                                   .arg(remoteNameForm(kind)));
     }
     if (remote->host.isEmpty())
-        return fail(error, QStringLiteral("no host; use %1").arg(form(kind)));
+        return fail(error, QStringLiteral("no host; use %1").arg(remoteNameForm(kind)));
     for (const QChar c : remote->host) {
         if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('[') || c == QLatin1Char(']'))
             return fail(error, QStringLiteral("\"%1\" is not a host name or address; use %2")
-                                   .arg(remote->host, form(kind)));
+                                   .arg(remote->host, remoteNameForm(kind)));
     }
     if (!parseStrictNumber(portText, &remote->port) || remote->port < 1 || remote->port > 65535)
         return fail(error, QStringLiteral("the port must be a number from 1 to 65535, not "
                                           "\"%1\"; use %2")
-                               .arg(portText, form(kind)));
+                               .arg(portText, remoteNameForm(kind)));
     return true;
 }
 
@@ -95,6 +92,11 @@ bool parseLine(const QString &text, LineSettings *line, QString *error)
 }
 
 } // namespace
+
+QString remoteNameForm(RemoteKind kind)
+{
+    return QLatin1String(kind == RemoteKind::Rfc2217 ? Rfc2217Form : RawTcpForm);
+}
 
 bool isRemoteName(const QString &name)
 {

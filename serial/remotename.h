@@ -31,5 +31,8 @@ bool isRemoteName(const QString &name);
 // wrong with it and which form to use.
 bool parseRemoteName(const QString &name, RemoteName *remote, QString *error);
 
+// "rfc2217://HOST:PORT" or "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS".
+QString remoteNameForm(RemoteKind kind);
+
 // Settings as a name declares them: "19200,8,E,1".
 QString lineText(const LineSettings &line);

@@ -11,11 +11,6 @@ constexpr int MaxPullBytes = 64 * 1024;
 
 } // namespace
 
-RemoteSerialPort::~RemoteSerialPort()
-{
-    connection.close();
-}
-
 bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteName *remote)
 {
     close();
@@ -23,10 +18,10 @@ bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteNam
     if (!parseRemoteName(name, remote, &why))
         return fail(why);
     if (remote->kind != kind)
-        return fail(kind == RemoteKind::Rfc2217
-                        ? QStringLiteral("not an RFC 2217 line; use rfc2217://HOST:PORT")
-                        : QStringLiteral("not a raw TCP line; use "
-                                         "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS"));
+        return fail(QStringLiteral("not %1 line; use %2")
+                        .arg(kind == RemoteKind::Rfc2217 ? QStringLiteral("an RFC 2217")
+                                                         : QStringLiteral("a raw TCP"),
+                             remoteNameForm(kind)));
     if (!connection.open(remote->host, remote->port, ConnectTimeoutMs))
         return fail(connection.errorString());
     received.clear();
@@ -59,8 +54,7 @@ bool RemoteSerialPort::send(const unsigned char *data, int size)
     return connection.send(data, size, deadline) || lose(connection.errorString());
 }
 
-bool RemoteSerialPort::sendRequest(const unsigned char *wire, int wireSize,
-                                   const LineSettings &line, int requestSize)
+bool RemoteSerialPort::sendRequest(const unsigned char *wire, int wireSize, int requestSize)
 {
     // A server that has closed the connection still lets a send through: only a look at what
     // has arrived tells.

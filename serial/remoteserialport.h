@@ -4,6 +4,8 @@
 #include "serialport.h"
 #include "tcpconnection.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 // The backends for lines behind device servers; remotename.h describes their names, which
@@ -11,13 +13,42 @@
 std::unique_ptr<SerialPort> createRfc2217SerialPort();
 std::unique_ptr<SerialPort> createRawTcpSerialPort();
 
+// What has arrived from a remote line and not been read yet. Its size is fixed, as a UART's
+// receive buffer is: bytes that arrive while it is full are lost, so no sender can make it grow.
+class ReceiveBuffer
+{
+public:
+    static constexpr int Capacity = 4096;
+
+    void put(const unsigned char *data, int size)
+    {
+        const int n = std::clamp(size, 0, Capacity - count);
+        std::memcpy(bytes + count, data, static_cast<size_t>(n));
+        count += n;
+    }
+    void put(unsigned char byte) { put(&byte, 1); }
+    int size() const { return count; }
+    void clear() { count = 0; }
+    // Moves up to maxSize bytes out, oldest first.
+    int take(unsigned char *data, int maxSize)
+    {
+        const int n = std::clamp(maxSize, 0, count);
+        std::memcpy(data, bytes, static_cast<size_t>(n));
+        std::memmove(bytes, bytes + n, static_cast<size_t>(count - n));
+        count -= n;
+        return n;
+    }
+
+private:
+    unsigned char bytes[Capacity] = {};
+    int count = 0;
+};
+
 // What both kinds of remote line share: the TCP connection to the server, the line's bytes
 // received and not read yet, and a failure that ends the connection for good.
 class RemoteSerialPort : public SerialPort
 {
 public:
-    ~RemoteSerialPort() override;
-
     bool isOpen() const override { return connection.isOpen(); }
     void close() override { connection.close(); }
     // The same set-up as configure(): no remote line marks the bytes it received with errors
@@ -26,6 +57,15 @@ public:
     LineSetup configureForListening(const LineSettings &settings) override
     {
         return configure(settings);
+    }
+    // Drops what has arrived on this side; a line with a command to empty the server's buffer
+    // sends it too.
+    bool purgeInput() override
+    {
+        if (!pull())
+            return false;
+        received.clear();
+        return true;
     }
     // A write here has left this side before write() returns, so nothing waits to be sent.
     bool purgeOutput() override { return !broken; }
@@ -49,8 +89,7 @@ protected:
     // Writes a request of requestSize bytes as it goes over the connection (wire), and returns
     // once the server's UART has sent it at the line's speed: no answer can start before, and
     // the response time-out is counted from then.
-    bool sendRequest(const unsigned char *wire, int wireSize, const LineSettings &line,
-                     int requestSize);
+    bool sendRequest(const unsigned char *wire, int wireSize, int requestSize);
 
     bool fail(const QString &why)
     {
@@ -65,6 +104,8 @@ protected:
     }
 
     TcpConnection connection;
+    // The settings of the server's line, as far as this side knows them.
+    LineSettings line;
     ReceiveBuffer received;
     QString error;
     bool broken = false;

@@ -28,8 +28,11 @@ constexpr unsigned ParityNone = 1;
 constexpr unsigned ParityOdd = 2;
 constexpr unsigned ParityEven = 3;
 
-const char RawTcpHint[] = "a raw TCP port is reached as "
-                          "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
+QString rawTcpHint()
+{
+    return QStringLiteral("a raw TCP port is reached as %1")
+        .arg(remoteNameForm(RemoteKind::RawTcp));
+}
 
 // One value of one set-up command, in RFC 2217's encoding.
 struct ComPortValue
@@ -98,7 +101,6 @@ private:
     TelnetOptions options = clientOptions();
     std::vector<unsigned char> outgoing;
     std::vector<unsigned char> answers;
-    LineSettings line;
     // What the server last confirmed for each set-up command, or NotKnown.
     static constexpr long long NotKnown = -1;
     long long confirmed[SetStopsize + 1] = {};
@@ -160,12 +162,12 @@ bool Rfc2217SerialPort::negotiate()
         if (options.localOff(telnet::ComPortOption))
             return fail(QStringLiteral("the device server refuses RFC 2217 (DONT "
                                        "COM-PORT-OPTION); %1")
-                            .arg(QLatin1String(RawTcpHint)));
+                            .arg(rawTcpHint()));
         if (Clock::now() >= deadline)
             return fail(QStringLiteral("the server does not offer RFC 2217 (no DO "
                                        "COM-PORT-OPTION within %1 s); %2")
                             .arg(NegotiationTimeoutMs / 1000.0)
-                            .arg(QLatin1String(RawTcpHint)));
+                            .arg(rawTcpHint()));
         if (!connection.waitReadable(deadline))
             return lose(connection.errorString());
     }
@@ -345,9 +347,8 @@ LineSetup Rfc2217SerialPort::setValue(const ComPortValue &asked)
 
 bool Rfc2217SerialPort::purgeInput()
 {
-    if (!pull())
+    if (!RemoteSerialPort::purgeInput())
         return false;
-    received.clear();
     if (purgeUnconfirmed)
         return true;
     const unsigned char buffer = PurgeReceiveBuffer;
@@ -367,7 +368,7 @@ bool Rfc2217SerialPort::write(const unsigned char *data, int size)
 {
     outgoing.clear();
     appendTelnetData(&outgoing, data, size);
-    return sendRequest(outgoing.data(), static_cast<int>(outgoing.size()), line, size);
+    return sendRequest(outgoing.data(), static_cast<int>(outgoing.size()), size);
 }
 
 } // namespace

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "linesettings.h"
-
 #include <QString>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
 // A client connection to a device server: connected within a bound, never blocking afterwards,
 // and with the system's reason for whatever fails. Nothing on this side listens.
@@ -45,33 +41,4 @@ private:
     static constexpr std::intptr_t NoSocket = -1;
     std::intptr_t fd = NoSocket;
     QString error;
-};
-
-// What has arrived from a remote line and not been read yet. Its size is fixed, as a UART's
-// receive buffer is: bytes that arrive while it is full are lost, so no sender can make it grow.
-class ReceiveBuffer
-{
-public:
-    static constexpr int Capacity = 4096;
-
-    void put(unsigned char byte)
-    {
-        if (count < Capacity)
-            bytes[count++] = byte;
-    }
-    int size() const { return count; }
-    void clear() { count = 0; }
-    // Moves up to maxSize bytes out, oldest first.
-    int take(unsigned char *data, int maxSize)
-    {
-        const int n = std::clamp(maxSize, 0, count);
-        std::memcpy(data, bytes, static_cast<size_t>(n));
-        std::memmove(bytes, bytes + n, static_cast<size_t>(count - n));
-        count -= n;
-        return n;
-    }
-
-private:
-    unsigned char bytes[Capacity] = {};
-    int count = 0;
 };

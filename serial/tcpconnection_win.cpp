@@ -1,3 +1,4 @@
+#include "systemmessage_win.h"
 #include "tcpconnection.h"
 
 #include <winsock2.h>
@@ -20,18 +21,6 @@ bool winsockReady()
         return WSAStartup(MAKEWORD(2, 2), &data) == 0;
     }();
     return ready;
-}
-
-QString systemMessage(int code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<int>(length))
-                                 : QStringLiteral("error %1").arg(code);
-    LocalFree(text);
-    return message.trimmed();
 }
 
 // For select(): rounded up, so a wait never ends just before its deadline and spins.

@@ -1,4 +1,5 @@
 #include "serialport.h"
+#include "systemmessage_win.h"
 
 #include <QString>
 #include <QThread>
@@ -11,19 +12,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The system's words for an error code.
-QString systemMessage(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<int>(length))
-                                 : QStringLiteral("error %1").arg(code);
-    LocalFree(text);
-    return message.trimmed();
-}
 
 class Win32SerialPort final : public SerialPort
 {
@@ -57,8 +45,8 @@ private:
 
     HANDLE handle = INVALID_HANDLE_VALUE;
     QString error;
-    int bitsPerByte = 10;
-    int speed = 9600;
+    // The settings applied last, for how long queued bytes take to leave.
+    LineSettings line;
 };
 
 bool Win32SerialPort::open(const QString &devicePath)
@@ -144,8 +132,7 @@ LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
         fail();
         return LineSetup::Failed;
     }
-    speed = std::max(settings.speed, 1);
-    bitsPerByte = bitsPerCharacter(settings);
+    line = settings;
     return LineSetup::Applied;
 }
 
@@ -175,8 +162,9 @@ bool Win32SerialPort::waitUntilSent(Clock::time_point deadline)
         if (Clock::now() >= deadline)
             return fail(systemMessage(ERROR_TIMEOUT));
         // Sleep for as long as the queued bytes take at this speed, rather than spin.
-        const long long micros = std::max(100LL, 1000000LL * status.cbOutQue * bitsPerByte / speed);
-        QThread::usleep(static_cast<unsigned long>(micros));
+        const auto wait = std::max(std::chrono::microseconds(100),
+                                   transmissionTime(line, static_cast<int>(status.cbOutQue)));
+        QThread::usleep(static_cast<unsigned long>(wait.count()));
     }
 }
 

@@ -21,17 +21,24 @@ constexpr std::chrono::milliseconds FloodTick(10);
 // Bytes written after a long stall would not have fitted on the line anyway.
 constexpr int MaxFloodChunk = 4096;
 
+// The devices of the options on a bus that matches settings as given.
+SimBus busOf(const SimOptions &options, SettingsMatching matching)
+{
+    SimBus bus(matching);
+    for (const SimDevice &device : options.devices)
+        bus.addDevice(device);
+    for (const int address : options.badCrcAddresses)
+        bus.setBadCrc(address);
+    return bus;
+}
+
 } // namespace
 
 BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
-    : options(options), line(line), bus(SettingsMatching::PseudoTerminal),
+    : options(options), line(line), bus(busOf(options, SettingsMatching::PseudoTerminal)),
       random(std::random_device{}())
 {
-    for (const SimDevice &device : options.devices)
-        bus.addDevice(device);
     bus.setEcho(options.echo);
-    for (const int address : options.badCrcAddresses)
-        bus.setBadCrc(address);
 
     if (options.floodAddress != 0) {
         // A device that keeps answering a read of one holding register nobody asked for.
@@ -49,11 +56,7 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
     if (options.masterIntervalMs > 0) {
         // The master's own view of the bus: it talks at the bus's full settings, and hears no
         // echo of itself.
-        SimBus masterBus(SettingsMatching::Full);
-        for (const SimDevice &device : options.devices)
-            masterBus.addDevice(device);
-        for (const int address : options.badCrcAddresses)
-            masterBus.setBadCrc(address);
+        const SimBus masterBus = busOf(options, SettingsMatching::Full);
         SimMaster polling =
             masterFor(options.devices, std::chrono::milliseconds(options.masterIntervalMs));
         if (options.masterAbsentAddress != 0)

@@ -28,8 +28,7 @@ void placeFrame(const QByteArray &frame, std::chrono::nanoseconds start,
             WireCharacter{start + i * character, static_cast<std::uint8_t>(frame.at(i))});
 }
 
-} // namespace
-
+// The lowest address from 1 up that none of the devices has.
 int lowestFreeAddress(const std::vector<SimDevice> &devices)
 {
     std::set<int> used;
@@ -40,6 +39,8 @@ int lowestFreeAddress(const std::vector<SimDevice> &devices)
         ++address;
     return address;
 }
+
+} // namespace
 
 SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::milliseconds interval)
 {

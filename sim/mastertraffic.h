@@ -27,9 +27,6 @@ struct SimMaster
     int absentAddress = 1;
 };
 
-// The lowest address from 1 up that none of the devices has.
-int lowestFreeAddress(const std::vector<SimDevice> &devices);
-
 // The master of a bus of these devices: at the first one's settings, polling each address once
 // in turn, in ascending order, with the lowest free address as the absent one.
 SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::milliseconds interval);

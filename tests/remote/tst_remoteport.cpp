@@ -3,8 +3,8 @@
 // notifications and pieces inside a reply, over-long subnegotiations, floods, and connections
 // that end.
 #include "fakeserver.h"
+#include "serial/remoteserialport.h"
 #include "serial/serialport.h"
-#include "serial/tcpconnection.h"
 
 #include <QtTest>
 
