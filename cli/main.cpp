@@ -16,6 +16,11 @@ int run(QCoreApplication &app, InterruptWatcher &interrupts, const ScanOptions &
         int progressFd)
 {
     Session session(options, progressFd);
+    QString error;
+    if (!session.openOutputs(&error)) {
+        std::fprintf(stderr, "varnel-scan: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &session, &Session::interrupt);
     QObject::connect(&session, &Session::finished, &app, &QCoreApplication::quit);
     session.start();

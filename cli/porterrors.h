@@ -4,6 +4,10 @@
 #include "scan/scanend.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <set>
+#include <vector>
 
 // Why a port would not open, in plain words with the system's reason; when the user lacks the
 // permission, also what to do about it.
@@ -19,6 +23,22 @@ QString lateAnswerNote(const QString &port, int count, int timeoutMs);
 
 // Combinations not probed because the line refused their settings, with the line's reason.
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);
+
+// What the guard heard on a line that should be silent, as a clause: "a master is polling this
+// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without a valid frame.
+QString guardHeardText(const LineGuard &guard);
+
+// The line was not scanned, since its guard heard traffic.
+QString heldBackMessage(const QString &port, const LineGuard &guard);
+
+// The line was scanned all the same, although its guard heard traffic.
+QString scannedDespiteTrafficNote(const QString &port, const LineGuard &guard);
+
+// One line per address that was not found but gave garbled answers, grouped by speed:
+// "ttyUSB0: 17 gave garbled answers at 9600 (8N1, 8N2) and 19200 (8N1); ...". found: the
+// addresses found at any settings, which are left out.
+QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
+                               const std::set<int> &found);
 
 // A port's run ended as it should: to its end, or stopped on request.
 bool endedWell(const ScanEnd &end);

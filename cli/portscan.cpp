@@ -1,5 +1,7 @@
 #include "portscan.h"
 
+#include <QMetaMethod>
+
 PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
     : QObject(parent), portName(port)
 {
@@ -8,6 +10,7 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
 
     // The worker emits on its own thread; these connections queue its reports to this object's
     // thread, in the order emitted, finished last.
+    connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
     connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
     connect(&worker, &PollThread::progress_update, this, &PortScan::onProgressUpdate);
     connect(&worker, &QThread::finished, this, &PortScan::onFinished);
@@ -20,6 +23,10 @@ QString PortScan::port() const
 
 void PortScan::start()
 {
+    // The worker judges each probe in words only for a listener, so connect only when one is.
+    if (isSignalConnected(QMetaMethod::fromSignal(&PortScan::probeJudged)))
+        connect(&worker, &PollThread::probeJudged, this, &PortScan::probeJudged,
+                Qt::UniqueConnection);
     worker.StartPolling(portName);
 }
 
@@ -43,10 +50,22 @@ int PortScan::probeCount() const
     return worker.TotalPolls();
 }
 
+const std::set<int> &PortScan::foundAddresses() const
+{
+    return found;
+}
+
+void PortScan::onGuardStarted()
+{
+    state.phase = PortProgress::Phase::Guarding;
+    emit progressChanged();
+}
+
 void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
                              int address)
 {
     ++state.found;
+    found.insert(address);
     emit deviceFound(FoundDevice{port, address, speed, databits, parity, stopbits});
 }
 

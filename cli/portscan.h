@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <set>
+
 // One port's scan, walked by a scan worker of its own and reported on the thread that made it.
 class PortScan : public QObject
 {
@@ -24,10 +26,14 @@ public:
     // How the scan ended; valid once ended() came.
     const ScanEnd &end() const;
     int probeCount() const;
+    // The slave addresses found so far, at any settings.
+    const std::set<int> &foundAddresses() const;
 
 signals:
     void deviceFound(const FoundDevice &device);
     void progressChanged();
+    // Only while something is connected to it.
+    void probeJudged(const ExchangeRecord &record);
     void ended();
 
 private:
@@ -35,9 +41,11 @@ private:
                        int address);
     void onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
                           int databits, int parity, int stopbits, int address);
+    void onGuardStarted();
     void onFinished();
 
     QString portName;
     PollThread worker;
     PortProgress state;
+    std::set<int> found;
 };

@@ -13,6 +13,9 @@ QString progressLine(const QString &port, int portWidth, const PortProgress &pro
     case PortProgress::Phase::Starting:
         return QStringLiteral("%1 %2  starting  time left %3")
             .arg(name, percent, formatDuration(progress.secondsLeft));
+    case PortProgress::Phase::Guarding:
+        return QStringLiteral("%1 %2  listening before scanning  time left %3")
+            .arg(name, percent, formatDuration(progress.secondsLeft));
     case PortProgress::Phase::Scanning:
         return QStringLiteral("%1 %2  %3,%4,%5,%6 address %7  time left %8  %9")
             .arg(name, percent, QString::number(progress.speed), QString::number(progress.dataBits),
@@ -21,7 +24,7 @@ QString progressLine(const QString &port, int portWidth, const PortProgress &pro
     case PortProgress::Phase::Ended:
         break;
     }
-    if (progress.end == ScanEnd::State::NotOpened)
+    if (progress.end == ScanEnd::State::NotOpened || progress.end == ScanEnd::State::HeldBack)
         return QStringLiteral("%1       %2").arg(name, scanEndWord(progress.end));
     return QStringLiteral("%1 %2  %3, %4").arg(name, percent, scanEndWord(progress.end), found);
 }

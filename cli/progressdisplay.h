@@ -11,6 +11,8 @@ struct PortProgress
     enum class Phase
     {
         Starting,
+        // Listening before the first request.
+        Guarding,
         Scanning,
         Ended
     };

@@ -136,16 +136,43 @@ const QStringList valueOptions = {
     QStringLiteral("--speeds"),   QStringLiteral("--databits"),  QStringLiteral("--parity"),
     QStringLiteral("--stopbits"), QStringLiteral("--addresses"), QStringLiteral("--function"),
     QStringLiteral("--register"), QStringLiteral("--count"),     QStringLiteral("--timeout"),
-    QStringLiteral("--format"),   QStringLiteral("--listen")};
+    QStringLiteral("--format"),   QStringLiteral("--listen"),    QStringLiteral("--guard"),
+    QStringLiteral("--trace")};
 
-// What only a scan sends, so a listener takes none of them.
-const QStringList scanOnlyOptions = {QStringLiteral("--databits"), QStringLiteral("--parity"),
-                                     QStringLiteral("--stopbits"), QStringLiteral("--addresses"),
-                                     QStringLiteral("--function"), QStringLiteral("--register"),
-                                     QStringLiteral("--count"),    QStringLiteral("--timeout")};
+// What only a scan sends, or does before and while it sends, so a listener takes none of them.
+const QStringList scanOnlyOptions = {
+    QStringLiteral("--databits"),  QStringLiteral("--parity"),   QStringLiteral("--stopbits"),
+    QStringLiteral("--addresses"), QStringLiteral("--function"), QStringLiteral("--register"),
+    QStringLiteral("--count"),     QStringLiteral("--timeout"),  QStringLiteral("--guard"),
+    QStringLiteral("--force"),     QStringLiteral("--trace")};
 
-const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--help"),
-                                 QStringLiteral("--version")};
+const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--force"),
+                                 QStringLiteral("--help"), QStringLiteral("--version")};
+
+// The guard's seconds, whole or with up to three decimals, 0 to 600, in milliseconds.
+bool parseGuard(const QString &option, const QString &text, int *milliseconds, QString *error)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    int seconds = 0;
+    int thousandths = 0;
+    const bool wellFormed =
+        parseStrictNumber(whole, &seconds) &&
+        (point < 0 ||
+         (!fraction.isEmpty() && fraction.size() <= 3 &&
+          parseStrictNumber(fraction.leftJustified(3, QLatin1Char('0')), &thousandths)));
+    if (!wellFormed) {
+        *error = QStringLiteral("%1: '%2' is not a number of seconds").arg(option, text);
+        return false;
+    }
+    if (seconds > 600 || (seconds == 600 && thousandths > 0)) {
+        *error = QStringLiteral("%1: %2 is out of range (0 to 600)").arg(option, text);
+        return false;
+    }
+    *milliseconds = seconds * 1000 + thousandths;
+    return true;
+}
 
 bool applyValue(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
@@ -179,6 +206,16 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
         return parseBounded(option, value, 1, 10000, &options->plan.responseTimeout, error);
     if (option == QLatin1String("--listen"))
         return parseBounded(option, value, 1, 600, &options->listenSeconds, error);
+    if (option == QLatin1String("--guard"))
+        return parseGuard(option, value, &options->plan.guardMs, error);
+    if (option == QLatin1String("--trace")) {
+        if (value.isEmpty()) {
+            *error = QStringLiteral("%1: no file given (- for standard error)").arg(option);
+            return false;
+        }
+        options->tracePath = value;
+        return true;
+    }
     return parseFormat(option, value, &options->format, error);
 }
 
@@ -240,8 +277,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (flagOptions.contains(option)) {
                 if (equals >= 0)
                     return usageError(QStringLiteral("%1: takes no value").arg(option));
-                // --help and --version were answered above; what is left is --quiet.
-                options.quiet = true;
+                // --help and --version were answered above; what is left is --quiet or --force.
+                if (option == QLatin1String("--force"))
+                    options.plan.scanDespiteTraffic = true;
+                else
+                    options.quiet = true;
+                given << option;
                 continue;
             }
             if (!valueOptions.contains(option))
@@ -329,17 +370,34 @@ QString helpText()
         "  --count N          number of coils or registers, 1 to 255 (default 2)\n"
         "  --timeout MS       response time-out in milliseconds, 1 to 10000 (default 1000)\n"
         "\n"
+        "Before the first request (a scan collides with a master polling the line):\n"
+        "  --guard SECONDS    listen SECONDS (default 1; 0 to 600 with decimals, 0 turns\n"
+        "                     it off) at the first settings of the lists that\n"
+        "                     the line takes, sending nothing; when valid Modbus frames,\n"
+        "                     or more than a stray byte or two, are heard, the line is\n"
+        "                     not scanned (exit status 3). A master polling less often\n"
+        "                     than SECONDS needs a longer guard\n"
+        "  --force            scan a line all the same when its guard heard traffic\n"
+        "\n"
         "Output:\n"
         "  --format FORMAT    text, csv or json (default text). text and csv print each\n"
         "                     device the moment it is found; json prints one array at\n"
         "                     the end\n"
-        "  --quiet            no progress on stderr (default: progress is shown when\n"
-        "                     stderr is a terminal)\n"
+        "  --quiet            no progress and no notes on stderr (default: progress is\n"
+        "                     shown when stderr is a terminal)\n"
+        "  --trace FILE       a line per probe to FILE (- for stderr): seconds since the\n"
+        "                     start, port, settings, address, the bytes sent and those\n"
+        "                     that came back in hex, and the verdict: answer,\n"
+        "                     exception NN, late answer credited to ADDRESS, echo,\n"
+        "                     garbled, silent, or refused (nothing sent)\n"
         "  --help             show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"
         "  ttyUSB0: 17 (9600,8,none,1)\n"
+        "An address not found that gave garbled answers (a bad CRC, a wrong length or\n"
+        "address, characters with UART errors) is named on stderr with the settings\n"
+        "where it did, in every format, unless --quiet.\n"
         "\n"
         "Listening to a live bus (a master already polls it; nothing is ever sent, and\n"
         "DTR and RTS are left as they are):\n"
@@ -368,6 +426,7 @@ QString helpText()
         "\n"
         "Exit status: 0 every port was scanned (or listened to) to its end, found or\n"
         "not; 1 a port could not be opened or was lost (the other ports go on); 2 usage\n"
-        "error; 130 stopped by SIGINT or SIGTERM (what was found or heard so far is\n"
-        "printed).\n");
+        "error; 3 the guard heard traffic on a port, which was not scanned (the other\n"
+        "ports go on); 130 stopped by SIGINT or SIGTERM (what was found or heard so far\n"
+        "is printed). With several ports: 130, else 1, else 3, else 0.\n");
 }

@@ -4,17 +4,26 @@
 #include "portscan.h"
 
 ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject *parent)
-    : Session(progressFd, parent), options(scanOptions)
+    : Session(progressFd, parent), options(scanOptions),
+      trace([this](const QString &line) { console.note(line); })
 {
     for (const QString &port : options.ports) {
         auto *scan = new PortScan(port, options.plan, this);
         connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
+        if (!options.tracePath.isEmpty())
+            connect(scan, &PortScan::probeJudged, this,
+                    [this, port](const ExchangeRecord &record) { trace.write(port, record); });
         connect(scan, &PortScan::progressChanged, &console, &Console::progressChanged);
         connect(scan, &PortScan::ended, this, [this, scan] { onScanEnded(scan); });
         addRun({port, [scan] { scan->start(); }, [scan] { scan->requestStop(); },
                 [scan]() -> const ScanEnd & { return scan->end(); },
                 [scan](int width) { return progressLine(scan->port(), width, scan->progress()); }});
     }
+}
+
+bool ScanSession::openOutputs(QString *error)
+{
+    return options.tracePath.isEmpty() || trace.open(options.tracePath, error);
 }
 
 void ScanSession::begin()
@@ -43,8 +52,18 @@ void ScanSession::onScanEnded(const PortScan *scan)
 {
     const ScanEnd &end = scan->end();
     reportEnd(console, scan->port(), end, scan->probeCount());
-    if (end.lateAnswers > 0 && !options.quiet)
-        console.note(lateAnswerNote(scan->port(), end.lateAnswers, options.plan.responseTimeout));
+    if (end.state == ScanEnd::State::HeldBack)
+        console.note(heldBackMessage(scan->port(), end.guard));
+    else if (end.guard.busy())
+        console.note(scannedDespiteTrafficNote(scan->port(), end.guard));
+    if (!options.quiet) {
+        if (end.lateAnswers > 0)
+            console.note(
+                lateAnswerNote(scan->port(), end.lateAnswers, options.plan.responseTimeout));
+        for (const QString &note :
+             garbledAnswerNotes(scan->port(), end.garbled, scan->foundAddresses()))
+            console.note(note);
+    }
     runEnded();
 }
 

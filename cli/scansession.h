@@ -1,5 +1,6 @@
 #pragma once
 
+#include "probetrace.h"
 #include "resultformat.h"
 #include "scanoptions.h"
 #include "session.h"
@@ -17,6 +18,9 @@ class ScanSession : public Session
 public:
     ScanSession(const ScanOptions &options, int progressFd, QObject *parent = nullptr);
 
+    // The trace the options ask for.
+    bool openOutputs(QString *error) override;
+
 private:
     void begin() override;
     void lastEnded() override;
@@ -25,4 +29,5 @@ private:
 
     ScanOptions options;
     std::vector<FoundDevice> found;
+    ProbeTrace trace;
 };

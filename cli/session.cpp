@@ -44,6 +44,10 @@ int Session::exitStatus() const
         if (!endedWell(run.end()))
             return 1;
     }
+    for (const PortRun &run : runs) {
+        if (run.end().state == ScanEnd::State::HeldBack)
+            return 3;
+    }
     return 0;
 }
 

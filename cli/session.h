@@ -16,10 +16,18 @@ class Session : public QObject
     Q_OBJECT
 
 public:
+    // Opens what the run writes to beside the console; false with *error when it cannot be
+    // written. Before start().
+    virtual bool openOutputs(QString *error)
+    {
+        Q_UNUSED(error)
+        return true;
+    }
     void start();
     // Every run ends at once; what each found or heard is still written.
     void interrupt();
-    // 0 every port's run went to its end, 1 a port not opened or lost, 130 interrupted.
+    // 130 interrupted; else 1 a port not opened or lost; else 3 a port held back because its
+    // guard heard traffic; else 0.
     int exitStatus() const;
 
 signals:

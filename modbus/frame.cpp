@@ -77,6 +77,7 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
 {
     WaitingBytesJudgement judgement;
     if (length >= RequestSize && std::memcmp(bytes, request, RequestSize) == 0) {
+        judgement.echo = true;
         bytes += RequestSize;
         length -= RequestSize;
     }
@@ -91,21 +92,11 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
                 return judgement;
         }
     }
+    if (length == 0)
+        return judgement;
     judgement.answered = AnswersRequest(request, bytes, length, readFunction, registerCount);
+    judgement.garbled = !judgement.answered;
+    if (judgement.answered && length == ExceptionReplySize)
+        judgement.exceptionCode = bytes[2];
     return judgement;
-}
-
-bool WaitingCountPlausible(int waiting, bool previousPossible, int readFunction, int registerCount)
-{
-    const int normal = NormalReplyLength(readFunction, registerCount);
-    for (const int echo : {0, RequestSize}) {
-        for (const int late : {0, ExceptionReplySize, normal}) {
-            if (late > 0 && !previousPossible)
-                continue;
-            const int own = waiting - echo - late;
-            if (ReplyLengthAcceptable(own, readFunction, registerCount) || (late > 0 && own == 0))
-                return true;
-        }
-    }
-    return false;
 }

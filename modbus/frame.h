@@ -37,19 +37,22 @@ struct WaitingBytesJudgement
 {
     // This probe's request was answered.
     bool answered = false;
+    // The answer was an exception with this code; 0 for a normal reply, or no answer.
+    int exceptionCode = 0;
     // The probe before, at the same line settings and with the same query, was answered only now.
     bool previousAnswered = false;
+    // The bytes began with the line's own echo of the request.
+    bool echo = false;
+    // Bytes that answer nothing asked: a damaged reply, one from another address, a device at
+    // settings near the line's whose characters arrive with errors (read as 0), or noise.
+    bool garbled = false;
 };
 
 // Judges the bytes found waiting after a request, in the order a line delivers them: first
 // perhaps the line's own echo of the request (no answer), then perhaps a late answer to
 // previousRequest (null when the probe before had other settings or there was none), then this
-// request's answer. Anything else, or anything more, is no answer.
+// request's answer. Anything else, or anything more, is no answer and is garbled.
 WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
                                         const unsigned char *previousRequest,
                                         const unsigned char *bytes, int length, int readFunction,
                                         int registerCount);
-
-// The count of waiting bytes could hold what JudgeWaitingBytes accepts. Any other count is not
-// worth reading.
-bool WaitingCountPlausible(int waiting, bool previousPossible, int readFunction, int registerCount);

@@ -1,6 +1,6 @@
 #include "listenthread.h"
 
-#include "serial/errormarks.h"
+#include "linelistening.h"
 
 #include <chrono>
 
@@ -8,10 +8,6 @@ namespace {
 
 const int Parities[] = {EvenParity, OddParity, NoParity};
 constexpr int ParityPasses = 3;
-
-// Bytes arrive in the kernel's buffer meanwhile; a few thousand a second at the fastest rates.
-constexpr std::chrono::milliseconds ReadInterval(20);
-constexpr int ChunkSize = 4096;
 
 } // namespace
 
@@ -121,51 +117,11 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
     // What arrived before, at other settings, is not this pass's to judge.
     if (!port->purgeInput())
         return false;
-
-    FrameFinder finder;
-    ErrorMarkDecoder marks;
-    std::vector<RtuFrame> found;
-    std::uint64_t errorsBeforeFrames = 0;
-    unsigned char chunk[ChunkSize];
-    std::uint8_t bytes[ChunkSize + 1];
-    bool flags[ChunkSize + 1];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    bool stopped = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (!stopped && left.count() > 0)
-            stopped = stopRequested.waitFor(std::min(left, ReadInterval));
-        const int waiting = port->bytesWaiting();
-        if (waiting < 0)
-            return false;
-        if (waiting > 0) {
-            const int received = port->read(chunk, std::min(waiting, ChunkSize));
-            if (received < 0)
-                return false;
-            const std::size_t decoded =
-                marks.decode(chunk, static_cast<std::size_t>(received), bytes, flags);
-            const bool before = finder.counts().frames == 0;
-            finder.feed(bytes, parityChecked ? flags : nullptr, decoded, found);
-            if (before && finder.counts().frames > 0)
-                errorsBeforeFrames = finder.counts().errorBytes;
-            // A pass may last minutes of a busy bus: what a frame says is kept, not the frame.
-            for (const RtuFrame &frame : found)
-                RecordFrame(pass.traffic, frame);
-            found.clear();
-        }
-        // Until the time is up, and then until what had arrived by then has been read.
-        if ((stopped || std::chrono::steady_clock::now() >= deadline) && waiting < ChunkSize)
-            break;
-    }
-    const std::size_t last = marks.finish(bytes, flags);
-    finder.feed(bytes, parityChecked ? flags : nullptr, last, found);
-    finder.finish(found);
-    for (const RtuFrame &frame : found)
-        RecordFrame(pass.traffic, frame);
-    pass.traffic.counts = finder.counts();
-    // Without a frame before the end, errorsBeforeFrames is still 0: all errors count.
-    pass.errorsAfterFirstFrame = pass.traffic.counts.errorBytes - errorsBeforeFrames;
+    ListenedTraffic heard;
+    if (!listenToLine(*port, std::chrono::seconds(seconds), parityChecked, stopRequested, &heard))
+        return false;
+    pass.traffic = std::move(heard.traffic);
+    pass.errorsAfterFirstFrame = heard.errorsAfterFirstFrame;
     passes.push_back(pass);
     return true;
 }

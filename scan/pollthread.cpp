@@ -1,12 +1,18 @@
 #include "pollthread.h"
 
+#include "lineguard.h"
 #include "receivereply.h"
+
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
-PollThread::PollThread() = default;
+PollThread::PollThread()
+{
+    qRegisterMetaType<ExchangeRecord>();
+}
 
 PollThread::~PollThread()
 {
@@ -133,6 +139,7 @@ void PollThread::run()
     const std::lock_guard<std::mutex> running(runLock);
     const int total = TotalPolls();
     scanEnd = ScanEnd();
+    probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
         port = createSerialPort(portName);
@@ -142,12 +149,15 @@ void PollThread::run()
         emit comport_error_open(portName);
         return;
     }
+    if (!GuardLine())
+        return;
 
     int count = 0;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
             for (const int parity : plan.parities) {
                 for (const int stopBits : plan.stopBits) {
+                    const LineSettings settings{speed, dataBits, parity, stopBits};
                     // A late answer counts only for the probe just before, at these settings.
                     bool previousUnanswered = false;
                     int previousAddress = 0;
@@ -168,14 +178,19 @@ void PollThread::run()
                             ReportLost();
                             return;
                         }
-                        if (outcome.previousAnswered) {
+                        const WaitingBytesJudgement &judgement = outcome.judgement;
+                        if (judgement.garbled)
+                            scanEnd.noteGarbled(address, settings);
+                        if (probesTraced)
+                            ReportProbe(settings, address, setup, outcome, previousAddress);
+                        if (judgement.previousAnswered) {
                             ++scanEnd.lateAnswers;
                             emit found_device(portName, speed, dataBits, parity, stopBits,
                                               previousAddress);
                         }
-                        if (outcome.answered)
+                        if (judgement.answered)
                             emit found_device(portName, speed, dataBits, parity, stopBits, address);
-                        previousUnanswered = setup == LineSetup::Applied && !outcome.answered;
+                        previousUnanswered = setup == LineSetup::Applied && !judgement.answered;
                         previousAddress = address;
                         if (previousUnanswered)
                             std::memcpy(previousRequest, request, RequestSize);
@@ -196,6 +211,27 @@ void PollThread::run()
         }
     }
     port->close();
+}
+
+bool PollThread::GuardLine()
+{
+    if (plan.guardMs <= 0)
+        return true;
+    emit guardStarted(plan.guardMs);
+    if (!guardLine(*port, plan, std::chrono::milliseconds(plan.guardMs), stopRequested,
+                   &scanEnd.guard)) {
+        ReportLost();
+        return false;
+    }
+    if (stopRequested.raised()) {
+        scanEnd.state = ScanEnd::State::Stopped;
+    } else if (scanEnd.guard.busy() && !plan.scanDespiteTraffic) {
+        scanEnd.state = ScanEnd::State::HeldBack;
+    } else {
+        return true;
+    }
+    port->close();
+    return false;
 }
 
 bool PollThread::OpenPort(const QString &devicePath)
@@ -222,6 +258,7 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char
     port->purgeInput();
 
     ProbeOutcome outcome;
+    sentAt = std::chrono::steady_clock::now();
     if (!port->write(request, RequestSize)) {
         outcome.lost = true;
         return outcome;
@@ -233,9 +270,45 @@ PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char
     const ReceivedReply reply =
         ReceiveReply(*port, request, previous, receiveArea, plan.readFunction, plan.registerCount);
     outcome.lost = reply.portFailed;
-    outcome.answered = reply.judgement.answered;
-    outcome.previousAnswered = reply.judgement.previousAnswered;
+    outcome.judgement = reply.judgement;
+    outcome.received = std::max(reply.received, 0);
+    outcome.unread = std::max(reply.waiting - outcome.received, 0);
     return outcome;
+}
+
+void PollThread::ReportProbe(const LineSettings &settings, int address, LineSetup setup,
+                             const ProbeOutcome &outcome, int previousAddress)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    const WaitingBytesJudgement &judgement = outcome.judgement;
+    ExchangeRecord record;
+    record.settings = settings;
+    record.address = address;
+    if (setup == LineSetup::Applied) {
+        record.sentAt = sentAt;
+        record.request = QByteArray(reinterpret_cast<const char *>(request), RequestSize);
+        record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), outcome.received);
+    } else {
+        record.sentAt = std::chrono::steady_clock::now();
+        record.refusal = port->errorString();
+    }
+    record.unreadBytes = outcome.unread;
+    record.echo = judgement.echo;
+    record.exceptionCode = judgement.exceptionCode;
+    record.lateAnswerFor = judgement.previousAnswered ? previousAddress : 0;
+    if (setup != LineSetup::Applied)
+        record.verdict = Verdict::Refused;
+    else if (judgement.answered)
+        record.verdict = judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
+    else if (judgement.garbled)
+        record.verdict = Verdict::Garbled;
+    else if (judgement.previousAnswered)
+        record.verdict = Verdict::LateAnswer;
+    else if (judgement.echo)
+        record.verdict = Verdict::Echo;
+    else
+        record.verdict = Verdict::Silent;
+    emit probeJudged(record);
 }
 
 void PollThread::ReportLost()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchangerecord.h"
 #include "modbus/frame.h"
 #include "scanend.h"
 #include "scanplan.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -64,6 +66,11 @@ signals:
                       int address);
     // The port stopped taking requests (an unplugged adapter); the scan has ended.
     void comport_error_lost(QString comPort);
+    // The line is listened to before the first request, for this long.
+    void guardStarted(int milliseconds);
+    // A probe is over, or was not made because the line refused its settings. Emitted only
+    // while something is connected to it, before the probe's found_device and progress_update.
+    void probeJudged(const ExchangeRecord &record);
 
 protected:
     void run() override;
@@ -73,18 +80,25 @@ private:
     {
         // The port failed: an unplugged adapter must not pass for an empty bus.
         bool lost = false;
-        bool answered = false;
-        // The probe before this one, at the same settings, was answered during this one's wait.
-        bool previousAnswered = false;
+        // What the bytes waiting after the request say; the probe before, at the same settings,
+        // may have been answered during this one's wait.
+        WaitingBytesJudgement judgement;
+        int received = 0;
+        int unread = 0;
     };
 
     bool OpenPort(const QString &devicePath);
+    // Listens before the first request when the plan asks for it. false when the scan must
+    // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
+    bool GuardLine();
     LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
     // previousRequest: the request of the probe just before, at the same settings and still
     // unanswered, or null.
     ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
+    void ReportProbe(const LineSettings &settings, int address, LineSetup setup,
+                     const ProbeOutcome &outcome, int previousAddress);
 
     ScanPlan plan;
     QString portName;
@@ -95,6 +109,10 @@ private:
     // sees all the run wrote, however the thread's end was learnt of.
     mutable std::mutex runLock;
     ScanEnd scanEnd;
+
+    // Set when a scan starts: probes are reported one by one only to a listener.
+    bool probesTraced = false;
+    std::chrono::steady_clock::time_point sentAt;
 
     // Fixed areas of the probe, so a probe allocates nothing.
     unsigned char request[RequestSize] = {};

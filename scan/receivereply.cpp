@@ -10,19 +10,24 @@ ReceivedReply ReceiveReply(SerialPort &port, const unsigned char *request,
                            int registerCount)
 {
     ReceivedReply reply;
-    const int waiting = port.bytesWaiting();
-    if (waiting < 0) {
+    reply.waiting = port.bytesWaiting();
+    if (reply.waiting < 0) {
         reply.portFailed = true;
         return reply;
     }
-    if (!WaitingCountPlausible(waiting, previousRequest != nullptr, readFunction, registerCount))
+    if (reply.waiting == 0)
         return reply;
-    const int received = port.read(receiveArea, std::min(waiting, ReceiveAreaSize));
-    if (received < 0) {
+    reply.received = port.read(receiveArea, std::min(reply.waiting, ReceiveAreaSize));
+    if (reply.received < 0) {
         reply.portFailed = true;
         return reply;
     }
-    reply.judgement = JudgeWaitingBytes(request, previousRequest, receiveArea, received,
+    // The area holds an echo and the two longest answers: more than that is never an answer.
+    if (reply.received < reply.waiting) {
+        reply.judgement.garbled = true;
+        return reply;
+    }
+    reply.judgement = JudgeWaitingBytes(request, previousRequest, receiveArea, reply.received,
                                         readFunction, registerCount);
     return reply;
 }

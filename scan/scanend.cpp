@@ -11,6 +11,24 @@ QString scanEndWord(ScanEnd::State state)
         return QStringLiteral("lost");
     case ScanEnd::State::NotOpened:
         return QStringLiteral("not opened");
+    case ScanEnd::State::HeldBack:
+        return QStringLiteral("held back");
     }
     return QString();
+}
+
+void ScanEnd::noteGarbled(int address, const LineSettings &settings)
+{
+    // A plan visits each address at each setting once in a row, so a repeat is the last entry.
+    if (!garbled.empty()) {
+        GarbledAnswers &last = garbled.back();
+        if (last.address == address && last.settings.speed == settings.speed &&
+            last.settings.dataBits == settings.dataBits &&
+            last.settings.parity == settings.parity &&
+            last.settings.stopBits == settings.stopBits) {
+            ++last.probes;
+            return;
+        }
+    }
+    garbled.push_back({address, settings, 1});
 }

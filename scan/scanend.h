@@ -1,6 +1,20 @@
 #pragma once
 
+#include "lineguard.h"
+#include "serial/linesettings.h"
+
 #include <QString>
+
+#include <vector>
+
+// Probes of one address at one setting whose waiting bytes were neither an answer nor the
+// line's echo: a device may be there at settings near these, or the line is disturbed.
+struct GarbledAnswers
+{
+    int address = 0;
+    LineSettings settings;
+    int probes = 0;
+};
 
 // How a scan ended, with what the results alone cannot tell.
 struct ScanEnd
@@ -12,7 +26,9 @@ struct ScanEnd
         Stopped,
         // The port failed during the scan, as an unplugged adapter does.
         Lost,
-        NotOpened
+        NotOpened,
+        // The guard heard traffic on the line, so nothing was sent.
+        HeldBack
     };
 
     State state = State::Done;
@@ -24,13 +40,18 @@ struct ScanEnd
     // first refusal.
     int refused = 0;
     QString refusedReason;
+    // Every address and setting that gave garbled answers, in the order probed.
+    std::vector<GarbledAnswers> garbled;
+    // What listening before the scan heard.
+    LineGuard guard;
 
     void noteRefused(const QString &why)
     {
         if (refused++ == 0)
             refusedReason = why;
     }
+    void noteGarbled(int address, const LineSettings &settings);
 };
 
-// "done", "stopped", "lost" or "not opened".
+// "done", "stopped", "lost", "not opened" or "held back".
 QString scanEndWord(ScanEnd::State state);

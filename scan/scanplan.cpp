@@ -9,7 +9,7 @@ int ScanPlan::probeCount() const
 
 unsigned int ScanPlan::estimatedSeconds() const
 {
-    return probeSeconds(probeCount(), responseTimeout);
+    return static_cast<unsigned int>(probeCount() * responseTimeout + guardMs) / 1000;
 }
 
 unsigned int probeSeconds(int probes, int responseTimeout)

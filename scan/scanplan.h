@@ -17,10 +17,16 @@ struct ScanPlan
     int registerCount = 0;
     // Milliseconds every probe waits for a reply.
     int responseTimeout = 1000;
+    // Milliseconds to listen before the first request, so that a line a master polls is not
+    // scanned by surprise; 0 sends at once.
+    int guardMs = 0;
+    // Scan a line whose guard heard traffic all the same.
+    bool scanDespiteTraffic = false;
 
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;
-    // Every probe waits its whole time-out, so this is what the scan takes, not a guess.
+    // Every probe waits its whole time-out, so this, with the guard's listening, is what the
+    // scan takes, not a guess.
     unsigned int estimatedSeconds() const;
 };
 

@@ -158,7 +158,7 @@ BusAnswer SimBus::answer(const LineSettings &line, const QByteArray &frame) cons
 {
     BusAnswer answer;
     if (echo && !frame.isEmpty())
-        answer.push_back(Delivery{std::chrono::microseconds(0), frame});
+        answer.push_back(Delivery{std::chrono::microseconds(0), frame, true});
     const QByteArray bytes = reply(line, frame);
     if (!bytes.isEmpty()) {
         // The device thinks, then its reply takes its time on the wire before the last byte

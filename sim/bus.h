@@ -62,6 +62,9 @@ struct Delivery
 {
     std::chrono::microseconds after{0};
     QByteArray bytes;
+    // The line handing the master's own frame back as it goes out: nothing a device sends
+    // later can come before it.
+    bool echo = false;
 };
 // Everything the line carries back after one frame, in order; empty for silence.
 using BusAnswer = std::vector<Delivery>;

@@ -8,7 +8,8 @@
 #include <deque>
 
 // Bytes on their way back to the master, each becoming readable when the bus said it would.
-// A line delivers in order: nothing overtakes what was sent before it.
+// A line delivers in order: nothing overtakes what was sent before it, but for the line's echo
+// of a frame, which comes as the frame goes out.
 class ReplyQueue
 {
 public:

@@ -44,6 +44,8 @@ class TestCliOptions : public QObject
 private slots:
     void validPlans_data();
     void validPlans();
+    void guardAndTrace_data();
+    void guardAndTrace();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion_data();
@@ -100,6 +102,39 @@ void TestCliOptions::validPlans()
     QCOMPARE(commandLine.error, QString());
     QCOMPARE(commandLine.action, CommandLine::Action::Scan);
     QCOMPARE(summary(commandLine.options), plan);
+}
+
+// Listening before the scan, in milliseconds, scanning despite traffic, and the trace's file.
+void TestCliOptions::guardAndTrace_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("guardMs");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("trace");
+
+    QTest::newRow("defaults") << QStringList{"p"} << 1000 << false << "";
+    QTest::newRow("off") << QStringList{"--guard", "0", "p"} << 0 << false << "";
+    QTest::newRow("decimals") << QStringList{"--guard=2.5", "p"} << 2500 << false << "";
+    QTest::newRow("thousandths") << QStringList{"--guard", "0.025", "p"} << 25 << false << "";
+    QTest::newRow("longest") << QStringList{"--guard", "600", "p"} << 600000 << false << "";
+    QTest::newRow("forced, traced to stderr")
+        << QStringList{"--force", "--trace", "-", "p"} << 1000 << true << "-";
+    QTest::newRow("traced to a file")
+        << QStringList{"--trace=/tmp/t", "p"} << 1000 << false << "/tmp/t";
+}
+
+void TestCliOptions::guardAndTrace()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, guardMs);
+    QFETCH(bool, force);
+    QFETCH(QString, trace);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.error, QString());
+    QCOMPARE(commandLine.options.plan.guardMs, guardMs);
+    QCOMPARE(commandLine.options.plan.scanDespiteTraffic, force);
+    QCOMPARE(commandLine.options.tracePath, trace);
 }
 
 void TestCliOptions::usageErrors_data()
@@ -184,6 +219,28 @@ void TestCliOptions::usageErrors_data()
         << QStringList{"--listen", "2", "--parity", "even", "p"}
         << "--parity: a listener sends nothing, so it takes no --parity (with --listen, only "
            "--speeds, --format and --quiet)";
+    QTest::newRow("listen with a guard")
+        << QStringList{"--listen", "2", "--guard", "1", "p"}
+        << "--guard: a listener sends nothing, so it takes no --guard (with --listen, only "
+           "--speeds, --format and --quiet)";
+    QTest::newRow("listen with a trace")
+        << QStringList{"--trace", "-", "--listen", "2", "p"}
+        << "--trace: a listener sends nothing, so it takes no --trace (with --listen, only "
+           "--speeds, --format and --quiet)";
+    QTest::newRow("guard too long")
+        << QStringList{"--guard", "600.5", "p"} << "--guard: 600.5 is out of range (0 to 600)";
+    QTest::newRow("guard negative")
+        << QStringList{"--guard", "-1", "p"} << "--guard: '-1' is not a number of seconds";
+    QTest::newRow("guard without decimals after the point")
+        << QStringList{"--guard", "1.", "p"} << "--guard: '1.' is not a number of seconds";
+    QTest::newRow("guard with four decimals")
+        << QStringList{"--guard", "0.0001", "p"} << "--guard: '0.0001' is not a number of seconds";
+    QTest::newRow("guard in words")
+        << QStringList{"--guard", "one", "p"} << "--guard: 'one' is not a number of seconds";
+    QTest::newRow("trace without a file")
+        << QStringList{"--trace=", "p"} << "--trace: no file given (- for standard error)";
+    QTest::newRow("force with a value")
+        << QStringList{"--force=1", "p"} << "--force: takes no value";
     QTest::newRow("listen too long")
         << QStringList{"--listen", "601", "p"} << "--listen: 601 is out of range (1 to 600)";
     QTest::newRow("raw gateway without its line")

@@ -3,6 +3,7 @@
 #include "cli/listenformat.h"
 #include "cli/porterrors.h"
 #include "cli/portlisten.h"
+#include "cli/probetrace.h"
 #include "cli/progressdisplay.h"
 #include "cli/resultformat.h"
 #include "scan/timeformat.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PortProgress)
+Q_DECLARE_METATYPE(std::vector<GarbledAnswers>)
 
 class TestCliOutput : public QObject
 {
@@ -28,6 +30,11 @@ private slots:
     void progressLines();
     void listenProgressBeforeFirstPass();
     void openFailure();
+    void garbledAnswerNotes_data();
+    void garbledAnswerNotes();
+    void traceLines_data();
+    void traceLines();
+    void guardMessages();
     void listenReports();
     void silentLineReports();
 };
@@ -201,6 +208,112 @@ void TestCliOutput::openFailure()
              QStringLiteral("cannot open port ttyNoSuch7 (/dev/ttyNoSuch7): No such file"));
     QCOMPARE(openFailureMessage(QStringLiteral("/dev/pts/999"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port /dev/pts/999: No such file"));
+}
+
+void TestCliOutput::garbledAnswerNotes_data()
+{
+    QTest::addColumn<std::vector<GarbledAnswers>>("garbled");
+    QTest::addColumn<QString>("notes");
+
+    const QString tail = "; a device may be there at settings not tried, or the line is disturbed "
+                         "(termination, bias, a second master)";
+    const LineSettings n1{9600, 8, NoParity, OneStopBit};
+    const LineSettings n2{9600, 8, NoParity, TwoStopBits};
+    const LineSettings e1{9600, 7, EvenParity, OneStopBit};
+    const LineSettings fast{19200, 8, NoParity, OneStopBit};
+    const LineSettings faster{38400, 8, OddParity, TwoStopBits};
+    QTest::newRow("one setting") << std::vector<GarbledAnswers>{{17, n1, 1}}
+                                 << "ttyUSB0: 17 gave garbled answers at 9600 (8N1)" + tail;
+    QTest::newRow("formats grouped by speed, twice asked once named")
+        << std::vector<GarbledAnswers>{{17, n1, 2}, {17, n2, 1}, {17, fast, 1}}
+        << "ttyUSB0: 17 gave garbled answers at 9600 (8N1, 8N2) and 19200 (8N1)" + tail;
+    QTest::newRow("three speeds")
+        << std::vector<GarbledAnswers>{{4, e1, 1}, {4, fast, 1}, {4, faster, 1}}
+        << "ttyUSB0: 4 gave garbled answers at 9600 (7E1), 19200 (8N1) and 38400 (8O2)" + tail;
+    QTest::newRow("a line per address, ascending, the found one left out")
+        << std::vector<GarbledAnswers>{{9, n1, 1}, {5, n1, 1}, {30, n1, 1}, {9, fast, 1}}
+        << "ttyUSB0: 9 gave garbled answers at 9600 (8N1) and 19200 (8N1)" + tail +
+               "\nttyUSB0: 30 gave garbled answers at 9600 (8N1)" + tail;
+    QTest::newRow("nothing garbled") << std::vector<GarbledAnswers>{} << "";
+}
+
+void TestCliOutput::garbledAnswerNotes()
+{
+    QFETCH(std::vector<GarbledAnswers>, garbled);
+    QFETCH(QString, notes);
+    // Address 5 was found at some setting: its garbled answers are no news.
+    QCOMPARE(::garbledAnswerNotes("ttyUSB0", garbled, {5}).join('\n'), notes);
+}
+
+void TestCliOutput::traceLines_data()
+{
+    using Verdict = ExchangeRecord::Verdict;
+    QTest::addColumn<ExchangeRecord>("record");
+    QTest::addColumn<QString>("line");
+
+    ExchangeRecord base;
+    base.settings = {19200, 8, EvenParity, TwoStopBits};
+    base.address = 17;
+    base.request = QByteArray::fromHex("110300010002975b");
+    const QString where = "12.345 ttyUSB0 19200,8,even,2 17 sent 11 03 00 01 00 02 97 5b, got ";
+
+    ExchangeRecord exception = base;
+    exception.reply = QByteArray::fromHex("118302c134");
+    exception.verdict = Verdict::Exception;
+    exception.exceptionCode = 2;
+    QTest::newRow("exception") << exception << where + "11 83 02 c1 34: exception 02";
+    ExchangeRecord silent = base;
+    QTest::newRow("silent") << silent << where + "nothing: silent";
+    ExchangeRecord garbled = base;
+    garbled.reply = QByteArray::fromHex("0000ff");
+    garbled.unreadBytes = 4000;
+    garbled.verdict = Verdict::Garbled;
+    QTest::newRow("garbled, more than was read")
+        << garbled << where + "00 00 ff (and 4000 more bytes, not read): garbled";
+    ExchangeRecord late = base;
+    late.reply = QByteArray::fromHex("1003040000000000");
+    late.verdict = Verdict::Answer;
+    late.lateAnswerFor = 16;
+    QTest::newRow("late answer, then its own")
+        << late << where + "10 03 04 00 00 00 00 00: late answer credited to 16, then answer";
+    ExchangeRecord refused = base;
+    refused.request.clear();
+    refused.verdict = Verdict::Refused;
+    refused.refusal = "the gateway's line is fixed at 9600,8,N,1";
+    QTest::newRow("refused")
+        << refused
+        << "12.345 ttyUSB0 19200,8,even,2 17 sent nothing: refused (the gateway's line is "
+           "fixed at 9600,8,N,1)";
+}
+
+void TestCliOutput::traceLines()
+{
+    QFETCH(ExchangeRecord, record);
+    QFETCH(QString, line);
+    QCOMPARE(probeTraceLine(12.3454, "ttyUSB0", record), line);
+}
+
+void TestCliOutput::guardMessages()
+{
+    LineGuard frames;
+    frames.heard = LineGuard::Heard::Frames;
+    frames.settings = {19200, 8, NoParity, OneStopBit};
+    frames.addresses = {3, 5, 17};
+    QCOMPARE(heldBackMessage("ttyUSB0", frames),
+             QString("ttyUSB0: a master is polling this line (frames at 19200 baud to 3, 5, 17); a "
+                     "scan would collide with it: use --listen, or --force to scan anyway"));
+    LineGuard bytes;
+    bytes.heard = LineGuard::Heard::Bytes;
+    bytes.settings = {9600, 8, NoParity, OneStopBit};
+    bytes.strayBytes = 1;
+    QCOMPARE(guardHeardText(bytes),
+             QString("1 byte heard at 9600 baud on a line that should be silent, and no valid "
+                     "frame (a master at other settings, or noise)"));
+    bytes.strayBytes = 40;
+    QCOMPARE(scannedDespiteTrafficNote("ttyUSB0", bytes),
+             QString("ttyUSB0: 40 bytes heard at 9600 baud on a line that should be silent, and no "
+                     "valid frame (a master at other settings, or noise); scanned anyway "
+                     "(--force), so answers may have collided with it"));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The real varnel-scan program against real varnel-sim buses on pseudo-terminals: found devices
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
+#include "support/frames.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -96,6 +97,13 @@ QStringList resultLines(const QString &format, const QString &out)
     return results;
 }
 
+// "c1 34": the CRC of frame bytes written in hex, as a trace shows it.
+QString crcHex(const QString &hex)
+{
+    const QByteArray frame = QByteArray::fromHex(hex.toLatin1());
+    return QString::fromLatin1(withCrc(frame).right(2).toHex(' '));
+}
+
 // Whether the process has put its own handler on SIGINT yet: until then a SIGINT would kill it
 // the default way, which is not what the test is about.
 QString systemReason(int errorNumber)
@@ -122,6 +130,12 @@ private slots:
     void interruptEndsTheWaitAtOnce();
     void lateAnswerNote_data();
     void lateAnswerNote();
+    void guardHoldsBackALiveLine_data();
+    void guardHoldsBackALiveLine();
+    void guardForced();
+    void garbledAnswers_data();
+    void garbledAnswers();
+    void trace();
     void remoteLines();
     void listenFindsTheBus();
     void listenToASilentLine();
@@ -335,6 +349,144 @@ void TestCliScan::lateAnswerNote()
     QCOMPARE(run.err, quiet ? QString() : note);
 }
 
+// A master polls the line: the scan listens first, hears it and sends nothing. Heard at the
+// master's own speed its frames are named; heard at another speed they are only bytes, which a
+// line nobody polls does not carry either.
+void TestCliScan::guardHoldsBackALiveLine_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("frames") << "19200"
+                            << "a master is polling this line (frames at 19200 baud to 1, 3, 5, "
+                               "17)";
+    QTest::newRow("bytes") << "9600"
+                           << " heard at 9600 baud on a line that should be silent, and no "
+                              "valid frame (a master at other settings, or noise)";
+}
+
+void TestCliScan::guardHoldsBackALiveLine()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, heard);
+
+    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1", "--device",
+                    "5@19200,8,N,1", "--device", "17@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    SimProcess quietLine({"--log", "--device", "4@19200,8,N,1"});
+    QVERIFY(!quietLine.path().isEmpty());
+
+    const ScanRun run = runScan(fastScan + QStringList{"--speeds", speed, "--addresses", "1-5",
+                                                       sim.path(), quietLine.path()});
+    QCOMPARE(run.exitCode, 3);
+    // The quiet line beside it is scanned as ever.
+    QCOMPARE(run.out, speed == "19200" ? quietLine.path() + ": 4 (19200,8,none,1)\n" : QString());
+    const QString message = run.err.split('\n').filter(sim.path() + ": ").value(0);
+    QVERIFY2(message.contains(heard), qPrintable(run.err));
+    QVERIFY2(message.endsWith("; a scan would collide with it: use --listen, or --force to scan "
+                              "anyway"),
+             qPrintable(run.err));
+    if (speed == "19200")
+        QCOMPARE(message, sim.path() + ": " + heard +
+                              "; a scan would collide with it: use --listen, or --force to scan "
+                              "anyway");
+    // Not a byte from the scanner reached the live line; the quiet one had its five requests.
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(quietLine.stop(), 0);
+    QCOMPARE(sim.errorOutput().count("frame "), 0);
+    QCOMPARE(quietLine.errorOutput().count("frame "), 5);
+}
+
+// --force scans a live line all the same, and says what its guard heard.
+void TestCliScan::guardForced()
+{
+    SimProcess sim({"--log", "--master", "200", "--device", "3@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run = runScan(
+        fastScan + QStringList{"--force", "--speeds", "19200", "--addresses", "1-4", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith(sim.path() + ": a master is polling this line (frames at 19200 "
+                                             "baud to "),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains("; scanned anyway (--force), so answers may have collided with it\n"),
+             qPrintable(run.err));
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.errorOutput().count("frame "), 4);
+}
+
+void TestCliScan::garbledAnswers_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("noted") << false;
+    QTest::newRow("quiet") << true;
+}
+
+// A device whose answers arrive damaged is not listed, but named on stderr with the settings
+// where it answered; a device that is found is not named, whatever else it did.
+void TestCliScan::garbledAnswers()
+{
+    QFETCH(bool, quiet);
+    SimProcess sim({"--device", "5@9600,8,N,1", "--device", "17@9600,8,N,2", "--bad-crc", "17",
+                    "--device", "18@19200,8,N,1", "--bad-crc", "18"});
+    QVERIFY(!sim.path().isEmpty());
+    QStringList arguments =
+        fastScan + QStringList{"--format", "json",        "--speeds", "9600,19200", "--stopbits",
+                               "1,2",      "--addresses", "4-18",     sim.path()};
+    if (quiet)
+        arguments.prepend("--quiet");
+    const ScanRun run = runScan(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(resultLines("json", run.out), QStringList{sim.path() + ": 5 (9600,8,none,1)"});
+    const QString tail = "; a device may be there at settings not tried, or the line is disturbed "
+                         "(termination, bias, a second master)\n";
+    QCOMPARE(run.err, quiet ? QString()
+                            : sim.path() + ": 17 gave garbled answers at 9600 (8N2)" + tail +
+                                  sim.path() + ": 18 gave garbled answers at 19200 (8N1)" + tail);
+}
+
+// A line per probe: its exact request, what came back byte for byte, and the verdict. The line
+// echoes every request; address 17 answers only during the probe of 18, and 20 answers with an
+// exception.
+void TestCliScan::trace()
+{
+    SimProcess sim({"--echo", "--device", "16@9600,8,N,1", "--device", "17@9600,8,N,1:700"});
+    QVERIFY(!sim.path().isEmpty());
+    QTemporaryDir directory;
+    const QString file = directory.filePath("trace.txt");
+    const ScanRun run = runScan({"--timeout", "500", "--addresses", "15-18", "--register", "1000",
+                                 "--trace", file, sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QFile traced(file);
+    QVERIFY(traced.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromLocal8Bit(traced.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+
+    // Requests for registers 1000 and 1001; 16's map ends at 999, so it answers exception 02.
+    const QString request15 = "0f 03 03 e8 00 02 " + crcHex("0f 03 03 e8 00 02");
+    const QString request16 = "10 03 03 e8 00 02 " + crcHex("10 03 03 e8 00 02");
+    const QString request17 = "11 03 03 e8 00 02 " + crcHex("11 03 03 e8 00 02");
+    const QString request18 = "12 03 03 e8 00 02 " + crcHex("12 03 03 e8 00 02");
+    const QString exception16 = "10 83 02 " + crcHex("10 83 02");
+    const QRegularExpression time("^\\d+\\.\\d{3} ");
+    for (const QString &line : lines)
+        QVERIFY2(time.match(line).hasMatch(), qPrintable(line));
+    const QString where = " " + sim.path() + " 9600,8,none,1 ";
+    QVERIFY2(lines[0].endsWith(where + "15 sent " + request15 + ", got " + request15 + ": echo"),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith(where + "16 sent " + request16 + ", got " + request16 + " " +
+                               exception16 + ": echo, then exception 02"),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].endsWith(where + "17 sent " + request17 + ", got " + request17 + ": echo"),
+             qPrintable(lines[2]));
+    QVERIFY2(
+        lines[3].contains(where + "18 sent " + request18 + ", got " + request18 + " 11 83 02 "),
+        qPrintable(lines[3]));
+    QVERIFY2(lines[3].endsWith(": echo, then late answer credited to 17"), qPrintable(lines[3]));
+    QCOMPARE(run.out,
+             sim.path() + ": 16 (9600,8,none,1)\n" + sim.path() + ": 17 (9600,8,none,1)\n");
+}
+
 // Lines behind a real device server (ser2net in front of varnel-sim): over RFC 2217 every
 // setting is tried, the odd speeds too; a raw gateway is probed at its declared line only, and
 // the rest is skipped without a byte sent, and said.
@@ -516,7 +668,10 @@ void TestCliScan::progressOnTerminal()
     }
     const QString text = QString::fromLocal8Bit(shown);
     QVERIFY2(text.contains("\x1b["), qPrintable(text));
-    QVERIFY2(text.contains(sim.path() + "   0%  starting  time left 00:00:00"), qPrintable(text));
+    // The second of listening before the first request is part of the time left.
+    QVERIFY2(text.contains(sim.path() + "   0%  starting  time left 00:00:01"), qPrintable(text));
+    QVERIFY2(text.contains(sim.path() + "   0%  listening before scanning  time left 00:00:01"),
+             qPrintable(text));
     QVERIFY2(text.contains(sim.path() + " 100%  done, found 1"), qPrintable(text));
 }
 
@@ -529,7 +684,7 @@ void TestCliScan::helpAndVersion()
     const QStringList lines = help.out.split(QLatin1Char('\n'));
     for (const char *option :
          {"--speeds", "--databits", "--parity", "--stopbits", "--addresses", "--function",
-          "--register", "--count", "--timeout", "--format", "--quiet"}) {
+          "--register", "--count", "--timeout", "--guard", "--format", "--quiet"}) {
         const int first =
             lines.indexOf(QRegularExpression(QStringLiteral("^  %1\\b.*").arg(option)));
         QVERIFY2(first >= 0, option);

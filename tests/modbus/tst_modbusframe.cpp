@@ -41,6 +41,22 @@ bool accepted(const QByteArray &sent, const QByteArray &waiting, int function, i
     return judge(sent, QByteArray(), waiting, function, count).answered;
 }
 
+QString verdictWords(const WaitingBytesJudgement &judgement)
+{
+    QStringList words;
+    if (judgement.echo)
+        words << "echo";
+    if (judgement.answered && judgement.exceptionCode != 0)
+        words << QString("exception %1").arg(judgement.exceptionCode);
+    else if (judgement.answered)
+        words << "answer";
+    if (judgement.garbled)
+        words << "garbled";
+    if (words.isEmpty())
+        words << "nothing";
+    return words.join(", ");
+}
+
 } // namespace
 
 class TestModbusFrame : public QObject
@@ -120,47 +136,55 @@ private slots:
         QVERIFY(!ReplyLengthAcceptable(0, function, count));
     }
 
+    // What the waiting bytes say, in a word: "answer", "exception N", "echo", "garbled" or
+    // "nothing", with "echo, " before what follows an echo.
     void acceptance_data()
     {
         QTest::addColumn<int>("function");
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("waiting");
-        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("verdict");
 
         const QByteArray sent = request(1, 3, 1, 2);
         const QByteArray reply = QByteArray::fromHex("0103040000000 0FA33");
         QByteArray badCrc = reply;
         badCrc[8] = char(badCrc[8] ^ 0x01);
-        QTest::newRow("normal reply") << 3 << 2 << reply << true;
-        QTest::newRow("exception reply") << 3 << 2 << QByteArray::fromHex("018302C0F1") << true;
+        QTest::newRow("normal reply") << 3 << 2 << reply << "answer";
+        QTest::newRow("exception reply")
+            << 3 << 2 << QByteArray::fromHex("018302C0F1") << "exception 2";
         QTest::newRow("exception to coils")
-            << 1 << 8 << withCrc(QByteArray("\x01\x81\x02", 3)) << true;
+            << 1 << 8 << withCrc(QByteArray("\x01\x81\x02", 3)) << "exception 2";
         QTest::newRow("exception to another function")
-            << 1 << 8 << QByteArray::fromHex("018302C0F1") << false;
+            << 1 << 8 << QByteArray::fromHex("018302C0F1") << "garbled";
         QTest::newRow("exception from another slave")
-            << 3 << 2 << withCrc(QByteArray("\x02\x83\x02", 3)) << false;
-        QTest::newRow("other slave") << 3 << 2 << normalReply(9, 3, 4) << false;
-        QTest::newRow("other function") << 3 << 2 << normalReply(1, 4, 4) << false;
-        QTest::newRow("other slave and function") << 3 << 2 << normalReply(9, 4, 4) << false;
+            << 3 << 2 << withCrc(QByteArray("\x02\x83\x02", 3)) << "garbled";
+        QTest::newRow("other slave") << 3 << 2 << normalReply(9, 3, 4) << "garbled";
+        QTest::newRow("other function") << 3 << 2 << normalReply(1, 4, 4) << "garbled";
+        QTest::newRow("other slave and function") << 3 << 2 << normalReply(9, 4, 4) << "garbled";
         QTest::newRow("byte count not the quantity's")
-            << 3 << 2 << withCrc(QByteArray::fromHex("01030300000000")) << false;
-        QTest::newRow("bad crc") << 3 << 2 << badCrc << false;
-        QTest::newRow("one byte too many") << 3 << 2 << reply + '\0' << false;
-        QTest::newRow("one byte short") << 3 << 2 << reply.left(8) << false;
-        QTest::newRow("nothing") << 3 << 2 << QByteArray() << false;
-        QTest::newRow("echo alone") << 3 << 2 << sent << false;
-        QTest::newRow("echo then reply") << 3 << 2 << sent + reply << true;
+            << 3 << 2 << withCrc(QByteArray::fromHex("01030300000000")) << "garbled";
+        QTest::newRow("bad crc") << 3 << 2 << badCrc << "garbled";
+        QTest::newRow("one byte too many") << 3 << 2 << reply + '\0' << "garbled";
+        QTest::newRow("one byte short") << 3 << 2 << reply.left(8) << "garbled";
+        // A reply whose characters had UART errors: the line reads each such byte as 0.
+        QTest::newRow("bytes read as 0") << 3 << 2 << QByteArray(9, '\0') << "garbled";
+        QTest::newRow("nothing") << 3 << 2 << QByteArray() << "nothing";
+        QTest::newRow("echo alone") << 3 << 2 << sent << "echo";
+        QTest::newRow("echo then reply") << 3 << 2 << sent + reply << "echo, answer";
         QTest::newRow("echo then exception")
-            << 3 << 2 << sent + QByteArray::fromHex("018302C0F1") << true;
-        QTest::newRow("echo then bad crc") << 3 << 2 << sent + badCrc << false;
-        QTest::newRow("echo then other slave") << 3 << 2 << sent + normalReply(2, 3, 4) << false;
-        QTest::newRow("coils: bytes for the bits") << 1 << 9 << normalReply(1, 1, 2) << true;
+            << 3 << 2 << sent + QByteArray::fromHex("018302C0F1") << "echo, exception 2";
+        QTest::newRow("echo then bad crc") << 3 << 2 << sent + badCrc << "echo, garbled";
+        QTest::newRow("echo then other slave")
+            << 3 << 2 << sent + normalReply(2, 3, 4) << "echo, garbled";
+        QTest::newRow("coils: bytes for the bits") << 1 << 9 << normalReply(1, 1, 2) << "answer";
         // 255 registers need a byte count of 510, which no frame can carry: only an exception
         // answers such a read.
-        QTest::newRow("byte count that cannot be") << 3 << 255 << normalReply(1, 3, 510) << false;
+        QTest::newRow("byte count that cannot be")
+            << 3 << 255 << normalReply(1, 3, 510) << "garbled";
         QTest::newRow("exception to an impossible quantity")
-            << 3 << 255 << request(1, 3, 1, 255) + withCrc(QByteArray("\x01\x83\x03", 3)) << true;
-        QTest::newRow("flood") << 3 << 2 << QByteArray(4000, '\x55') << false;
+            << 3 << 255 << request(1, 3, 1, 255) + withCrc(QByteArray("\x01\x83\x03", 3))
+            << "echo, exception 3";
+        QTest::newRow("flood") << 3 << 2 << QByteArray(4000, '\x55') << "garbled";
     }
 
     void acceptance()
@@ -168,11 +192,11 @@ private slots:
         QFETCH(int, function);
         QFETCH(int, count);
         QFETCH(QByteArray, waiting);
-        QFETCH(bool, answer);
+        QFETCH(QString, verdict);
         const QByteArray sent = request(1, function, 1, count);
-        QCOMPARE(accepted(sent, waiting, function, count), answer);
-        if (answer)
-            QVERIFY(WaitingCountPlausible(waiting.size(), false, function, count));
+        const WaitingBytesJudgement judgement = judge(sent, QByteArray(), waiting, function, count);
+        QCOMPARE(verdictWords(judgement), verdict);
+        QVERIFY(!judgement.previousAnswered);
     }
 
     // A slow device answers during the next probe's wait: its reply counts for itself, and only
@@ -183,27 +207,29 @@ private slots:
         QTest::addColumn<QByteArray>("waiting");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("previousAnswered");
+        QTest::addColumn<bool>("garbled");
 
         const QByteArray sent = request(18, 3, 1, 2);
         const QByteArray own = normalReply(18, 3, 4);
         const QByteArray late = normalReply(17, 3, 4);
         const QByteArray lateException = withCrc(QByteArray("\x11\x83\x03", 3));
-        QTest::newRow("late reply alone") << true << late << false << true;
-        QTest::newRow("late exception alone") << true << lateException << false << true;
-        QTest::newRow("late reply then own") << true << late + own << true << true;
-        QTest::newRow("echo, late reply, own") << true << sent + late + own << true << true;
-        QTest::newRow("echo then late reply") << true << sent + late << false << true;
-        QTest::newRow("own reply only") << true << own << true << false;
+        QTest::newRow("late reply alone") << true << late << false << true << false;
+        QTest::newRow("late exception alone") << true << lateException << false << true << false;
+        QTest::newRow("late reply then own") << true << late + own << true << true << false;
+        QTest::newRow("echo, late reply, own")
+            << true << sent + late + own << true << true << false;
+        QTest::newRow("echo then late reply") << true << sent + late << false << true << false;
+        QTest::newRow("own reply only") << true << own << true << false << false;
         QTest::newRow("late reply from two probes back")
-            << true << normalReply(16, 3, 4) << false << false;
-        QTest::newRow("late reply at other settings") << false << late << false << false;
+            << true << normalReply(16, 3, 4) << false << false << true;
+        QTest::newRow("late reply at other settings") << false << late << false << false << true;
         QTest::newRow("late reply, other settings, then own")
-            << false << late + own << false << false;
-        QTest::newRow("own reply then late reply") << true << own + late << false << false;
+            << false << late + own << false << false << true;
+        QTest::newRow("own reply then late reply") << true << own + late << false << false << true;
         QTest::newRow("late reply to another function")
-            << true << normalReply(17, 4, 4) << false << false;
+            << true << normalReply(17, 4, 4) << false << false << true;
         QTest::newRow("late reply then garbage")
-            << true << late + QByteArray(5, '\x11') << false << true;
+            << true << late + QByteArray(5, '\x11') << false << true << true;
     }
 
     void lateAnswers()
@@ -212,13 +238,13 @@ private slots:
         QFETCH(QByteArray, waiting);
         QFETCH(bool, answered);
         QFETCH(bool, previousAnswered);
+        QFETCH(bool, garbled);
         const QByteArray previous = previousAtSameSettings ? request(17, 3, 1, 2) : QByteArray();
         const WaitingBytesJudgement judgement =
             judge(request(18, 3, 1, 2), previous, waiting, 3, 2);
         QCOMPARE(judgement.answered, answered);
         QCOMPARE(judgement.previousAnswered, previousAnswered);
-        if (answered || previousAnswered)
-            QVERIFY(WaitingCountPlausible(waiting.size(), previousAtSameSettings, 3, 2));
+        QCOMPARE(judgement.garbled, garbled);
     }
 
     // Coils 17 to 24 make the request as long as a normal reply: its echo alone must not count.

@@ -2,6 +2,7 @@
 // probe's exact conversation with the port.
 #include "scan/pollthread.h"
 #include "sim/bus.h"
+#include "sim/mastertraffic.h"
 #include "support/frames.h"
 #include "support/scanrecorder.h"
 #include "support/simport.h"
@@ -283,28 +284,29 @@ private slots:
         QVERIFY(!worker.isRunning());
     }
 
-    // What a probe makes of the bytes the line carries back; reads only what could be an answer.
+    // What a probe makes of the bytes the line carries back. It reads all that is waiting, so it
+    // can be shown, but never more than the receive area holds.
     void replyAcceptance_data()
     {
         QTest::addColumn<QByteArray>("lineReply");
         QTest::addColumn<bool>("echo");
         QTest::addColumn<bool>("found");
-        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("readSize");
 
         const QByteArray reply = QByteArray::fromHex("01 03 04 00 00 00 00 FA 33");
         QByteArray badCrc = reply;
         badCrc[7] = char(0xFB);
-        QTest::newRow("normal") << reply << false << true << true;
-        QTest::newRow("exception")
-            << QByteArray::fromHex("01 83 02 C0 F1") << false << true << true;
-        QTest::newRow("bad crc") << badCrc << false << false << true;
-        QTest::newRow("one byte too many") << reply + 'x' << false << false << false;
-        QTest::newRow("nothing") << QByteArray() << false << false << false;
-        QTest::newRow("echo alone") << QByteArray() << true << false << false;
-        QTest::newRow("echo then reply") << reply << true << true << true;
-        QTest::newRow("echo then bad crc") << badCrc << true << false << true;
-        QTest::newRow("flood") << QByteArray(5000, '\xAA') << false << false << false;
-        QTest::newRow("echo then flood") << QByteArray(5000, '\xAA') << true << false << false;
+        QTest::newRow("normal") << reply << false << true << 9;
+        QTest::newRow("exception") << QByteArray::fromHex("01 83 02 C0 F1") << false << true << 5;
+        QTest::newRow("bad crc") << badCrc << false << false << 9;
+        QTest::newRow("one byte too many") << reply + 'x' << false << false << 10;
+        QTest::newRow("nothing") << QByteArray() << false << false << 0;
+        QTest::newRow("echo alone") << QByteArray() << true << false << 8;
+        QTest::newRow("echo then reply") << reply << true << true << 17;
+        QTest::newRow("echo then bad crc") << badCrc << true << false << 17;
+        QTest::newRow("flood") << QByteArray(5000, '\xAA') << false << false << ReceiveAreaSize;
+        QTest::newRow("echo then flood")
+            << QByteArray(5000, '\xAA') << true << false << ReceiveAreaSize;
     }
 
     void replyAcceptance()
@@ -312,7 +314,7 @@ private slots:
         QFETCH(QByteArray, lineReply);
         QFETCH(bool, echo);
         QFETCH(bool, found);
-        QFETCH(bool, read);
+        QFETCH(int, readSize);
         PollThread worker;
         SimPort *port = givePort(worker, sameBytesBack(lineReply, echo));
         ScanRecorder recorder(worker);
@@ -321,7 +323,115 @@ private slots:
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(!recorder.events.filter("found").isEmpty(), found);
-        QCOMPARE(!matching(port->calls(), "read").isEmpty(), read);
+        QCOMPARE(matching(port->calls(), "read"),
+                 readSize > 0 ? QStringList{QString("read %1").arg(readSize)} : QStringList());
+    }
+
+    // Every probe, answered or not, made or refused, in its own words: what went out, what
+    // came back byte for byte, and what was made of it.
+    void probeRecords()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        port->refuseSpeed(19200);
+        QList<ExchangeRecord> records;
+        connect(&worker, &PollThread::probeJudged, this,
+                [&](const ExchangeRecord &record) { records << record; });
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600, 19200}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100});
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(records.size(), 4);
+        using Verdict = ExchangeRecord::Verdict;
+        QCOMPARE(records[0].verdict, Verdict::Answer);
+        QCOMPARE(records[0].request, QByteArray::fromHex("0103000100 0295CB"));
+        QCOMPARE(records[0].reply, withCrc(QByteArray::fromHex("0103040001 0002")));
+        QCOMPARE(records[1].verdict, Verdict::Silent);
+        QCOMPARE(records[1].address, 2);
+        QCOMPARE(records[1].reply, QByteArray());
+        for (const ExchangeRecord &refused : {records[2], records[3]}) {
+            QCOMPARE(refused.verdict, Verdict::Refused);
+            QCOMPARE(refused.settings.speed, 19200);
+            QCOMPARE(refused.request, QByteArray());
+            QVERIFY(!refused.refusal.isEmpty());
+        }
+    }
+
+    // A device whose answers arrive damaged is no find, but the scan keeps where it answered.
+    void garbledAnswersKept()
+    {
+        PollThread worker;
+        SimBus bus = busWith({{3, {9600, 8, 0, 0}}, {5, {9600, 8, 0, 2}}});
+        bus.setBadCrc(5);
+        givePort(worker, bus.responder());
+        ScanRecorder recorder(worker);
+        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, {3, 4, 5}, 3, 1, 2, 100});
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, QList<int>{3});
+        const std::vector<GarbledAnswers> &garbled = worker.LastScanEnd().garbled;
+        QCOMPARE(garbled.size(), std::size_t(1));
+        QCOMPARE(garbled[0].address, 5);
+        QCOMPARE(garbled[0].settings.stopBits, int(TwoStopBits));
+        QCOMPARE(garbled[0].probes, 1);
+    }
+
+    // A master polls the line: the scan listens first and sends nothing, unless told to scan
+    // all the same; a quiet line is listened to and then scanned.
+    void guard_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::addColumn<bool>("despiteTraffic");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<QString>("end");
+
+        QTest::newRow("live line held back") << true << false << 0 << "held back";
+        QTest::newRow("live line scanned anyway") << true << true << 2 << "done";
+        QTest::newRow("quiet line") << false << false << 2 << "done";
+    }
+
+    void guard()
+    {
+        QFETCH(bool, master);
+        QFETCH(bool, despiteTraffic);
+        QFETCH(int, writes);
+        QFETCH(QString, end);
+
+        std::vector<SimDevice> devices{{3, {19200, 8, 0, 0}}, {5, {19200, 8, 0, 0}}};
+        SimBus bus = busWith({devices[0], devices[1]});
+        auto line = master ? std::make_unique<SimPort>(
+                                 bus.responder(),
+                                 MasterTraffic(masterFor(devices, std::chrono::milliseconds(20)),
+                                               bus.responder()))
+                           : std::make_unique<SimPort>(bus.responder());
+        SimPort *port = line.get();
+        PollThread worker;
+        worker.SetSerialPort(std::move(line));
+        QList<int> guardStarted;
+        connect(&worker, &PollThread::guardStarted, this,
+                [&](int milliseconds) { guardStarted << milliseconds; });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{19200}, {8}, {0}, {0}, {3, 4}, 3, 1, 2, 50};
+        plan.guardMs = 300;
+        plan.scanDespiteTraffic = despiteTraffic;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(guardStarted, QList<int>{300});
+        QCOMPARE(matching(port->calls(), "write").size(), writes);
+        const ScanEnd &scanEnd = worker.LastScanEnd();
+        QCOMPARE(scanEndWord(scanEnd.state), end);
+        // Listened to at the plan's first settings, before anything was sent.
+        const QStringList calls = port->calls();
+        QCOMPARE(calls.value(1), QString("configureForListening 19200,8,0,0"));
+        if (master) {
+            QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Frames);
+            QCOMPARE(scanEnd.guard.settings.speed, 19200);
+            QVERIFY(scanEnd.guard.addresses.size() >= 2);
+        } else {
+            QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Nothing);
+            QCOMPARE(recorder.foundAddresses, QList<int>{3});
+        }
     }
 
     // The longest reply a byte count can describe (127 registers), after the line's echo.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "serial/linesettings.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+#include <chrono>
+
+// What one request on a line came to, byte for byte: the stuff of a trace that a technician
+// sends to a colleague or a vendor when a device is not found.
+struct ExchangeRecord
+{
+    enum class Verdict
+    {
+        // The request was answered normally.
+        Answer,
+        // The request was answered with an exception (exceptionCode).
+        Exception,
+        // Only an answer to the request before came back (see lateAnswerFor).
+        LateAnswer,
+        // Only the line's own echo of the request came back.
+        Echo,
+        // Bytes came back that answer nothing asked.
+        Garbled,
+        Silent,
+        // The line refused the settings: nothing was sent.
+        Refused
+    };
+
+    // When the request went out.
+    std::chrono::steady_clock::time_point sentAt;
+    LineSettings settings;
+    int address = 0;
+    QByteArray request;
+    // What came back, as far as it was read.
+    QByteArray reply;
+    // Bytes that were waiting beyond what was read: more than any answer.
+    int unreadBytes = 0;
+    Verdict verdict = Verdict::Silent;
+    int exceptionCode = 0;
+    // For a refusal: the line's reason.
+    QString refusal;
+    // The line's echo of the request came first.
+    bool echo = false;
+    // An answer to the request before, at these settings, came back during this one and was
+    // credited to this address; 0 for none.
+    int lateAnswerFor = 0;
+};
+
+Q_DECLARE_METATYPE(ExchangeRecord)
