@@ -52,7 +52,8 @@ measure() {
 row() { printf '| %-54s | %12s | %-16s |\n' "$1" "$2" "$3"; }
 
 start_sim line1
-plan=(--speeds 9600 --stopbits 1,2 --addresses "1-$half" --timeout "$timeout_ms" --quiet)
+# Without the guard's listening before the first request: it has a figure of its own below.
+plan=(--speeds 9600 --stopbits 1,2 --addresses "1-$half" --timeout "$timeout_ms" --guard 0 --quiet)
 
 echo
 echo "Varnel benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d), $probes probes at ${timeout_ms} ms"
@@ -84,7 +85,7 @@ row "four lines / one line" "$(awk -v a="$wall4" -v b="$wall1" 'BEGIN { printf "
 row "devices found on four lines" "$found4" "8"
 
 # 3. mbpoll (libmodbus) polling the same addresses at the same time-out, once each.
-oneplan=(--speeds 9600 --stopbits 1 --addresses "1-$half" --timeout "$timeout_ms" --quiet)
+oneplan=(--speeds 9600 --stopbits 1 --addresses "1-$half" --timeout "$timeout_ms" --guard 0 --quiet)
 read -r vwall _ < <(measure "$scan" "${oneplan[@]}" "$line1")
 vfound=$(wc -l <"$work/last.out")
 mtimeout=$(awk -v t="$timeout_ms" 'BEGIN { printf "%.2f", t / 1000 }')
@@ -95,8 +96,16 @@ row "varnel-scan, $half addresses (s), found" "$vwall, $vfound" ""
 row "mbpoll, same addresses (s), found" "$mwall, $mfound" ""
 row "varnel-scan / mbpoll wall time" "$(awk -v a="$vwall" -v b="$mwall" 'BEGIN { printf "%.3f", a / b }')" ""
 
+# The guard's cost: the same scan with its default second of listening first, against none.
+# Target: the guard's own second and nothing more.
+read -r gwall _ < <(measure "$scan" "${plan[@]}" --guard 1 "$line1")
+read -r g0wall _ < <(measure "$scan" "${plan[@]}" "$line1")
+row "scan with the default guard (s)" "$gwall" ""
+row "the same, --guard 0 (s)" "$g0wall" ""
+row "the guard's cost (s)" "$(awk -v a="$gwall" -v b="$g0wall" 'BEGIN { printf "%.3f", a - b }')" "1 s + nothing"
+
 # 4. How soon SIGINT ends a scan whose probe waits a 10 s time-out; the result is still printed.
-"$scan" --timeout 10000 --addresses 5-9 --quiet "$line1" >"$work/stop.out" 2>/dev/null &
+"$scan" --timeout 10000 --addresses 5-9 --guard 0 --quiet "$line1" >"$work/stop.out" 2>/dev/null &
 scan_pid=$!
 sleep 0.5
 sent=$(date +%s%N)

@@ -1,3 +1,4 @@
+#include "lineopening.h"
 #include "serialport.h"
 #include "termios2_linux.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class PosixSerialPort final : public SerialPort
+class PosixSerialPort final : public SerialPort, private LineOpening
 {
 public:
     ~PosixSerialPort() override { close(); }
@@ -45,6 +46,17 @@ public:
     QString errorString() const override { return error; }
 
 private:
+    bool openDevice(const QString &devicePath) override;
+    bool holdExclusively() override;
+    bool makeRaw() override
+    {
+        const int result = makeLineRaw(fd);
+        return result == 0 || fail(result);
+    }
+    bool discardQueuedOutput() override { return check(tcflush(fd, TCOFLUSH)); }
+    bool keepSettings() override;
+    void closeDevice() override;
+
     bool fail(int errorNumber)
     {
         error = QString::fromLocal8Bit(std::strerror(errorNumber));
@@ -68,42 +80,52 @@ private:
 bool PosixSerialPort::open(const QString &devicePath)
 {
     close();
-    // Non-blocking: neither the open nor a read may wait for modem lines or for data.
-    const int handle = ::open(QFile::encodeName(devicePath).constData(),
-                              O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return fail(errno);
-    if (!isatty(handle)) {
-        ::close(handle);
-        return fail(ENOTTY);
-    }
-    // Two holders would read each other's replies: refuse a second one, in this process (flock)
-    // and in any other (TIOCEXCL).
-    if (flock(handle, LOCK_EX | LOCK_NB) < 0) {
-        const int reason = errno == EWOULDBLOCK ? EBUSY : errno;
-        ::close(handle);
-        return fail(reason);
-    }
-    if (ioctl(handle, TIOCEXCL) < 0) {
-        const int reason = errno;
-        ::close(handle);
-        return fail(reason);
-    }
-    const int saved = saveLineSettings(handle, &found);
-    if (saved != 0) {
-        ::close(handle);
-        return fail(saved);
-    }
-    fd = handle;
+    if (!openLine(*this, devicePath))
+        return false;
     error.clear();
     dtrDropped = false;
+    return true;
+}
+
+bool PosixSerialPort::openDevice(const QString &devicePath)
+{
+    // Non-blocking: neither the open nor a read may wait for modem lines or for data.
+    fd = ::open(QFile::encodeName(devicePath).constData(),
+                O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    if (!isatty(fd)) {
+        closeDevice();
+        return fail(ENOTTY);
+    }
     struct stat status
     {
     };
     // Unix98 pseudo-terminal slaves have majors 136 to 143.
     pseudoTerminal =
-        fstat(handle, &status) == 0 && major(status.st_rdev) >= 136 && major(status.st_rdev) <= 143;
+        fstat(fd, &status) == 0 && major(status.st_rdev) >= 136 && major(status.st_rdev) <= 143;
     return true;
+}
+
+bool PosixSerialPort::holdExclusively()
+{
+    // Two holders would read each other's replies: refuse a second one, in this process (flock)
+    // and in any other (TIOCEXCL).
+    if (flock(fd, LOCK_EX | LOCK_NB) < 0)
+        return fail(errno == EWOULDBLOCK ? EBUSY : errno);
+    return check(ioctl(fd, TIOCEXCL));
+}
+
+bool PosixSerialPort::keepSettings()
+{
+    const int saved = saveLineSettings(fd, &found);
+    return saved == 0 || fail(saved);
+}
+
+void PosixSerialPort::closeDevice()
+{
+    ::close(fd);
+    fd = -1;
 }
 
 void PosixSerialPort::close()

@@ -40,6 +40,57 @@ int saveLineSettings(int fd, SavedTermios *saved)
     return 0;
 }
 
+namespace {
+
+// What every use of the line needs, whatever its speed and format.
+void setRawMode(struct termios2 &tio, LineUse use)
+{
+    // Receiver on; modem status lines must not block reads or writes.
+    tio.c_cflag |= CREAD | CLOCAL;
+    // No RTS/CTS handshake: Modbus lines have none, and a missing CTS would stall every write.
+    tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
+
+    // Check parity. A probe reads a byte with a parity or framing error as 0, so its CRC fails;
+    // a listener has it marked, so it can count the errors that tell a wrong parity.
+    tio.c_iflag |= INPCK;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNPAR | PARMRK);
+    if (use == LineUse::Listen)
+        tio.c_iflag |= PARMRK;
+    // Keep all eight bits of every byte.
+    tio.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
+    // XON/XOFF are data bytes in a binary protocol, not flow control; and a receiver must
+    // never send an XOFF of its own onto the line.
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    // No CR/NL translation of binary data.
+    tio.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | ICRNL | IUCLC);
+    // A break is a byte of noise, never a signal to the process.
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IMAXBEL);
+
+    // Bytes go out exactly as written.
+    tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+
+    // No line editing, no signal characters, and above all no echo: a tty's default mode
+    // sends every byte it receives straight back onto the line.
+    tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);
+
+    // A read returns what is waiting at once, even nothing.
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+}
+
+} // namespace
+
+int makeLineRaw(int fd)
+{
+    struct termios2 tio;
+    if (ioctl(fd, TCGETS2, &tio) < 0)
+        return errno;
+    setRawMode(tio, LineUse::Probe);
+    if (ioctl(fd, TCSETS2, &tio) < 0)
+        return errno;
+    return 0;
+}
+
 int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings, LineUse use)
 {
     struct termios2 tio;
@@ -64,35 +115,8 @@ int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &set
         tio.c_cflag |= PARENB | PARODD;
     else if (settings.parity == EvenParity)
         tio.c_cflag |= PARENB;
-    // Receiver on; modem status lines must not block reads or writes.
-    tio.c_cflag |= CREAD | CLOCAL;
-    // No RTS/CTS handshake: Modbus lines have none, and a missing CTS would stall every write.
-    tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
 
-    // Check parity. A probe reads a byte with a parity or framing error as 0, so its CRC fails;
-    // a listener has it marked, so it can count the errors that tell a wrong parity.
-    tio.c_iflag |= INPCK;
-    tio.c_iflag &= ~static_cast<tcflag_t>(IGNPAR | PARMRK);
-    if (use == LineUse::Listen)
-        tio.c_iflag |= PARMRK;
-    // Keep all eight bits of every byte.
-    tio.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
-    // XON/XOFF are data bytes in a binary protocol, not flow control.
-    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
-    // No CR/NL translation of binary data.
-    tio.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | ICRNL | IUCLC);
-    // A break is a byte of noise, never a signal to the process.
-    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IMAXBEL);
-
-    // Bytes go out exactly as written.
-    tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-
-    // No line editing, no echo, no signal characters.
-    tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);
-
-    // A read returns what is waiting at once, even nothing.
-    tio.c_cc[VMIN] = 0;
-    tio.c_cc[VTIME] = 0;
+    setRawMode(tio, use);
 
     if (ioctl(fd, TCSETS2, &tio) < 0)
         return errno;

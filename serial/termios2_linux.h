@@ -23,6 +23,10 @@ enum class LineUse
     Listen
 };
 
+// Puts the line into raw mode, keeping the speed and format it has: no echo, no flow control,
+// no translation.
+int makeLineRaw(int fd);
+
 // Puts the line into raw mode with these settings, on top of the saved ones, through TCSETS2
 // so that any rate works.
 int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &settings,

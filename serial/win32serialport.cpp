@@ -1,3 +1,4 @@
+#include "lineopening.h"
 #include "serialport.h"
 #include "systemmessage_win.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class Win32SerialPort final : public SerialPort
+class Win32SerialPort final : public SerialPort, private LineOpening
 {
 public:
     ~Win32SerialPort() override { close(); }
@@ -34,6 +35,18 @@ public:
     QString errorString() const override { return error; }
 
 private:
+    bool openDevice(const QString &devicePath) override;
+    // The device was opened shared with nobody: it is held already.
+    bool holdExclusively() override { return true; }
+    bool makeRaw() override;
+    bool discardQueuedOutput() override
+    {
+        return PurgeComm(handle, PURGE_TXABORT | PURGE_TXCLEAR) || fail();
+    }
+    // Every set-up reads the driver's state afresh, so nothing is kept.
+    bool keepSettings() override { return true; }
+    void closeDevice() override { close(); }
+
     bool fail() { return fail(systemMessage(GetLastError())); }
     bool fail(const QString &message)
     {
@@ -52,15 +65,37 @@ private:
 bool Win32SerialPort::open(const QString &devicePath)
 {
     close();
+    if (!openLine(*this, devicePath))
+        return false;
+    error.clear();
+    return true;
+}
+
+bool Win32SerialPort::openDevice(const QString &devicePath)
+{
     // Read and write, shared with nobody: another program's open fails while this one holds
     // the port. Synchronous I/O, so every call returns when it is done.
     const std::wstring path = devicePath.toStdWString();
     handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
                          nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    return handle != INVALID_HANDLE_VALUE || fail();
+}
+
+bool Win32SerialPort::makeRaw()
+{
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(handle, &dcb))
         return fail();
-    error.clear();
-    return true;
+    // What the last program left may have the driver send XON/XOFF of its own onto the line,
+    // or hold output for a handshake line; the speed and format stay until the first set-up.
+    dcb.fBinary = TRUE;
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    return SetCommState(handle, &dcb) || fail();
 }
 
 void Win32SerialPort::close()

@@ -133,6 +133,8 @@ private slots:
     void guardHoldsBackALiveLine_data();
     void guardHoldsBackALiveLine();
     void guardForced();
+    void guardOnRemoteLines_data();
+    void guardOnRemoteLines();
     void garbledAnswers_data();
     void garbledAnswers();
     void trace();
@@ -412,6 +414,36 @@ void TestCliScan::guardForced()
              qPrintable(run.err));
     QCOMPARE(sim.stop(), 0);
     QCOMPARE(sim.errorOutput().count("frame "), 4);
+}
+
+// Behind a device server too: over RFC 2217 at the plan's first settings (9600, where the
+// master's 19200 baud frames are only bytes), through a raw gateway at the line it declares.
+void TestCliScan::guardOnRemoteLines_data()
+{
+    QTest::addColumn<bool>("rfc2217");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("rfc2217") << true << " heard at 9600 baud on a line that should be silent";
+    QTest::newRow("raw gateway")
+        << false << ": a master is polling this line (frames at 19200 baud to 1, 3)";
+}
+
+void TestCliScan::guardOnRemoteLines()
+{
+    QFETCH(bool, rfc2217);
+    QFETCH(QString, heard);
+    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    Ser2netProcess server(rfc2217, sim.path(), "19200n81");
+    QVERIFY2(server.ready(), qPrintable(server.why()));
+    const QString name = server.name("19200,8,N,1");
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--speeds", "9600,19200", "--addresses", "1-3", name});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.startsWith(name) && run.err.contains(heard) &&
+                 run.err.contains("; a scan would collide with it"),
+             qPrintable(run.err));
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.errorOutput().count("frame "), 0);
 }
 
 void TestCliScan::garbledAnswers_data()

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -142,6 +143,36 @@ private slots:
         QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
         second->close();
         QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 0);
+    }
+
+    // A fresh tty echoes what it receives back onto the line; once opened, before any set-up,
+    // it is raw. A line someone else holds is left as it was.
+    void rawAtOpen()
+    {
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        termios before{};
+        QCOMPARE(tcgetattr(pty.master, &before), 0);
+        QVERIFY(before.c_lflag & ECHO);
+
+        auto holder = createSystemSerialPort();
+        auto second = createSystemSerialPort();
+        QVERIFY(holder->open(pty.slavePath));
+        termios raw{};
+        QCOMPARE(tcgetattr(pty.master, &raw), 0);
+        QCOMPARE(raw.c_lflag & (ECHO | ECHONL | ICANON | ISIG | IEXTEN), tcflag_t(0));
+        QCOMPARE(raw.c_oflag & OPOST, tcflag_t(0));
+        QCOMPARE(raw.c_iflag & (IXON | IXOFF | ICRNL), tcflag_t(0));
+
+        // Turned back by hand, as another program would have it: a second open, refused, must
+        // not touch it.
+        termios echoing = raw;
+        echoing.c_lflag |= ECHO;
+        QCOMPARE(tcsetattr(pty.master, TCSANOW, &echoing), 0);
+        QVERIFY(!second->open(pty.slavePath));
+        termios after{};
+        QCOMPARE(tcgetattr(pty.master, &after), 0);
+        QVERIFY(after.c_lflag & ECHO);
     }
 
     // The far side sees every rate, also those termios has no constant for.
