@@ -23,7 +23,8 @@ public:
     bool raised() const { return flag.load(); }
 
     // Waits the whole duration unless raised meanwhile; true when raised.
-    bool waitFor(std::chrono::milliseconds duration)
+    template <typename Rep, typename Period>
+    bool waitFor(std::chrono::duration<Rep, Period> duration)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return wake.wait_for(lock, duration, [this] { return flag.load(); });

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "exchangerecord.h"
+#include "modbus/pdu.h"
+
+#include <QString>
+
+#include <chrono>
+
+// What one request to one unit came to. A device that says it does not do something, one that
+// says nothing, bytes that answer nothing, and a line that has gone are different things to the
+// caller, so they are different outcomes.
+struct ExchangeReply
+{
+    enum class Outcome
+    {
+        // The unit answered normally: pdu holds the reply.
+        Reply,
+        // The unit answered with an exception: exceptionCode.
+        Exception,
+        // Nothing came back within the time-out.
+        NoAnswer,
+        // Bytes came back that answer nothing asked.
+        Garbled,
+        // The line or connection failed: errorString() says why.
+        Lost,
+        // A stop was asked for; nothing was judged.
+        Stopped
+    };
+
+    Outcome outcome = Outcome::NoAnswer;
+    // The reply's PDU, function code first.
+    Pdu pdu;
+    int exceptionCode = 0;
+    // What went out and what came back, for a trace.
+    ExchangeRecord record;
+};
+
+// A request to one unit, answered by a reply, an exception or silence, over some framing: RTU
+// over a serial line, MBAP over TCP. A wait ends as soon as a complete valid reply is in, at
+// the latest after the time-out, and at once when a stop is asked for. Unlike a scan's probe,
+// which waits its whole time-out so that its duration is known, an exchange is about what a
+// known unit holds, and is as quick as the unit.
+class Exchange
+{
+public:
+    virtual ~Exchange() = default;
+
+    virtual ExchangeReply transact(int unit, const Pdu &request,
+                                   std::chrono::milliseconds timeout) = 0;
+    // Why the last exchange was Lost, in the system's words.
+    virtual QString errorString() const = 0;
+};

@@ -1,0 +1,76 @@
+// The length of a reply told from its first bytes, in PDU and in RTU framing.
+#include "modbus/pdu.h"
+#include "modbus/rtuframe.h"
+#include "support/frames.h"
+
+#include <QtTest>
+
+namespace {
+
+int pduLength(int function, const QByteArray &bytes)
+{
+    return replyPduLength(function, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                          bytes.size());
+}
+
+} // namespace
+
+class TestPdu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // 0: more bytes are needed to tell; -1: no reply to such a request starts so.
+    void replyLength_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("length");
+
+        QTest::newRow("nothing yet") << 3 << QByteArray() << 0;
+        QTest::newRow("function only") << 3 << QByteArray::fromHex("03") << 0;
+        QTest::newRow("registers by byte count") << 3 << QByteArray::fromHex("0304") << 6;
+        QTest::newRow("coils") << 1 << QByteArray::fromHex("0102aa") << 4;
+        QTest::newRow("exception") << 3 << QByteArray::fromHex("83") << 2;
+        QTest::newRow("another function") << 3 << QByteArray::fromHex("04") << -1;
+        QTest::newRow("exception to another") << 3 << QByteArray::fromHex("84") << -1;
+        QTest::newRow("server id") << 0x11 << QByteArray::fromHex("1103") << 5;
+        QTest::newRow("single write") << 6 << QByteArray::fromHex("06") << 5;
+        QTest::newRow("identification header") << 0x2B << QByteArray::fromHex("2b0e0101") << 0;
+        QTest::newRow("identification, no objects")
+            << 0x2B << QByteArray::fromHex("2b0e01010000 00") << 7;
+        QTest::newRow("identification, object length not yet in")
+            << 0x2B << QByteArray::fromHex("2b0e0101000002 00") << 0;
+        QTest::newRow("identification, two objects")
+            << 0x2B << QByteArray::fromHex("2b0e0101000002 0003414243 0101") << 7 + 5 + 3;
+        QTest::newRow("identification of another MEI type")
+            << 0x2B << QByteArray::fromHex("2b0d") << -1;
+        // Told as soon as the declared lengths pass 253 bytes, however many bytes follow.
+        QTest::newRow("identification beyond the longest PDU")
+            << 0x2B << QByteArray::fromHex("2b0e010100000200fa") << -1;
+        QTest::newRow("unknown function") << 0x41 << QByteArray::fromHex("41") << -1;
+    }
+
+    void replyLength()
+    {
+        QFETCH(int, function);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, length);
+        QCOMPARE(pduLength(function, bytes), length);
+    }
+
+    void rtuFraming()
+    {
+        const std::vector<std::uint8_t> frame = rtuFrame(1, readRequestPdu(3, 1, 2));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(frame.data()), int(frame.size())),
+                 QByteArray::fromHex("010300010002 95CB"));
+        const QByteArray reply = withCrc(QByteArray::fromHex("01030400000000"));
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(reply.constData());
+        QCOMPARE(rtuReplyLength(3, bytes, 1), 0);
+        QCOMPARE(rtuReplyLength(3, bytes, 3), 9);
+        QCOMPARE(rtuReplyLength(4, bytes, 3), -1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPdu)
+#include "tst_pdu.moc"
