@@ -1,6 +1,6 @@
-// Frames found in a byte stream by structure and CRC: clean traffic, any split, noise, bad CRCs,
-// error-flagged bytes, a stream that starts inside a frame, random bytes, and which reading of
-// ambiguous bytes wins.
+// Frames found in a byte stream by structure and CRC: clean traffic, broadcasts and slaves above
+// 247, any split, noise, bad CRCs, error-flagged bytes, a stream that starts inside a frame,
+// random bytes, and which reading of ambiguous bytes wins.
 #include "rtutraffic.h"
 
 #include "modbus/framefinder.h"
