@@ -43,6 +43,39 @@ QString requestText(const RequestSeen &request)
     return text + QStringLiteral(" x%1").arg(request.times);
 }
 
+QString requestsText(const std::vector<RequestSeen> &requests)
+{
+    QStringList texts;
+    for (const RequestSeen &request : requests)
+        texts << requestText(request);
+    return texts.join(QLatin1String(", "));
+}
+
+QString requestsJson(const std::vector<RequestSeen> &requests)
+{
+    QStringList objects;
+    for (const RequestSeen &request : requests)
+        objects << QStringLiteral("{\"function\": %1, \"register\": %2, \"count\": %3, "
+                                  "\"times\": %4}")
+                       .arg(request.function)
+                       .arg(request.reference >= 0 ? QString::number(request.reference)
+                                                   : QStringLiteral("null"))
+                       .arg(request.quantity >= 0 ? QString::number(request.quantity)
+                                                  : QStringLiteral("null"))
+                       .arg(request.times);
+    return QLatin1Char('[') + objects.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+// The csv fields of a request from function to requests: "3,0,2,10".
+QString requestCsv(const RequestSeen &request)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(request.function)
+        .arg(request.reference >= 0 ? QString::number(request.reference) : QString())
+        .arg(request.quantity >= 0 ? QString::number(request.quantity) : QString())
+        .arg(request.times);
+}
+
 QString repliesText(const SlaveTraffic &slave)
 {
     const std::uint64_t exceptions = exceptionCount(slave);
@@ -91,8 +124,12 @@ QStringList listenText(const PortHeard &heard)
                        .arg(heard.port)
                        .arg(verdict.speed)
                        .arg(parityText(verdict.parities));
-    line += summary.asked.empty() ? QStringLiteral("no request heard")
-                                  : QStringLiteral("master asks %1").arg(numberList(summary.asked));
+    if (!summary.asked.empty())
+        line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
+    else if (!verdict.traffic.broadcasts.empty())
+        line += QStringLiteral("master only broadcasts");
+    else
+        line += QStringLiteral("no request heard");
     line +=
         QStringLiteral("; answered: %1")
             .arg(summary.answered.empty() ? QStringLiteral("none") : numberList(summary.answered));
@@ -100,16 +137,15 @@ QStringList listenText(const PortHeard &heard)
         line += QStringLiteral(" (%1 silent)").arg(numberList(summary.silent));
 
     QStringList lines{line};
+    if (!verdict.traffic.broadcasts.empty())
+        lines << QStringLiteral("  broadcasts: ") + requestsText(verdict.traffic.broadcasts);
     for (const auto &entry : verdict.traffic.slaves) {
-        QStringList requests;
-        for (const RequestSeen &request : entry.second.requests)
-            requests << requestText(request);
+        const std::vector<RequestSeen> &requests = entry.second.requests;
         lines << QStringLiteral("  %1: %2%3")
                      .arg(entry.first)
-                     .arg(requests.isEmpty()
-                              ? QString()
-                              : QStringLiteral("asked ") + requests.join(QLatin1String(", ")) +
-                                    QLatin1String("; "))
+                     .arg(requests.empty() ? QString()
+                                           : QStringLiteral("asked ") + requestsText(requests) +
+                                                 QLatin1String("; "))
                      .arg(repliesText(entry.second));
     }
     const FrameCounts &counts = verdict.traffic.counts;
@@ -153,6 +189,12 @@ QStringList listenCsvRows(const PortHeard &heard)
             .arg(counts.errorBytes)
             .arg(otherSpeedsText(verdict, QStringLiteral("%1:%2"), QStringLiteral(";")));
     QStringList rows;
+    // A broadcast has no replies to count, not even none.
+    for (const RequestSeen &request : verdict.traffic.broadcasts)
+        rows << QStringLiteral("%1,%2,%3,,,%4")
+                    .arg(line)
+                    .arg(BroadcastAddress)
+                    .arg(requestCsv(request), totals);
     for (const auto &entry : verdict.traffic.slaves) {
         const SlaveTraffic &slave = entry.second;
         const QString replies =
@@ -163,15 +205,10 @@ QStringList listenCsvRows(const PortHeard &heard)
                         .arg(entry.first)
                         .arg(replies, totals);
         for (const RequestSeen &request : slave.requests)
-            rows << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
+            rows << QStringLiteral("%1,%2,%3,%4,%5")
                         .arg(line)
                         .arg(entry.first)
-                        .arg(request.function)
-                        .arg(request.reference >= 0 ? QString::number(request.reference)
-                                                    : QString())
-                        .arg(request.quantity >= 0 ? QString::number(request.quantity) : QString())
-                        .arg(request.times)
-                        .arg(replies, totals);
+                        .arg(requestCsv(request), replies, totals);
     }
     return rows;
 }
@@ -185,24 +222,14 @@ QString listenJson(const std::vector<PortHeard> &ports)
         const TrafficSummary summary = Summarize(verdict.traffic);
         QStringList slaves;
         for (const auto &entry : verdict.traffic.slaves) {
-            QStringList requests;
-            for (const RequestSeen &request : entry.second.requests)
-                requests << QStringLiteral("{\"function\": %1, \"register\": %2, \"count\": %3, "
-                                           "\"times\": %4}")
-                                .arg(request.function)
-                                .arg(request.reference >= 0 ? QString::number(request.reference)
-                                                            : QStringLiteral("null"))
-                                .arg(request.quantity >= 0 ? QString::number(request.quantity)
-                                                           : QStringLiteral("null"))
-                                .arg(request.times);
             QStringList exceptions;
             for (const auto &exception : entry.second.exceptionReplies)
                 exceptions
                     << QStringLiteral("\"%1\": %2").arg(exception.first).arg(exception.second);
-            slaves << QStringLiteral("{\"address\": %1, \"requests\": [%2], \"replies\": %3, "
+            slaves << QStringLiteral("{\"address\": %1, \"requests\": %2, \"replies\": %3, "
                                      "\"exceptions\": {%4}}")
                           .arg(entry.first)
-                          .arg(requests.join(QLatin1String(", ")))
+                          .arg(requestsJson(entry.second.requests))
                           .arg(entry.second.normalReplies)
                           .arg(exceptions.join(QLatin1String(", ")));
         }
@@ -227,11 +254,13 @@ QString listenJson(const std::vector<PortHeard> &ports)
                                 numberList(summary.answered), numberList(summary.silent),
                                 slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
                        QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
-                                      "\"errorBytes\": %3, \"alsoHeard\": [%4]}")
+                                      "\"errorBytes\": %3, \"alsoHeard\": [%4], "
+                                      "\"broadcasts\": %5}")
                            .arg(counts.badCrcFrames)
                            .arg(counts.unstructuredBytes)
                            .arg(counts.errorBytes)
-                           .arg(others.join(QLatin1String(", ")));
+                           .arg(others.join(QLatin1String(", ")),
+                                requestsJson(verdict.traffic.broadcasts));
     }
     if (objects.isEmpty())
         return QStringLiteral("[]");

@@ -3,6 +3,9 @@
 // The Modbus RTU side of a probe, free of any port: the read request, the reply-length rule and
 // the judgement of what came back.
 
+// A master's write to every slave at once, which none of them answers.
+constexpr int BroadcastAddress = 0;
+
 constexpr int RequestSize = 8;
 constexpr int ExceptionReplySize = 5;
 // Function 3 or 4 asking for 255 registers: address, function, byte count, 510 data, 2 CRC.

@@ -121,6 +121,8 @@ struct FunctionShapes
     int function;
     Shape request;
     Shape reply;
+    // The request may go to every slave at once, at address 0: a write.
+    bool broadcast;
 };
 
 // The functions a master polls devices with, all of whose frames carry their own length.
@@ -129,18 +131,25 @@ struct FunctionShapes
 // and with their replies they tripled the false frames found in random bytes (from 15 to 50 in
 // 64 MiB) for functions seldom heard on a polled line.
 constexpr FunctionShapes knownFunctions[] = {
-    {1, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 6, bitsReply}},
-    {2, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 6, bitsReply}},
-    {3, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 7, registersReply}},
-    {4, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 7, registersReply}},
-    {5, {FrameKind::Request, 6, 8, writeCoil}, {FrameKind::Reply, 6, 8, writeCoil}},
-    {6, {FrameKind::Request, 2, 8, eightBytes}, {FrameKind::Reply, 2, 8, eightBytes}},
-    {15, {FrameKind::Request, 7, 10, writeCoilsRequest}, {FrameKind::Reply, 6, 8, writeCoilsReply}},
+    {1, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 6, bitsReply}, false},
+    {2, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 6, bitsReply}, false},
+    {3, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 7, registersReply}, false},
+    {4, {FrameKind::Request, 6, 8, readRequest}, {FrameKind::Reply, 3, 7, registersReply}, false},
+    {5, {FrameKind::Request, 6, 8, writeCoil}, {FrameKind::Reply, 6, 8, writeCoil}, true},
+    {6, {FrameKind::Request, 2, 8, eightBytes}, {FrameKind::Reply, 2, 8, eightBytes}, true},
+    {15,
+     {FrameKind::Request, 7, 10, writeCoilsRequest},
+     {FrameKind::Reply, 6, 8, writeCoilsReply},
+     true},
     {16,
      {FrameKind::Request, 7, 11, writeRegistersRequest},
-     {FrameKind::Reply, 6, 8, writeRegistersReply}},
-    {22, {FrameKind::Request, 2, 10, tenBytes}, {FrameKind::Reply, 2, 10, tenBytes}},
-    {23, {FrameKind::Request, 11, 15, readWriteRequest}, {FrameKind::Reply, 3, 7, registersReply}},
+     {FrameKind::Reply, 6, 8, writeRegistersReply},
+     true},
+    {22, {FrameKind::Request, 2, 10, tenBytes}, {FrameKind::Reply, 2, 10, tenBytes}, true},
+    {23,
+     {FrameKind::Request, 11, 15, readWriteRequest},
+     {FrameKind::Reply, 3, 7, registersReply},
+     false},
 };
 
 const FunctionShapes *shapesOf(int function)
@@ -270,12 +279,15 @@ Judgement judge(const std::uint8_t *b, const bool *flags, int available, bool en
             judgement = {Verdict::NeedMore, {FrameKind::Request, false}, 2};
         return judgement;
     }
-    if (b[0] < 1 || b[0] > 247)
-        return judgement;
-
     Reading readings[2];
     int count = 0;
-    if (b[1] & 0x80) {
+    if (b[0] == BroadcastAddress) {
+        // No slave answers a broadcast, so nothing from address 0 is a reply or an exception,
+        // and nothing can be taken for a broadcast's answer: a "reply" there is noise.
+        const FunctionShapes *shapes = shapesOf(b[1]);
+        if (shapes && shapes->broadcast)
+            readings[count++] = read(shapes->request, b, usable);
+    } else if (b[1] & 0x80) {
         if (shapesOf(b[1] & 0x7F))
             readings[count++] = read(exceptionShape, b, usable);
     } else if (const FunctionShapes *shapes = shapesOf(b[1])) {

@@ -4,6 +4,8 @@
 // structure and CRC alone. Gaps between bytes are not used: a USB adapter delivers bytes in
 // batches, so the silence that ends an RTU frame cannot be seen from here.
 
+#include "frame.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,7 @@ enum class FrameKind
 struct RtuFrame
 {
     FrameKind kind = FrameKind::Request;
+    // A slave's, from 1 to 255; BroadcastAddress only on a request.
     int address = 0;
     // The function asked for; an exception carries it plus 0x80, and that bit is left out here.
     int function = 0;
@@ -56,19 +59,27 @@ struct FrameCounts
     std::uint64_t errorBytes = 0;
 };
 
-// A frame is an address from 1 to 247; a function of 1 to 6, 15, 16, 22 or 23, or one of them
-// plus 0x80 with an exception code the protocol defines; the length that function or its byte
-// count gives, within the protocol's limits on quantities; and a CRC that matches. Each
-// position is read every way its function allows (request, normal reply), shortest first, and
-// the first reading whose CRC matches is taken with all its bytes. Random bytes still pass for
-// a frame about once in 3 MiB (21 times in 64 MiB measured), mostly as replies that answer no
-// request: see RtuFrame::answersRequest.
+// A frame is a slave address from 1 to 255 (the protocol reserves 248 to 255, but devices ship
+// at them); a function of 1 to 6, 15, 16, 22 or 23, or one of them plus 0x80 with an exception
+// code the protocol defines; the length that function or its byte count gives, within the
+// protocol's limits on quantities; and a CRC that matches. Each position is read every way its
+// function allows (request, normal reply), shortest first, and the first reading whose CRC
+// matches is taken with all its bytes. Address 0 is a broadcast, a master's write to every
+// slave at once (functions 5, 6, 15, 16 and 22), and is read only as such a request: every
+// slave takes a broadcast, so their replies would collide, and none answers it. A reply or an
+// exception from address 0 cannot exist, and bytes that read as one are noise.
+//
+// Random bytes still pass for a frame about once in 3 MiB (171 times in 512 MiB measured, eight
+// seeds of 64 MiB), mostly as replies that answer no request: see RtuFrame::answersRequest.
+// Addresses 248 to 255 added 2 of them (from 169), both such replies, and broadcasts none:
+// only functions 6 and 22 leave a broadcast's values free, so one position in 32,768 reads as
+// one, and a false broadcast takes about 2 GiB.
 //
 // A frame-shaped run with a wrong CRC counts only when a valid frame starts right where it
-// ends. In random bytes one position in 46 starts a frame-shaped run (measured), so counting
+// ends. In random bytes one position in 44 starts a frame-shaped run (measured), so counting
 // every one would count noise by the thousand; a run that ends at a frame boundary is a
 // damaged frame, and random bytes give almost none, since the valid frame after it is what
-// they lack (none in 16 MiB).
+// they lack (none in 16 MiB, 4 in 512 MiB).
 class FrameFinder
 {
 public:

@@ -2,21 +2,32 @@
 
 #include <algorithm>
 
+namespace {
+
+void countRequest(std::vector<RequestSeen> &requests, const RtuFrame &frame)
+{
+    auto same = std::find_if(requests.begin(), requests.end(), [&](const RequestSeen &seen) {
+        return seen.function == frame.function && seen.reference == frame.reference &&
+               seen.quantity == frame.quantity;
+    });
+    if (same == requests.end())
+        same = requests.insert(same, {frame.function, frame.reference, frame.quantity});
+    ++same->times;
+}
+
+} // namespace
+
 void RecordFrame(LineTraffic &traffic, const RtuFrame &frame)
 {
+    if (frame.address == BroadcastAddress) {
+        countRequest(traffic.broadcasts, frame);
+        return;
+    }
     SlaveTraffic &slave = traffic.slaves[frame.address];
     switch (frame.kind) {
-    case FrameKind::Request: {
-        auto same = std::find_if(
-            slave.requests.begin(), slave.requests.end(), [&](const RequestSeen &seen) {
-                return seen.function == frame.function && seen.reference == frame.reference &&
-                       seen.quantity == frame.quantity;
-            });
-        if (same == slave.requests.end())
-            same = slave.requests.insert(same, {frame.function, frame.reference, frame.quantity});
-        ++same->times;
+    case FrameKind::Request:
+        countRequest(slave.requests, frame);
         break;
-    }
     case FrameKind::Reply:
         ++slave.normalReplies;
         break;

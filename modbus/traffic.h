@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-// One request the master sends a slave, and how often it was heard.
+// One request the master sends a slave, or broadcasts, and how often it was heard.
 struct RequestSeen
 {
     int function = 0;
@@ -32,7 +32,11 @@ struct SlaveTraffic
 
 struct LineTraffic
 {
+    // By slave address; a broadcast is no slave's.
     std::map<int, SlaveTraffic> slaves;
+    // The master's broadcasts, in the order first heard. They ask no slave, so they make none
+    // asked, answered or silent.
+    std::vector<RequestSeen> broadcasts;
     // The finder's counts: copy them in after the frames, since the frames alone cannot tell
     // bad CRCs, noise or UART errors.
     FrameCounts counts;

@@ -124,7 +124,7 @@ const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &f
         return nullptr;
     const int address = static_cast<unsigned char>(frame.at(0));
     // Slaves act on a broadcast but never answer it.
-    if (address == 0)
+    if (address == BroadcastAddress)
         return nullptr;
     for (const SimDevice &device : deviceList) {
         if (device.address == address && settingsMatch(device.settings, line, matching))

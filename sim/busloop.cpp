@@ -61,6 +61,7 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
             masterFor(options.devices, std::chrono::milliseconds(options.masterIntervalMs));
         if (options.masterAbsentAddress != 0)
             polling.absentAddress = options.masterAbsentAddress;
+        polling.broadcastEvery = options.masterBroadcastEvery;
         master.emplace(MasterTraffic(polling, masterBus.responder()), now,
                        SettingsMatching::PseudoTerminal);
         // Before anyone opens the line, so that a listener that keeps the local flags it finds

@@ -20,6 +20,18 @@ struct Query
 constexpr Query Queries[] = {{3, 0, 2}, {4, 0, 2}, {3, 254, 2}};
 constexpr int QueryCount = sizeof Queries / sizeof Queries[0];
 
+// What the master broadcasts, in turn: a write of every function a broadcast can carry, as a PLC
+// sets the clock or a set-point of all its devices at once. The coil written on is 0xFF00: a
+// 0xFF on the line.
+const char *const Broadcasts[] = {
+    "0005 0007 ff00",              // coil 7 on
+    "0006 0003 00b2",              // register 3
+    "000f 0000 000a 02 cd01",      // coils 0 to 9
+    "0010 0010 0002 04 0c1e 002d", // registers 16 and 17
+    "0016 0004 00f2 0025",         // register 4, AND and OR masks
+};
+constexpr int BroadcastCount = sizeof Broadcasts / sizeof Broadcasts[0];
+
 void placeFrame(const QByteArray &frame, std::chrono::nanoseconds start,
                 std::chrono::nanoseconds character, std::vector<WireCharacter> *characters)
 {
@@ -70,24 +82,14 @@ MasterTraffic::MasterTraffic(SimMaster master, Responder bus)
 Poll MasterTraffic::next()
 {
     const int n = polls_++;
-    Poll poll;
-    if (n % AbsentPollEvery == AbsentPollEvery - 1 || master_.addresses.empty()) {
-        poll.address = master_.absentAddress;
-    } else {
-        poll.address = master_.addresses[devicePolls_ % master_.addresses.size()];
-        ++devicePolls_;
-    }
-
-    const Query &query = Queries[n % QueryCount];
-    unsigned char request[RequestSize];
-    BuildReadRequest(request, poll.address, query.function, query.reference, query.quantity);
-    poll.request = QByteArray(reinterpret_cast<const char *>(request), RequestSize);
+    const int every = master_.broadcastEvery;
+    Poll poll = every > 0 && n % every == every - 1 ? nextBroadcast() : nextRead();
 
     const std::chrono::nanoseconds character = characterTime(master_.settings);
     const std::chrono::nanoseconds start = std::max<std::chrono::nanoseconds>(
         std::chrono::nanoseconds(master_.interval) * n, lineFreeAt_);
     placeFrame(poll.request, start, character, &poll.characters);
-    poll.requestEnd = start + RequestSize * character;
+    poll.requestEnd = start + poll.request.size() * character;
     poll.end = poll.requestEnd;
 
     // The bus says when the answer is complete; its characters lie back to back before that.
@@ -100,5 +102,31 @@ Poll MasterTraffic::next()
         poll.end = std::max(poll.end, replyStart + delivery.bytes.size() * character);
     }
     lineFreeAt_ = poll.end + frameGap(master_.settings);
+    return poll;
+}
+
+Poll MasterTraffic::nextRead()
+{
+    const int n = reads_++;
+    Poll poll;
+    if (n % AbsentPollEvery == AbsentPollEvery - 1 || master_.addresses.empty()) {
+        poll.address = master_.absentAddress;
+    } else {
+        poll.address = master_.addresses[devicePolls_ % master_.addresses.size()];
+        ++devicePolls_;
+    }
+    const Query &query = Queries[n % QueryCount];
+    unsigned char request[RequestSize];
+    BuildReadRequest(request, poll.address, query.function, query.reference, query.quantity);
+    poll.request = QByteArray(reinterpret_cast<const char *>(request), RequestSize);
+    return poll;
+}
+
+Poll MasterTraffic::nextBroadcast()
+{
+    Poll poll;
+    poll.address = BroadcastAddress;
+    poll.request = QByteArray::fromHex(Broadcasts[broadcasts_++ % BroadcastCount]);
+    appendCrc(&poll.request);
     return poll;
 }

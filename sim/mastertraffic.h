@@ -23,12 +23,16 @@ struct SimMaster
     std::chrono::milliseconds interval{100};
     // Polled in turn; devices at other settings among them, which stay silent.
     std::vector<int> addresses;
-    // An address that no device has, asked every AbsentPollEvery-th poll.
+    // An address that no device has, asked every AbsentPollEvery-th read.
     int absentAddress = 1;
+    // Every this many polls, one is a broadcast write in place of a read; 0 never. The reads
+    // go on in the same order between them.
+    int broadcastEvery = 0;
 };
 
 // The master of a bus of these devices: at the first one's settings, polling each address once
-// in turn, in ascending order, with the lowest free address as the absent one.
+// in turn, in ascending order, with the lowest free address as the absent one, and never
+// broadcasting.
 SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::milliseconds interval);
 
 // One character on the wire, with the time its start bit begins, counted from the moment the
@@ -43,6 +47,7 @@ struct WireCharacter
 // order they are on the wire.
 struct Poll
 {
+    // BroadcastAddress for a broadcast, which nobody answers.
     int address = 0;
     QByteArray request;
     QByteArray reply;
@@ -67,10 +72,17 @@ public:
     const SimMaster &master() const { return master_; }
 
 private:
+    // The next poll's address and request, before its time on the wire is known.
+    Poll nextRead();
+    Poll nextBroadcast();
+
     SimMaster master_;
     Responder bus_;
+    // Each poll starts its interval after the one before, reads and broadcasts alike.
     int polls_ = 0;
+    int reads_ = 0;
     int devicePolls_ = 0;
+    int broadcasts_ = 0;
     // The line is free again for the next request: the frame gap after the last answer.
     std::chrono::nanoseconds lineFreeAt_{0};
 };

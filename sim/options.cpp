@@ -2,6 +2,8 @@
 
 #include "devicetext.h"
 
+#include <set>
+
 namespace {
 
 bool fail(QString *error, const QString &message)
@@ -25,6 +27,7 @@ bool readNumber(const QString &option, const QString &value, int low, int high, 
 }
 
 constexpr int MaxMasterIntervalMs = 60000;
+constexpr int MaxBroadcastEvery = 1000;
 
 // The master talks at the first device's settings and asks an address no device has.
 bool checkMaster(const SimOptions &options, QString *error)
@@ -32,16 +35,23 @@ bool checkMaster(const SimOptions &options, QString *error)
     if (options.masterIntervalMs == 0) {
         if (options.masterAbsentAddress != 0)
             return fail(error, QStringLiteral("--master-absent needs --master"));
+        if (options.masterBroadcastEvery != 0)
+            return fail(error, QStringLiteral("--master-broadcast needs --master"));
         return true;
     }
     if (options.devices.empty())
         return fail(error, QStringLiteral("--master needs a --device, whose settings it uses"));
+    std::set<int> used;
     for (const SimDevice &device : options.devices) {
         if (device.address == options.masterAbsentAddress)
             return fail(
                 error,
                 QStringLiteral("--master-absent: a device has address %1").arg(device.address));
+        used.insert(device.address);
     }
+    if (used.size() == 255)
+        return fail(error, QStringLiteral("--master: every address from 1 to 255 has a device, "
+                                          "and the master needs one that none has"));
     return true;
 }
 
@@ -51,7 +61,7 @@ bool takesValue(const QString &option)
         QStringLiteral("--device"),        QStringLiteral("--delay"),
         QStringLiteral("--link"),          QStringLiteral("--bad-crc"),
         QStringLiteral("--vanish-after"),  QStringLiteral("--master"),
-        QStringLiteral("--master-absent"),
+        QStringLiteral("--master-absent"), QStringLiteral("--master-broadcast"),
     };
     return withValue.contains(option);
 }
@@ -108,7 +118,11 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
                             error))
                 return false;
         } else if (option == QLatin1String("--master-absent")) {
-            if (!readNumber(option, value, 1, 247, &options->masterAbsentAddress, error))
+            if (!readNumber(option, value, 1, 255, &options->masterAbsentAddress, error))
+                return false;
+        } else if (option == QLatin1String("--master-broadcast")) {
+            if (!readNumber(option, value, 2, MaxBroadcastEvery, &options->masterBroadcastEvery,
+                            error))
                 return false;
         } else if (option == QLatin1String("--flood")) {
             options->flood = true;
@@ -185,12 +199,16 @@ QString helpText()
         "                     adapter, without answering it; the program then exits\n"
         "  --master MS        a master polls the devices in turn, a read request every MS\n"
         "                     ms, at the first device's settings; devices at other\n"
-        "                     settings stay silent, and every 4th poll asks an address\n"
+        "                     settings stay silent, and every 4th read asks an address\n"
         "                     no device has. For listeners only: a scanner's requests\n"
         "                     would collide with the master's\n"
         "  --master-absent ADDR\n"
-        "                     the address the master asks that no device has (default:\n"
-        "                     the lowest free address from 1)\n"
+        "                     the address the master asks that no device has, 1 to 255\n"
+        "                     (default: the lowest free address from 1)\n"
+        "  --master-broadcast N\n"
+        "                     every Nth poll (2 to 1000) is a broadcast in place of a\n"
+        "                     read: a write to address 0, which no device answers, of\n"
+        "                     functions 5, 6, 15, 16 and 22 in turn\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
 }

@@ -28,6 +28,8 @@ struct SimOptions
     int masterIntervalMs = 0;
     // The address the master asks that no device has; 0 the lowest free one.
     int masterAbsentAddress = 0;
+    // Every this many polls, the master broadcasts a write in place of a read; 0 never.
+    int masterBroadcastEvery = 0;
     bool help = false;
     bool version = false;
 };

@@ -36,6 +36,7 @@ private slots:
     void traceLines();
     void guardMessages();
     void listenReports();
+    void listenReportsBroadcasts();
     void silentLineReports();
 };
 
@@ -394,6 +395,64 @@ void TestCliOutput::listenReports()
     QVERIFY(listenText(tie).first().contains("8 data bits, even or no parity, stop bits"));
 }
 
+// Broadcasts on a line of their own before the slaves, rows at address 0 without replies, a
+// field of their own in json; they make no slave asked. A slave above 247 is like any other.
+void TestCliOutput::listenReportsBroadcasts()
+{
+    PortHeard heard = heardBus();
+    LineTraffic &traffic = heard.verdict.traffic;
+    traffic.broadcasts = {RequestSeen{6, 3, 1, 28}, RequestSeen{16, 16, 2, 4}};
+    SlaveTraffic &high = traffic.slaves[250];
+    high.requests = {RequestSeen{3, 0, 2, 7}};
+    high.normalReplies = 7;
+    high.answers = 7;
+
+    const QStringList text = listenText(heard);
+    QCOMPARE(text.size(), 8);
+    QCOMPARE(text.at(0), QStringLiteral("ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits "
+                                        "1 or 2: master asks 3, 5, 17, 250; answered: 3, 5, 250 "
+                                        "(17 silent)"));
+    QCOMPARE(text.at(1), QStringLiteral("  broadcasts: function 6 register 3 count 1 x28, function "
+                                        "16 register 16 count 2 x4"));
+    QCOMPARE(text.at(5),
+             QStringLiteral("  250: asked function 3 register 0 count 2 x7; 7 replies"));
+
+    const QStringList rows = listenCsvRows(heard);
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows.at(0),
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4"));
+    QCOMPARE(rows.at(1),
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4"));
+    QCOMPARE(rows.at(6),
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4"));
+    const int columns = listenCsvHeader().count(QLatin1Char(',')) + 1;
+    for (const QString &row : rows)
+        QCOMPARE(row.count(QLatin1Char(',')) + 1, columns);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject port = document.array().at(0).toObject();
+    QCOMPARE(port.value("asked").toArray(), QJsonArray({3, 5, 17, 250}));
+    const QJsonArray slaves = port.value("slaves").toArray();
+    QCOMPARE(slaves.size(), 4);
+    QCOMPARE(slaves.at(3).toObject().value("address").toInt(), 250);
+    const QJsonArray broadcasts = port.value("broadcasts").toArray();
+    QCOMPARE(broadcasts.size(), 2);
+    const QJsonObject sixteen = broadcasts.at(1).toObject();
+    QCOMPARE(sixteen.value("function").toInt(), 16);
+    QCOMPARE(sixteen.value("register").toInt(), 16);
+    QCOMPARE(sixteen.value("count").toInt(), 2);
+    QCOMPARE(sixteen.value("times").toInt(), 4);
+
+    // A master heard only broadcasting asks no slave.
+    PortHeard only = heard;
+    only.verdict.traffic.slaves.clear();
+    QCOMPARE(listenText(only).first(),
+             QStringLiteral("ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: "
+                            "master only broadcasts; answered: none"));
+}
+
 void TestCliOutput::silentLineReports()
 {
     PortHeard heard;
@@ -407,6 +466,7 @@ void TestCliOutput::silentLineReports()
         QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
+    QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
 }
 
 QTEST_APPLESS_MAIN(TestCliOutput)

@@ -10,9 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -554,23 +556,62 @@ void TestCliScan::remoteLines()
     QTRY_COMPARE((log += sim.errorOutput()).count("frame ") - framesBefore, 3);
 }
 
-// A master polls three devices at 19200 baud and an address no device has. Listening at three
-// speeds finds the bus, what the master asks and who answers, and sends nothing (the
-// simulator's log of frames it was sent stays empty). A pseudo-terminal cannot tell even from
-// no parity, so both fit.
+// A master polls four devices at 19200 baud, one of them at 250, and an address no device
+// has, and every fifth poll broadcasts a write. Listening at three speeds finds the bus, what
+// the master asks and who answers, and the broadcasts apart from any slave; and sends nothing
+// (the simulator's log of frames it was sent stays empty). A pseudo-terminal cannot tell even
+// from no parity, so both fit.
 void TestCliScan::listenFindsTheBus()
 {
-    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1", "--device",
-                    "5@19200,8,N,1", "--device", "17@19200,8,N,1"});
+    SimProcess sim({"--log", "--master", "20", "--master-broadcast", "5", "--device",
+                    "3@19200,8,N,1", "--device", "5@19200,8,N,1", "--device", "17@19200,8,N,1",
+                    "--device", "250@19200,8,N,1"});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     const ScanRun run = runScan({"--listen", "2", "--speeds", "9600,19200,38400", sim.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(!lines.isEmpty(), qPrintable(run.out));
+    QVERIFY2(lines.size() >= 7, qPrintable(run.out));
     QCOMPARE(lines.first(), sim.path() + ": 19200 baud, 8 data bits, even or no parity, stop "
-                                         "bits 1 or 2: master asks 1, 3, 5, 17; answered: 3, 5, "
-                                         "17 (1 silent)");
+                                         "bits 1 or 2: master asks 1, 3, 5, 17, 250; answered: 3, "
+                                         "5, 17, 250 (1 silent)");
+    // Each broadcast write once in the order first heard, wherever in the cycle listening began.
+    QVERIFY2(
+        QRegularExpression("^  broadcasts: (function \\d+ register \\d+ count \\d+ x\\d+(, |$)){5}")
+            .match(lines.at(1))
+            .hasMatch(),
+        qPrintable(run.out));
+    for (const char *broadcast :
+         {"function 5 register 7 count 1 x", "function 6 register 3 count 1 x",
+          "function 15 register 0 count 10 x", "function 16 register 16 count 2 x",
+          "function 22 register 4 count 1 x"})
+        QVERIFY2(lines.at(1).contains(QLatin1String(broadcast)), broadcast);
+    QVERIFY2(lines.at(2).startsWith("  1: asked function "), qPrintable(run.out));
+    QVERIFY2(QRegularExpression("^  250: asked function \\d.*; \\d+ replies$")
+                 .match(lines.at(6))
+                 .hasMatch(),
+             qPrintable(run.out));
+    // A poll on its way while the line was set up for a pass may arrive garbled; beyond that,
+    // every byte is in a frame.
+    const QRegularExpressionMatch counts =
+        QRegularExpression("^  frames \\d+, with a bad CRC 0, bytes without structure (\\d+), ")
+            .match(lines.at(7));
+    QVERIFY2(counts.hasMatch(), qPrintable(run.out));
+    QVERIFY2(counts.captured(1).toInt() < 40, qPrintable(run.out));
+
+    // The same in json: the broadcasts a field of their own, no slave at address 0.
+    const ScanRun json =
+        runScan({"--listen", "1", "--speeds", "19200", "--format", "json", sim.path()});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject port = QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject();
+    QCOMPARE(port.value("asked").toArray(), QJsonArray({1, 3, 5, 17, 250}));
+    QCOMPARE(port.value("answered").toArray(), QJsonArray({3, 5, 17, 250}));
+    QCOMPARE(port.value("slaves").toArray().first().toObject().value("address").toInt(), 1);
+    QList<int> functions;
+    for (const QJsonValue &broadcast : port.value("broadcasts").toArray())
+        functions << broadcast.toObject().value("function").toInt();
+    std::sort(functions.begin(), functions.end());
+    QCOMPARE(functions, (QList<int>{5, 6, 15, 16, 22}));
     QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
 }
 

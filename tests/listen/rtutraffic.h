@@ -134,7 +134,8 @@ inline RtuFrame exception(int slave, int function, int code, bool answersRequest
 }
 
 // One poll cycle of a master with functions 1 to 6, 15, 16, 22 and 23, normal and exception
-// replies, a slave that never answers and one asked twice the same.
+// replies, a slave that never answers and one asked twice the same, a broadcast, and a slave at
+// an address above 247.
 inline std::vector<RtuFrame> pollCycle()
 {
     const RtuFrame coil = request(17, 5, 0xAC, 0xFF00);
@@ -152,6 +153,9 @@ inline std::vector<RtuFrame> pollCycle()
         request(10, 3, 9999, 1),
         exception(10, 3, 2),
         request(33, 3, 0, 1),
+        writeMultiple(0, 16, 16, 2),
+        request(250, 3, 0, 2),
+        readReply(250, 3, 4),
         coil,
         echo(coil),
         holding,

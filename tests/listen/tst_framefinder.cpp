@@ -1,6 +1,6 @@
-// Frames found in a byte stream by structure and CRC: clean traffic, any split, noise, bad CRCs,
-// error-flagged bytes, a stream that starts inside a frame, random bytes, and which reading of
-// ambiguous bytes wins.
+// Frames found in a byte stream by structure and CRC: clean traffic, broadcasts and slaves above
+// 247, any split, noise, bad CRCs, error-flagged bytes, a stream that starts inside a frame,
+// random bytes, and which reading of ambiguous bytes wins.
 #include "rtutraffic.h"
 
 #include "modbus/framefinder.h"
@@ -162,14 +162,34 @@ private slots:
             << noisy << std::vector<std::size_t>{replyStart, replyStart + replySize + 2} << frames
             << 0 << 0 << 5;
 
+        // A broadcast of each function that can be one, and a slave above 247 asked and
+        // answering, each placed after a reply.
+        const struct
+        {
+            const char *name;
+            std::vector<RtuFrame> frames;
+        } inserted[] = {
+            {"broadcast of function 5", {request(0, 5, 7, 0xFF00)}},
+            {"broadcast of function 6", {request(0, 6, 3, 0xB2)}},
+            {"broadcast of function 15", {writeMultiple(0, 15, 0, 10)}},
+            {"broadcast of function 16", {writeMultiple(0, 16, 16, 2)}},
+            {"broadcast of function 22", {maskWrite(0, 4, 0xF2, 0x25)}},
+            {"slave 250", {request(250, 3, 0, 2), readReply(250, 3, 4)}},
+            {"slave 255 and an exception", {request(255, 4, 9999, 1), exception(255, 4, 2)}},
+        };
+        for (const auto &insert : inserted) {
+            const std::vector<RtuFrame> sent =
+                slice(cycle, 0, 2) + insert.frames + slice(cycle, 2, cycle.size());
+            QTest::newRow(insert.name)
+                << joined(sent) << std::vector<std::size_t>{} << describe(sent) << 0 << 0 << 0;
+        }
+
         // Each breaks one rule and is placed after a reply, where nothing waits for an answer.
         const struct
         {
             const char *name;
             const char *body;
         } breakers[] = {
-            {"broadcast write (address 0)", "0006000100 03"},
-            {"address 248", "f803000000 01"},
             {"unknown function", "0141000000 01"},
             {"diagnostics (function 8)", "0108000012 34"},
             {"read of no register", "0103000000 00"},
@@ -182,6 +202,15 @@ private slots:
             {"exception code 0", "018300"},
             {"exception code 7", "018307"},
             {"exception to an unknown function", "01c101"},
+            // Nobody answers a broadcast, and only a write can be one.
+            {"read reply from address 0", "000304 aabbccdd"},
+            {"write reply from address 0", "0010001000 02"},
+            {"exception from address 0", "008302"},
+            {"exception to a write from address 0", "008604"},
+            {"broadcast read", "0003000000 01"},
+            {"broadcast read and write", "0017000000 0100100001 02abcd"},
+            {"broadcast coil written as neither on nor off", "000500ac 1234"},
+            {"broadcast of registers with the wrong byte count", "0010000100 0203 12345678"},
         };
         for (const auto &breaker : breakers) {
             const Bytes broken = ruleBreaker(breaker.body);
@@ -380,6 +409,14 @@ private slots:
             << std::vector<RtuFrame>{writeRegisters, writeMultipleReply(247, 16, 5, 2)}
             << describe(std::vector<RtuFrame>{writeRegisters,
                                               unanswering(writeMultipleReply(247, 16, 5, 2))});
+        // A slave's echo of a write is the same bytes; a broadcast has none, so a second
+        // broadcast is only that.
+        const RtuFrame broadcast = request(0, 6, 3, 0xB2);
+        QTest::newRow("broadcast twice") << std::vector<RtuFrame>{broadcast, broadcast}
+                                         << describe(std::vector<RtuFrame>{broadcast, broadcast});
+        QTest::newRow("write to slave 250 and its echo")
+            << std::vector<RtuFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))}
+            << describe(std::vector<RtuFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))});
         QTest::newRow("a second reply answers nothing")
             << std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 20), readReply(1, 3, 20)}
             << describe(std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 20),

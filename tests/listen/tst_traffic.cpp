@@ -46,8 +46,8 @@ private slots:
         QTest::addColumn<std::vector<int>>("silent");
 
         QTest::newRow("poll cycle")
-            << pollCycle() << std::vector<int>{1, 2, 5, 9, 10, 17, 33, 247}
-            << std::vector<int>{1, 2, 5, 9, 10, 17, 247} << std::vector<int>{33};
+            << pollCycle() << std::vector<int>{1, 2, 5, 9, 10, 17, 33, 247, 250}
+            << std::vector<int>{1, 2, 5, 9, 10, 17, 247, 250} << std::vector<int>{33};
         QTest::newRow("nothing heard") << std::vector<RtuFrame>{} << std::vector<int>{}
                                        << std::vector<int>{} << std::vector<int>{};
         // Its request came before listening began, or it is noise that passed for a frame.
@@ -68,6 +68,11 @@ private slots:
         QTest::newRow("answered only without its request heard")
             << std::vector<RtuFrame>{request(9, 3, 0, 1), readReply(9, 3, 2, false)}
             << std::vector<int>{9} << std::vector<int>{} << std::vector<int>{9};
+
+        // A broadcast asks every slave at once, and none answers it.
+        QTest::newRow("broadcasts ask no slave")
+            << std::vector<RtuFrame>{request(0, 6, 3, 0xB2), writeMultiple(0, 16, 16, 2)}
+            << std::vector<int>{} << std::vector<int>{} << std::vector<int>{};
     }
 
     void summary()
@@ -86,7 +91,8 @@ private slots:
     void tallies()
     {
         const LineTraffic traffic = record(pollCycle() + pollCycle());
-        QCOMPARE(traffic.slaves.size(), std::size_t(8));
+        QCOMPARE(traffic.slaves.size(), std::size_t(9));
+        QCOMPARE(tally(traffic.broadcasts), QString("function 16 reference 16 quantity 2: 2"));
 
         const SlaveTraffic &first = traffic.slaves.at(1);
         QCOMPARE(tally(first.requests), QString("function 3 reference 0 quantity 10: 4; "

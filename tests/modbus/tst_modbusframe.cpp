@@ -161,6 +161,12 @@ private slots:
         QTest::newRow("other slave") << 3 << 2 << normalReply(9, 3, 4) << "garbled";
         QTest::newRow("other function") << 3 << 2 << normalReply(1, 4, 4) << "garbled";
         QTest::newRow("other slave and function") << 3 << 2 << normalReply(9, 4, 4) << "garbled";
+        // Nobody answers a broadcast: address 0 answers nothing, not even as a wildcard.
+        QTest::newRow("reply from address 0") << 3 << 2 << normalReply(0, 3, 4) << "garbled";
+        QTest::newRow("exception from address 0")
+            << 3 << 2 << withCrc(QByteArray("\x00\x83\x02", 3)) << "garbled";
+        QTest::newRow("echo then reply from address 0")
+            << 3 << 2 << sent + normalReply(0, 3, 4) << "echo, garbled";
         QTest::newRow("byte count not the quantity's")
             << 3 << 2 << withCrc(QByteArray::fromHex("01030300000000")) << "garbled";
         QTest::newRow("bad crc") << 3 << 2 << badCrc << "garbled";

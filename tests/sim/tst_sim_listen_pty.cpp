@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <set>
+
 class TestSimListenPty : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ private slots:
     void heard_data() { listeningCases(); }
     void heard();
     void absentAddressGiven();
+    void broadcastsAndHighAddresses();
 };
 
 // The listener opens the line after polling has begun and sends nothing, which the simulator's
@@ -62,6 +65,33 @@ void TestSimListenPty::absentAddressGiven()
     const TrafficSummary summary = Summarize(listen(*port).traffic);
     QCOMPARE(summary.asked, (std::vector<int>{17, 200}));
     QCOMPARE(summary.silent, std::vector<int>{200});
+}
+
+// A device at 250 and the master's broadcasts reach the listener as frames, every byte of them;
+// the broadcasts, of each function in turn, are no slave's.
+void TestSimListenPty::broadcastsAndHighAddresses()
+{
+    SimProcess sim({QStringLiteral("--master"), QString::number(IntervalMs),
+                    QStringLiteral("--master-broadcast"), QStringLiteral("3"),
+                    QStringLiteral("--device"), QStringLiteral("250@19200,8,N,1"),
+                    QStringLiteral("--device"), QStringLiteral("17@19200,8,N,1")});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = createSystemSerialPort();
+    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
+    QVERIFY(port->configureForListening({19200, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+    QVERIFY(settle(*port));
+    const Listening heard = listen(*port);
+    const FrameCounts &counts = heard.traffic.counts;
+    QVERIFY2(counts.unstructuredBytes == 0 && counts.errorBytes == 0 && counts.badCrcFrames == 0,
+             qPrintable(describe(heard)));
+    const TrafficSummary summary = Summarize(heard.traffic);
+    QCOMPARE(summary.asked, (std::vector<int>{1, 17, 250}));
+    QCOMPARE(summary.answered, (std::vector<int>{17, 250}));
+    QCOMPARE(heard.traffic.slaves.count(BroadcastAddress), std::size_t(0));
+    std::set<int> functions;
+    for (const RequestSeen &broadcast : heard.traffic.broadcasts)
+        functions.insert(broadcast.function);
+    QCOMPARE(functions, (std::set<int>{5, 6, 15, 16, 22}));
 }
 
 QTEST_GUILESS_MAIN(TestSimListenPty)

@@ -2,6 +2,7 @@
 // the wire, what a receiver makes of a poll and when it has it, and how a tty presents it.
 #include "modbus/crc16.h"
 #include "modbus/frame.h"
+#include "modbus/framefinder.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 #include "sim/heardtraffic.h"
@@ -86,6 +87,7 @@ private slots:
     void pollOrder_data();
     void pollOrder();
     void requestsAndReplies();
+    void broadcasts();
     void characterTiming();
     void silentDevices_data();
     void silentDevices();
@@ -103,32 +105,44 @@ void TestSimMaster::pollOrder_data()
 {
     QTest::addColumn<QString>("devices");
     QTest::addColumn<int>("absent");
+    QTest::addColumn<int>("broadcastEvery");
     QTest::addColumn<QList<int>>("addresses");
 
-    QTest::newRow("one device") << "17@19200,8,N,1" << 0
+    QTest::newRow("one device") << "17@19200,8,N,1" << 0 << 0
                                 << QList<int>{17, 17, 17, 1, 17, 17, 17, 1};
     QTest::newRow("ascending, whatever the order given")
-        << "17@19200,8,N,1 5@19200,8,N,1" << 0 << QList<int>{5, 17, 5, 1, 17, 5, 17, 1};
+        << "17@19200,8,N,1 5@19200,8,N,1" << 0 << 0 << QList<int>{5, 17, 5, 1, 17, 5, 17, 1};
     QTest::newRow("lowest free address")
-        << "2@9600,8,N,1 1@9600,8,N,1 4@9600,8,N,1" << 0 << QList<int>{1, 2, 4, 3, 1, 2, 4, 3};
+        << "2@9600,8,N,1 1@9600,8,N,1 4@9600,8,N,1" << 0 << 0 << QList<int>{1, 2, 4, 3, 1, 2, 4, 3};
     QTest::newRow("device at other settings polled too")
-        << "5@19200,8,E,1 9@9600,8,N,1 17@19200,8,E,1" << 0 << QList<int>{5, 9, 17, 1, 5, 9, 17, 1};
+        << "5@19200,8,E,1 9@9600,8,N,1 17@19200,8,E,1" << 0 << 0
+        << QList<int>{5, 9, 17, 1, 5, 9, 17, 1};
     QTest::newRow("absent address given")
-        << "5@19200,8,N,1 17@19200,8,N,1" << 200 << QList<int>{5, 17, 5, 200, 17, 5, 17, 200};
+        << "5@19200,8,N,1 17@19200,8,N,1" << 200 << 0 << QList<int>{5, 17, 5, 200, 17, 5, 17, 200};
     QTest::newRow("one address twice")
-        << "5@19200,8,N,1 5@9600,8,N,1" << 0 << QList<int>{5, 5, 5, 1, 5, 5, 5, 1};
+        << "5@19200,8,N,1 5@9600,8,N,1" << 0 << 0 << QList<int>{5, 5, 5, 1, 5, 5, 5, 1};
+    QTest::newRow("addresses above 247") << "250@19200,8,N,1 255@19200,8,N,1 1@19200,8,N,1" << 0
+                                         << 0 << QList<int>{1, 250, 255, 2, 1, 250, 255, 2};
+    // The reads go on in the same order around the broadcasts.
+    QTest::newRow("broadcast every third poll")
+        << "17@19200,8,N,1 5@19200,8,N,1" << 0 << 3
+        << QList<int>{5, 17, 0, 5, 1, 0, 17, 5, 0, 17, 1, 0};
+    QTest::newRow("broadcast every fourth poll, as often as the absent address")
+        << "17@19200,8,N,1" << 0 << 4 << QList<int>{17, 17, 17, 0, 1, 17, 17, 0, 17, 1, 17, 0};
 }
 
 void TestSimMaster::pollOrder()
 {
     QFETCH(QString, devices);
     QFETCH(int, absent);
+    QFETCH(int, broadcastEvery);
     QFETCH(QList<int>, addresses);
 
     const std::vector<SimDevice> list = ::devices(devices);
     SimMaster master = masterFor(list, milliseconds(50));
     if (absent != 0)
         master.absentAddress = absent;
+    master.broadcastEvery = broadcastEvery;
     MasterTraffic traffic(master, busOf(list).responder());
     QList<int> polled;
     for (int i = 0; i < addresses.size(); ++i) {
@@ -161,6 +175,44 @@ void TestSimMaster::requestsAndReplies()
         QCOMPARE(wire.toHex(' '), (poll.request + poll.reply).toHex(' '));
     }
     QVERIFY(kinds.size() >= 3);
+}
+
+// Every function a broadcast can carry in turn, each a write that no device answers, on the
+// wire alone at its poll's time, and taken by a listener for a broadcast.
+void TestSimMaster::broadcasts()
+{
+    const milliseconds interval(50);
+    SimMaster master = masterFor(devices("17@19200,8,E,1"), interval);
+    master.broadcastEvery = 2;
+    MasterTraffic traffic(master, busOf(devices("17@19200,8,E,1")).responder());
+    QList<int> functions;
+    for (int n = 0; n < 12; ++n) {
+        const Poll poll = traffic.next();
+        if (n % 2 == 0) {
+            QVERIFY(poll.address != BroadcastAddress);
+            continue;
+        }
+        QCOMPARE(poll.address, BroadcastAddress);
+        QVERIFY(crcValid(poll.request));
+        QCOMPARE(poll.reply, QByteArray());
+        QCOMPARE(int(poll.characters.size()), poll.request.size());
+        QCOMPARE(poll.characters.front().start.count(), nanoseconds(n * interval).count());
+        QCOMPARE(poll.end.count(), poll.requestEnd.count());
+        QCOMPARE(poll.requestEnd.count(),
+                 (n * interval + poll.request.size() * Even19200Character).count());
+
+        FrameFinder finder;
+        std::vector<RtuFrame> found;
+        finder.feed(reinterpret_cast<const std::uint8_t *>(poll.request.constData()), nullptr,
+                    std::size_t(poll.request.size()), found);
+        finder.finish(found);
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(found[0].kind, FrameKind::Request);
+        QCOMPARE(found[0].address, BroadcastAddress);
+        QCOMPARE(int(found[0].bytes.size()), poll.request.size());
+        functions << found[0].function;
+    }
+    QCOMPARE(functions, (QList<int>{5, 6, 15, 16, 22, 5}));
 }
 
 // Characters back to back at the bus's speed, polls every interval, the reply after the

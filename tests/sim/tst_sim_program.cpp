@@ -287,8 +287,18 @@ void TestSimProgram::badOption_data()
         << words("--master-absent 3 --device 17@19200,8,N,1") << "--master-absent";
     QTest::newRow("absent address of a device")
         << words("--master 50 --master-absent 17 --device 17@19200,8,N,1") << "--master-absent";
-    QTest::newRow("absent address 248")
-        << words("--master 50 --master-absent 248 --device 17@19200,8,N,1") << "--master-absent";
+    QTest::newRow("absent address 256")
+        << words("--master 50 --master-absent 256 --device 17@19200,8,N,1") << "--master-absent";
+    QTest::newRow("broadcast without master")
+        << words("--master-broadcast 5 --device 17@19200,8,N,1") << "--master-broadcast";
+    QTest::newRow("broadcast every poll")
+        << words("--master 50 --master-broadcast 1 --device 17@19200,8,N,1")
+        << "--master-broadcast";
+    // The master needs an address to ask in vain.
+    QStringList everyAddress{QStringLiteral("--master"), QStringLiteral("50")};
+    for (int address = 1; address <= 255; ++address)
+        everyAddress << QStringLiteral("--device") << QStringLiteral("%1@19200,8,N,1").arg(address);
+    QTest::newRow("every address has a device") << everyAddress << "--master";
 }
 
 void TestSimProgram::badOption()
@@ -318,7 +328,7 @@ void TestSimProgram::help()
     QVERIFY(text.contains(QStringLiteral("forces 8 data bits and clears parity-enable")));
     for (const char *option :
          {"--device", "--delay", "--link", "--echo", "--noise", "--flood", "--bad-crc",
-          "--vanish-after", "--master", "--master-absent", "--version"})
+          "--vanish-after", "--master", "--master-absent", "--master-broadcast", "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
 
     process.start(SimProcess::program(), {QStringLiteral("--version")});
