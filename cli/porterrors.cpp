@@ -53,10 +53,15 @@ QString refusedSettingsNote(const QString &port, int refused, int total, const Q
 
 QString guardHeardText(const LineGuard &guard)
 {
-    if (guard.heard == LineGuard::Heard::Frames)
+    if (guard.heard == LineGuard::Heard::Frames) {
+        QString to = numberList(guard.addresses);
+        if (guard.broadcasts)
+            to = to.isEmpty() ? QStringLiteral("all (broadcasts)")
+                              : to + QStringLiteral(" and all (broadcasts)");
         return QStringLiteral("a master is polling this line (frames at %1 baud to %2)")
             .arg(guard.settings.speed)
-            .arg(numberList(guard.addresses));
+            .arg(to);
+    }
     return QStringLiteral("%1 heard at %2 baud on a line that should be silent, and no valid "
                           "frame (a master at other settings, or noise)")
         .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")

@@ -44,6 +44,7 @@ bool guardLine(SerialPort &port, const ScanPlan &plan, std::chrono::milliseconds
     guard->strayBytes = counts.badCrcBytes + counts.unstructuredBytes + counts.errorBytes;
     for (const auto &slave : heard.traffic.slaves)
         guard->addresses.push_back(slave.first);
+    guard->broadcasts = !heard.traffic.broadcasts.empty();
     if (guard->frames > 0)
         guard->heard = LineGuard::Heard::Frames;
     else if (guard->strayBytes > StrayBytesTolerated)

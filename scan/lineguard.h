@@ -28,8 +28,9 @@ struct LineGuard
     Heard heard = Heard::NotListened;
     // The settings listened at.
     LineSettings settings;
-    // The slave addresses the frames heard carry, ascending.
+    // The slave addresses the frames heard carry, ascending, and whether the master broadcast.
     std::vector<int> addresses;
+    bool broadcasts = false;
     std::uint64_t frames = 0;
     // Bytes in no valid frame, with UART errors or without.
     std::uint64_t strayBytes = 0;

@@ -303,6 +303,13 @@ void TestCliOutput::guardMessages()
     QCOMPARE(heldBackMessage("ttyUSB0", frames),
              QString("ttyUSB0: a master is polling this line (frames at 19200 baud to 3, 5, 17); a "
                      "scan would collide with it: use --listen, or --force to scan anyway"));
+    frames.broadcasts = true;
+    QCOMPARE(guardHeardText(frames),
+             QString("a master is polling this line (frames at 19200 baud to 3, 5, 17 and all "
+                     "(broadcasts))"));
+    frames.addresses.clear();
+    QCOMPARE(guardHeardText(frames),
+             QString("a master is polling this line (frames at 19200 baud to all (broadcasts))"));
     LineGuard bytes;
     bytes.heard = LineGuard::Heard::Bytes;
     bytes.settings = {9600, 8, NoParity, OneStopBit};
