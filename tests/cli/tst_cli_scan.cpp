@@ -418,32 +418,31 @@ void TestCliScan::guardForced()
     QCOMPARE(sim.errorOutput().count("frame "), 4);
 }
 
-// Behind a device server too: over RFC 2217 at the plan's first settings (9600, where the
-// master's 19200 baud frames are only bytes), through a raw gateway at the line it declares.
+// Behind a device server too: over RFC 2217 at the plan's first settings, through a raw gateway
+// at the line it declares (it refuses 9600, the plan's first speed).
 void TestCliScan::guardOnRemoteLines_data()
 {
     QTest::addColumn<bool>("rfc2217");
-    QTest::addColumn<QString>("heard");
-    QTest::newRow("rfc2217") << true << " heard at 9600 baud on a line that should be silent";
-    QTest::newRow("raw gateway")
-        << false << ": a master is polling this line (frames at 19200 baud to 1, 3)";
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("rfc2217") << true << "9600";
+    QTest::newRow("raw gateway") << false << "19200";
 }
 
 void TestCliScan::guardOnRemoteLines()
 {
     QFETCH(bool, rfc2217);
-    QFETCH(QString, heard);
-    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1"});
+    QFETCH(QString, speed);
+    SimProcess sim({"--log", "--master", "20", "--device", "3@" + speed + ",8,N,1"});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    Ser2netProcess server(rfc2217, sim.path(), "19200n81");
+    Ser2netProcess server(rfc2217, sim.path(), speed + "n81");
     QVERIFY2(server.ready(), qPrintable(server.why()));
-    const QString name = server.name("19200,8,N,1");
-    const ScanRun run =
-        runScan(fastScan + QStringList{"--speeds", "9600,19200", "--addresses", "1-3", name});
+    const QString name = server.name(speed + ",8,N,1");
+    const ScanRun run = runScan(fastScan + QStringList{"--speeds", "9600,19200", "--addresses",
+                                                       "1-3", name});
     QCOMPARE(run.exitCode, 3);
-    QVERIFY2(run.err.startsWith(name) && run.err.contains(heard) &&
-                 run.err.contains("; a scan would collide with it"),
-             qPrintable(run.err));
+    QCOMPARE(run.err, name + ": a master is polling this line (frames at " + speed +
+                          " baud to 1, 3); a scan would collide with it: use --listen, or --force "
+                          "to scan anyway\n");
     QCOMPARE(sim.stop(), 0);
     QCOMPARE(sim.errorOutput().count("frame "), 0);
 }
