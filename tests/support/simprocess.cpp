@@ -17,7 +17,7 @@ SimProcess::~SimProcess()
 {
     if (process.state() != QProcess::NotRunning) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(30000);
     }
 }
 

@@ -9,8 +9,9 @@
 class SimProcess
 {
 public:
-    // Waits up to startTimeoutMs for the program to print the path of its line.
-    explicit SimProcess(const QStringList &arguments, int startTimeoutMs = 5000);
+    // Waits up to startTimeoutMs for the program to print the path of its line; the bound is only
+    // reached by a program that does not start, so it allows for a loaded machine.
+    explicit SimProcess(const QStringList &arguments, int startTimeoutMs = 30000);
     SimProcess(const SimProcess &) = delete;
     SimProcess &operator=(const SimProcess &) = delete;
     ~SimProcess();
@@ -23,9 +24,9 @@ public:
 
     // Sends SIGTERM and waits. Both give the exit code, or -1 when the program did not end
     // normally within the time.
-    int stop(int timeoutMs = 5000);
+    int stop(int timeoutMs = 30000);
     // Waits for the program to end by itself.
-    int waitForExit(int timeoutMs = 5000);
+    int waitForExit(int timeoutMs = 30000);
 
     static QString program();
 
