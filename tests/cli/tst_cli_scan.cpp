@@ -35,6 +35,9 @@ struct ScanRun
 // one that comes later would be noted on stderr as a late answer.
 const QStringList fastScan = {"--timeout", "60"};
 
+// Bounds only reached when something is broken; they allow for a loaded machine.
+constexpr int WaitLimitMs = 30000;
+
 void startScan(QProcess &process, const QStringList &arguments)
 {
     process.setProgram(QStringLiteral(VARNEL_SCAN_PATH));
@@ -266,10 +269,8 @@ void TestCliScan::interrupt()
     QByteArray early;
     if (format == QLatin1String("json")) {
         // Both buses have seen their second request, so address 1 has been judged on both.
-        QString firstLog;
-        QString secondLog;
-        QTRY_VERIFY_WITH_TIMEOUT((firstLog += first.errorOutput()).contains("frame 02") &&
-                                     (secondLog += second.errorOutput()).contains("frame 02"),
+        QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains("frame 02") &&
+                                     second.errorOutput().contains("frame 02"),
                                  10000);
     } else {
         // text and csv reach a reader the moment a device is found, long before the scan ends.
@@ -298,8 +299,7 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     QProcess process;
     startScan(process, {"--timeout", "10000", "--addresses", "1-3", sim.path()});
     QVERIFY(process.waitForStarted());
-    QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 01"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), 10000);
     QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
     QElapsedTimer stopping;
     stopping.start();
@@ -340,26 +340,31 @@ void TestCliScan::lateAnswerNote()
 // the rest is skipped without a byte sent, and said.
 void TestCliScan::remoteLines()
 {
-    SimProcess sim({"--log", "--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
-                    "9@9600,8,N,2"});
-    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    Ser2netProcess rfc2217(true, sim.path(), "9600n81");
-    QVERIFY2(rfc2217.ready(), qPrintable(rfc2217.why()));
-    const ScanRun remote =
-        runScan(fastScan + QStringList{"--speeds", "9600,56000,256000", "--parity", "none,odd",
-                                       "--stopbits", "1,2", "--addresses", "1-9", rfc2217.name()});
-    QCOMPARE(remote.err, QString());
-    QCOMPARE(remote.exitCode, 0);
-    const QString name = rfc2217.name();
-    QCOMPARE(remote.out, QStringList({name + ": 9 (9600,8,none,2)", name + ": 3 (56000,8,none,1)",
-                                      name + ": 5 (256000,8,odd,2)", ""})
-                             .join('\n'));
-    rfc2217.kill();
+    const QStringList bus{"--device",       "3@56000,8,N,1", "--device",
+                          "5@256000,8,O,2", "--device",      "9@9600,8,N,2"};
+    {
+        SimProcess sim(bus);
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        Ser2netProcess rfc2217(true, sim.path(), "9600n81");
+        QVERIFY2(rfc2217.ready(), qPrintable(rfc2217.why()));
+        const ScanRun remote = runScan(
+            fastScan + QStringList{"--speeds", "9600,56000,256000", "--parity", "none,odd",
+                                   "--stopbits", "1,2", "--addresses", "1-9", rfc2217.name()});
+        QCOMPARE(remote.err, QString());
+        QCOMPARE(remote.exitCode, 0);
+        const QString name = rfc2217.name();
+        QCOMPARE(remote.out,
+                 QStringList({name + ": 9 (9600,8,none,2)", name + ": 3 (56000,8,none,1)",
+                              name + ": 5 (256000,8,odd,2)", ""})
+                     .join('\n'));
+    }
 
+    // A bus of its own, whose log holds the gateway scan's frames alone: the frames of a scan
+    // before reach a bus through ser2net in their own time, after that scan has ended.
+    SimProcess sim(QStringList{"--log"} + bus);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     Ser2netProcess raw(false, sim.path(), "9600n82");
     QVERIFY2(raw.ready(), qPrintable(raw.why()));
-    QString log = sim.errorOutput();
-    const int framesBefore = log.count("frame ");
     const QString gateway = raw.name("9600,8,N,2");
     const ScanRun fixed = runScan(fastScan + QStringList{"--speeds", "9600,19200", "--stopbits",
                                                          "1,2", "--addresses", "8-10", gateway});
@@ -367,7 +372,10 @@ void TestCliScan::remoteLines()
     QCOMPARE(fixed.out, gateway + ": 9 (9600,8,none,2)\n");
     QCOMPARE(fixed.err, gateway + ": 9 of 12 combinations skipped, the line refused their "
                                   "settings (the gateway's line is fixed at 9600,8,N,2)\n");
-    QTRY_COMPARE((log += sim.errorOutput()).count("frame ") - framesBefore, 3);
+    // Counted once the bus has stopped, so that no frame still on its way can be missed.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.framesLogged() >= 3, WaitLimitMs);
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.framesLogged(), 3);
 }
 
 // A master polls three devices at 19200 baud and an address no device has. Listening at three

@@ -1,6 +1,7 @@
 #include "simprocess.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 
 SimProcess::SimProcess(const QStringList &arguments, int startTimeoutMs)
 {
@@ -23,7 +24,14 @@ SimProcess::~SimProcess()
 
 QString SimProcess::errorOutput()
 {
-    return QString::fromLocal8Bit(process.readAllStandardError());
+    written += process.readAllStandardError();
+    return QString::fromLocal8Bit(written);
+}
+
+int SimProcess::framesLogged()
+{
+    return errorOutput().count(
+        QRegularExpression(QStringLiteral("^frame "), QRegularExpression::MultilineOption));
 }
 
 int SimProcess::stop(int timeoutMs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,12 @@ public:
 
     // The line to open; empty when the program did not start.
     QString path() const { return ptyPath; }
-    // What the program wrote to stderr so far, to explain a start that failed.
+    // Everything the program has written to stderr so far: why a start failed, or its log. While
+    // it runs, lines about what it has just received may still be on their way; once stop() or
+    // waitForExit() has returned, it is the whole of it.
     QString errorOutput();
+    // The frames its log (--log) names so far, with the same proviso.
+    int framesLogged();
     qint64 processId() const { return process.processId(); }
 
     // Sends SIGTERM and waits. Both give the exit code, or -1 when the program did not end
@@ -33,4 +38,5 @@ public:
 private:
     QProcess process;
     QString ptyPath;
+    QByteArray written;
 };

@@ -323,8 +323,7 @@ void WindowTest::stopAnswersAtOnce()
     setAddresses(5, 10);
     spin("spinBox_ResponseTimeout")->setValue(10000);
     startButton()->click();
-    QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 05"), ScanLimitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 05"), ScanLimitMs);
     QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
 
     QElapsedTimer stopping;
