@@ -395,6 +395,8 @@ void TestCliScan::listenFindsTheBus()
     QCOMPARE(lines.first(), sim.path() + ": 19200 baud, 8 data bits, even or no parity, stop "
                                          "bits 1 or 2: master asks 1, 3, 5, 17; answered: 3, 5, "
                                          "17 (1 silent)");
+    // Its log is whole once it has stopped: a frame sent at the end may still be on its way.
+    QCOMPARE(sim.stop(), 0);
     QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
 }
 

@@ -65,11 +65,6 @@ private:
     int filler = -1;
 };
 
-int countFrames(const QString &log)
-{
-    return log.count(QRegularExpression("^frame ", QRegularExpression::MultilineOption));
-}
-
 } // namespace
 
 class TestRemoteScan : public QObject
@@ -140,8 +135,11 @@ private slots:
         QCOMPARE(worker.LastScanEnd().refused, 18);
         QCOMPARE(worker.LastScanEnd().refusedReason,
                  QString("the gateway's line is fixed at 19200,8,E,1"));
+        // The frames reach the bus through ser2net in their own time, after the scan has ended;
+        // counted once it has stopped, none still on its way can be missed.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.framesLogged() >= 6, 30000);
         QCOMPARE(sim.stop(), 0);
-        QCOMPARE(countFrames(sim.errorOutput()), 6);
+        QCOMPARE(sim.framesLogged(), 6);
     }
 
     // The device server goes away in the middle of a scan: the probe in progress is the last.
