@@ -1,6 +1,7 @@
 // The real varnel-scan program against real varnel-sim buses on pseudo-terminals: found devices
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
+#include "support/replytime.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -30,10 +31,8 @@ struct ScanRun
     QString err;
 };
 
-// Short time-outs keep every scan well under a few seconds; the sim answers after about 5 ms.
-// Room for a reply at 9600 baud (about 15 ms with the simulator's delay) on a loaded machine:
-// one that comes later would be noted on stderr as a late answer.
-const QStringList fastScan = {"--timeout", "60"};
+// Every answer within its own probe, so none is noted on stderr as a late one.
+const QStringList fastScan = {"--timeout", QString::number(ReplyTimeoutMs)};
 
 // Bounds only reached when something is broken; they allow for a loaded machine.
 constexpr int WaitLimitMs = 30000;
@@ -257,14 +256,14 @@ void TestCliScan::interrupt()
     QFETCH(int, signalNumber);
     QFETCH(QString, format);
 
-    // Two ports, each one's first probe to address 1; a whole scan to 255 takes 255 x 50 ms.
+    // Two ports, each one's first probe to address 1; a whole scan to 255 takes over a minute.
     const QStringList bus{"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1", "--log"};
     SimProcess first(bus);
     SimProcess second(bus);
     QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     QProcess process;
-    startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, first.path(),
-                        second.path()});
+    startScan(process, fastScan + QStringList{"--addresses", "1-255", "--format", format,
+                                              first.path(), second.path()});
     QVERIFY(process.waitForStarted());
     QByteArray early;
     if (format == QLatin1String("json")) {

@@ -3,6 +3,7 @@
 // ways a remote line fails to open, each with its reason and quickly.
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
+#include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
@@ -95,7 +96,7 @@ private slots:
                         3,
                         255,
                         2,
-                        50});
+                        ReplyTimeoutMs});
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
         QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
@@ -126,7 +127,7 @@ private slots:
                         3,
                         1,
                         2,
-                        50});
+                        ReplyTimeoutMs});
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
         QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
@@ -153,7 +154,8 @@ private slots:
 
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, 30});
+        worker.SetPlan(
+            {{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, ReplyTimeoutMs});
         int probesAtKill = -1;
         connect(&worker, &PollThread::progress_update, this, [&] {
             if (probesAtKill < 0 && scan.probes >= 5) {
