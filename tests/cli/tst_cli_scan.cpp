@@ -317,19 +317,20 @@ void TestCliScan::lateAnswerNote_data()
     QTest::newRow("quiet") << true;
 }
 
-// A device slower than the time-out is listed under its own address, with a word on stderr.
+// A device slower than the time-out is listed under its own address, with a word on stderr. Its
+// answer comes half a time-out after its own probe's, with room either side for a busy machine.
 void TestCliScan::lateAnswerNote()
 {
     QFETCH(bool, quiet);
-    SimProcess sim({"--device", "17@9600,8,N,1:700"});
+    SimProcess sim({"--device", "17@9600,8,N,1:1500"});
     QVERIFY(!sim.path().isEmpty());
-    QStringList arguments{"--timeout", "500", "--addresses", "16-19", sim.path()};
+    QStringList arguments{"--timeout", "1000", "--addresses", "16-19", sim.path()};
     if (quiet)
         arguments.prepend("--quiet");
     const ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
-    const QString note = sim.path() + ": 1 answered only after the time-out of 500 ms; a longer "
+    const QString note = sim.path() + ": 1 answered only after the time-out of 1000 ms; a longer "
                                       "--timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
 }

@@ -51,14 +51,15 @@ private slots:
     }
 
     // A device slower than the time-out answers during the next probe's wait: it is listed under
-    // its own address, never under the next one.
+    // its own address, never under the next one. Its answer comes half a time-out after its own
+    // probe's, with room either side for a busy machine.
     void lateReplyIsCreditedToItsOwnDevice()
     {
-        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        SimProcess sim({"--device", "17@9600,8,N,1:1500"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 500});
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
@@ -70,11 +71,11 @@ private slots:
     // setting: its reply counts for nothing there.
     void lateReplyAtOtherSettingsCountsForNothing()
     {
-        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        SimProcess sim({"--device", "17@9600,8,N,1:1500"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 500});
+        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
