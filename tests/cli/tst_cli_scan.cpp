@@ -299,7 +299,9 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     startScan(process, {"--timeout", "10000", "--addresses", "1-3", sim.path()});
     QVERIFY(process.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), 10000);
-    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+    // The reply is in, however busy the machine (it takes 18 ms idle), well inside the first
+    // probe's ten seconds.
+    QTest::qWait(1000);
     QElapsedTimer stopping;
     stopping.start();
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);

@@ -324,7 +324,9 @@ void WindowTest::stopAnswersAtOnce()
     spin("spinBox_ResponseTimeout")->setValue(10000);
     startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 05"), ScanLimitMs);
-    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+    // The reply is in, however busy the machine (it takes 18 ms idle), well inside the first
+    // probe's ten seconds.
+    QTest::qWait(1000);
 
     QElapsedTimer stopping;
     stopping.start();
