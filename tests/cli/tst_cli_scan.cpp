@@ -5,6 +5,7 @@
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,11 +99,21 @@ QStringList resultLines(const QString &format, const QString &out)
     return results;
 }
 
-// Whether the process has put its own handler on SIGINT yet: until then a SIGINT would kill it
-// the default way, which is not what the test is about.
 QString systemReason(int errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Whether the process has the file open. A scan opens its line before its first probe or pass
+// and keeps it to its end; a process just started may take a while to get there.
+bool holdsOpen(qint64 pid, const QString &path)
+{
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(folder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(folder + QLatin1Char('/') + fd).symLinkTarget() == path)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -420,7 +431,9 @@ void TestCliScan::listenInterrupted()
     QProcess process;
     startScan(process, {"--listen", "30", "--speeds", "19200,38400", sim.path()});
     QVERIFY(process.waitForStarted());
-    QTest::qWait(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(process.processId(), sim.path()), WaitLimitMs);
+    // A second at the bus's speed: some 50 polls.
+    QTest::qWait(1000);
     QElapsedTimer stopping;
     stopping.start();
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
@@ -441,6 +454,9 @@ void TestCliScan::listenToAVanishingLine()
     QProcess process;
     startScan(process, {"--listen", "30", "--speeds", "19200", sim.path()});
     QVERIFY(process.waitForStarted());
+    // Gone in the middle of the pass: before the scan had it open, it would be a line that does
+    // not open.
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(process.processId(), sim.path()), WaitLimitMs);
     QTest::qWait(1000);
     QCOMPARE(sim.stop(), 0);
     const ScanRun run = finishScan(process);
