@@ -281,13 +281,13 @@ void TestCliScan::interrupt()
         // Both buses have seen their second request, so address 1 has been judged on both.
         QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains("frame 02") &&
                                      second.errorOutput().contains("frame 02"),
-                                 10000);
+                                 WaitLimitMs);
     } else {
         // text and csv reach a reader the moment a device is found, long before the scan ends.
         QTRY_VERIFY_WITH_TIMEOUT(
             (early += process.readAllStandardOutput()).contains(QFile::encodeName(first.path())) &&
                 early.contains(QFile::encodeName(second.path())),
-            10000);
+            WaitLimitMs);
     }
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
 
@@ -309,7 +309,7 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     QProcess process;
     startScan(process, {"--timeout", "10000", "--addresses", "1-3", sim.path()});
     QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), WaitLimitMs);
     // The reply is in, however busy the machine (it takes 18 ms idle), well inside the first
     // probe's ten seconds.
     QTest::qWait(1000);
