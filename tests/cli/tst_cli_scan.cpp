@@ -5,6 +5,7 @@
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -515,7 +517,7 @@ void TestCliScan::progressOnTerminal()
     QVERIFY(master >= 0);
     QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
     const QString terminal = QString::fromLocal8Bit(ptsname(master));
-    // Held open, so what the program wrote stays readable after it has exited.
+    // Held open, so what the program wrote stays readable after it has exited, and for the mark.
     const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     QVERIFY(slave >= 0);
 
@@ -527,13 +529,26 @@ void TestCliScan::progressOnTerminal()
     startScan(process, arguments);
     const ScanRun run = finishScan(process);
 
+    // What the program wrote may still be on its way through the terminal after it has ended. A
+    // mark written on the same terminal after that comes out behind all of it.
+    const QByteArray mark("<end of the program's output>");
+    QCOMPARE(::write(slave, mark.constData(), static_cast<size_t>(mark.size())),
+             static_cast<ssize_t>(mark.size()));
     QByteArray shown;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(master, buffer, sizeof buffer)) > 0)
-        shown.append(buffer, static_cast<int>(n));
+    const QDeadlineTimer deadline(WaitLimitMs);
+    while (!shown.endsWith(mark) && !deadline.hasExpired()) {
+        pollfd readable{master, POLLIN, 0};
+        if (::poll(&readable, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n > 0)
+            shown.append(buffer, static_cast<int>(n));
+    }
     ::close(slave);
     ::close(master);
+    QVERIFY2(shown.endsWith(mark), shown.constData());
+    shown.chop(mark.size());
 
     QCOMPARE(run.exitCode, 0);
     // Results go to stdout alone, free of any terminal control.
