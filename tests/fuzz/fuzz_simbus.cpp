@@ -2,7 +2,8 @@
 // scanner's bytes reach it once the line has been silent. Input layout: byte 0, bit 0 the line's
 // echo, bit 1 settings told apart as a pseudo-terminal does, bits 2 and 3 the devices (1 to 4),
 // bits 4 to 7 which of them reply with a bad CRC; byte 1 the line's settings; three bytes a
-// device: its address (0 reads as 1), its settings, its delay in quarter seconds; then the frame.
+// device: its address (0 too, which the command line refuses, so that a broadcast finds a device
+// that must stay silent), its settings, its delay in quarter seconds; then the frame.
 // Settings are one byte: bits 0 to 3 the speed, bit 4 seven data bits, bits 5 and 6 the parity,
 // bit 7 two stop bits.
 //
@@ -37,7 +38,6 @@ LineSettings settingsOf(std::uint8_t b)
                         (b & 128) ? TwoStopBits : OneStopBit};
 }
 
-// Whether a device at these settings understands a line at those, as the bus's rules say.
 bool sameDevice(const SimDevice &a, const SimDevice &b)
 {
     return a.address == b.address && a.replyDelayMs == b.replyDelayMs &&
@@ -45,6 +45,7 @@ bool sameDevice(const SimDevice &a, const SimDevice &b)
            a.settings.parity == b.settings.parity && a.settings.stopBits == b.settings.stopBits;
 }
 
+// Whether a device at these settings understands a line at those, as the bus's rules say.
 bool understands(const LineSettings &device, const LineSettings &line, bool pseudoTerminal)
 {
     if (device.speed != line.speed || device.stopBits != line.stopBits)
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < devices; ++i) {
         const std::uint8_t *d = data + 2 + 3 * i;
         SimDevice device;
-        device.address = d[0] == 0 ? 1 : d[0];
+        device.address = d[0];
         device.settings = settingsOf(d[1]);
         device.replyDelayMs = d[2] * 250 > MaxReplyDelayMs ? MaxReplyDelayMs : d[2] * 250;
         bus.addDevice(device);
