@@ -32,7 +32,7 @@ reach() {
     [ -z "$dictionary" ] || options+=(-dict="$dictionary")
     "$program" "${options[@]}" "$corpus" >"$work/log" 2>&1 || true
     grep -E '^#[0-9]+[[:space:]]+DONE ' "$work/log" | tail -n 1 |
-        sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 \2 \3/'
+        sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 \2 \3/' || true
 }
 
 echo

@@ -73,8 +73,9 @@ for i in "${!names[@]}"; do
         failed+=("$name")
         continue
     fi
-    read -r _ _ start < <(figures INITED "$log")
-    read -r cov ft end < <(figures DONE "$log")
+    start='' cov='' ft='' end=''
+    read -r _ _ start < <(figures INITED "$log") || true
+    read -r cov ft end < <(figures DONE "$log") || true
     printf '%-14s %12s %7s %7s %15s\n' "$name" "$(runs "$log")" "$cov" "$ft" "$start -> $end"
     if $grow; then
         before=$(ls "${corpora[$i]}" | wc -l)
