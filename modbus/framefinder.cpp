@@ -453,8 +453,14 @@ void FrameFinder::skipByte(const int *badLengths, int badCount)
     badRuns_.erase(std::remove_if(badRuns_.begin(), badRuns_.end(),
                                   [&](const BadRun &run) { return run.end < position_; }),
                    badRuns_.end());
-    if (badRuns_.empty())
-        settleSkippedBytes();
+    // A frame can confirm only a run still waiting, and the first of them starts earliest: the
+    // bytes before it are noise for good. Settling all only once no run waits would leave them
+    // uncounted for as long as runs overlap, which on noise is without end.
+    const std::uint64_t claimable = badRuns_.empty() ? 0 : position_ - badRuns_.front().start;
+    if (unsettled_ > claimable) {
+        counts_.unstructuredBytes += unsettled_ - claimable;
+        unsettled_ = claimable;
+    }
 }
 
 void FrameFinder::settleSkippedBytes()

@@ -44,7 +44,8 @@ struct RtuFrame
 };
 
 // Every byte fed ends up in exactly one of the four byte counts once finish() has run; before
-// that, up to LongestRtuFrame bytes may still wait for a decision.
+// that, up to 2 * LongestRtuFrame bytes may still wait for a decision: a frame-shaped run with a
+// wrong CRC, which a frame starting at its end would confirm, and the bytes of that frame.
 struct FrameCounts
 {
     std::uint64_t frames = 0;
@@ -125,7 +126,7 @@ private:
     // two from each of the last LongestRtuFrame positions.
     std::vector<BadRun> badRuns_;
     // Skipped bytes without an error flag whose count is not yet settled: a bad-CRC run may
-    // still claim some of them.
+    // still claim them. Never more than those from the start of the first run in badRuns_.
     std::uint64_t unsettled_ = 0;
     // The last frame found, when it was a request: tells whether the next frame answers it,
     // which also breaks a tie between a request and a reply reading of the same bytes. Empty

@@ -3,9 +3,15 @@
 # are missing, without asking. Safe to run again.
 #   scripts/deps.sh            what the Linux build, its tests, the package and the benchmark use
 #   scripts/deps.sh windows    what cross-building for Windows and testing under wine use
+#   scripts/deps.sh coverage   what the coverage map adds (scripts/coverage.sh)
 set -euo pipefail
 
-if [ "${1:-}" = windows ]; then
+if [ "${1:-}" = coverage ]; then
+    packages=(
+        # merging the profiles and reading them against the programs; the table per folder
+        llvm-14 python3
+    )
+elif [ "${1:-}" = windows ]; then
     packages=(
         # the cross compiler (its POSIX threads flavour, which std::thread needs), and what the
         # Qt source package is fetched and built with

@@ -4,12 +4,10 @@
 # tests under ThreadSanitizer, and the Windows build's tests under wine. Installs what is missing
 # first; the first run also builds Qt for Windows (scripts/windows.sh), about 40 minutes.
 #
-#   FUZZ_SECONDS=600 scripts/test.sh    fuzz longer than the default minute
+#   FUZZ_SECONDS=600 scripts/test.sh    fuzz every target this long, not four minutes in all
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-
-fuzz_seconds=${FUZZ_SECONDS:-60}
 
 step() { printf '\n=== %s\n' "$*"; }
 
@@ -25,14 +23,9 @@ cmake --build --preset asan
 # Leak checking on, with full stacks so that the few leaks inside Qt's own libraries can be
 # told apart and suppressed by library (tests/lsan.supp).
 ctest --preset asan
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp tests/fuzz/corpus/* "$corpus"/
-build-asan/tests/fuzz/fuzz_receivereply -max_total_time="$fuzz_seconds" -max_len=4096 \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
-mkdir "$corpus/telnet" && cp tests/fuzz/corpus-telnet/* "$corpus/telnet"/
-build-asan/tests/fuzz/fuzz_telnetdecoder -max_total_time="$fuzz_seconds" -max_len=4096 \
-    -print_final_stats=1 "$corpus/telnet" 2>&1 | tail -n 12
+# Every fuzz target of the build, from its corpus, sharing one time budget (FUZZ_SECONDS each
+# when set).
+scripts/fuzz.sh
 
 step "ThreadSanitizer build, the scan worker's tests"
 cmake --preset tsan

@@ -2,6 +2,13 @@
 // register count (two bytes, so counts far past 255 are tried too), slave address, register
 // address (two bytes), the slave address of the probe before (0: none, so no late answer can
 // count), then the bytes the line delivers, of any length.
+//
+// Whatever the bytes: a line that works is never taken for a failed one; nothing is read, and
+// nothing answered, unless the count could hold an answer; an answer is a frame that answers
+// this request, from the address asked, at the end of what was read; a late answer needs a probe
+// before.
+#include "fuzzing.h"
+
 #include "scan/receivereply.h"
 #include "serial/serialport.h"
 
@@ -59,8 +66,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     unsigned char previousRequest[RequestSize];
     BuildReadRequest(previousRequest, previousSlave, function, registerAddress, count);
     unsigned char receiveArea[ReceiveAreaSize];
-    FuzzLine line(data + header, static_cast<int>(size - header));
-    ReceiveReply(line, request, previousSlave != 0 ? previousRequest : nullptr, receiveArea,
-                 function, count);
+    const int waiting = static_cast<int>(size - header);
+    FuzzLine line(data + header, waiting);
+    const ReceivedReply reply =
+        ReceiveReply(line, request, previousSlave != 0 ? previousRequest : nullptr, receiveArea,
+                     function, count);
+    require(!reply.portFailed, "a working line never fails");
+    const WaitingBytesJudgement &judgement = reply.judgement;
+    if (!WaitingCountPlausible(waiting, previousSlave != 0, function, count)) {
+        require(line.bytesWaiting() == waiting, "nothing read of an implausible count");
+        require(!judgement.answered && !judgement.previousAnswered, "no answer in it");
+        return 0;
+    }
+    require(!judgement.previousAnswered || previousSlave != 0,
+            "a late answer needs a probe before");
+    if (judgement.answered) {
+        const int read = waiting - line.bytesWaiting();
+        bool endsInAnswer = false;
+        for (const int length : {ExceptionReplySize, NormalReplyLength(function, count)}) {
+            if (length > read)
+                continue;
+            const unsigned char *at = receiveArea + read - length;
+            endsInAnswer |=
+                at[0] == (slave & 0xFF) && AnswersRequest(request, at, length, function, count);
+        }
+        require(endsInAnswer, "an answer from the address asked ends what was read");
+    }
     return 0;
 }

@@ -3,22 +3,13 @@
 // data comes out than went in, a subnegotiation is never longer than the decoder keeps, a
 // negotiation gets at most one answer; and the same bytes sent as data come back unchanged
 // through encoding and decoding.
+#include "fuzzing.h"
+
 #include "serial/telnetcodec.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -39,12 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case TelnetDecoder::Step::Negotiation: {
             const std::size_t before = answers.size();
             options.receive(decoder.verb(), decoder.option(), &answers);
-            require(answers.size() - before <= 3);
+            require(answers.size() - before <= 3, "at most one answer to a negotiation");
             break;
         }
         case TelnetDecoder::Step::Subnegotiation: {
             const int length = decoder.subnegotiationSize();
-            require(length >= 0 && length <= TelnetDecoder::MaxSubnegotiation);
+            require(length >= 0 && length <= TelnetDecoder::MaxSubnegotiation,
+                    "a subnegotiation within what the decoder keeps");
             // Every byte is read, so the sanitizers see any that is not there.
             subnegotiations.assign(decoder.subnegotiation(), decoder.subnegotiation() + length);
             break;
@@ -53,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
     }
-    require(dataOut <= size);
+    require(dataOut <= size, "no more data out than in");
 
     std::vector<unsigned char> encoded;
     appendTelnetData(&encoded, data, static_cast<int>(size));
@@ -61,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t back = 0;
     for (const unsigned char byte : encoded) {
         if (again.feed(byte) == TelnetDecoder::Step::Data) {
-            require(back < size && again.data() == data[back]);
+            require(back < size && again.data() == data[back], "data comes back unchanged");
             ++back;
         }
     }
-    require(back == size);
+    require(back == size, "all data comes back");
     return 0;
 }

@@ -337,6 +337,48 @@ private slots:
         QCOMPARE(describe(found), describe(slice(cycle, 0, 1)));
     }
 
+    void countsKeepUp_data()
+    {
+        QTest::addColumn<Bytes>("bytes");
+
+        // Every position starts a frame-shaped run whose CRC is wrong, each ending after the
+        // next has begun, so that some bad run could always still be confirmed.
+        Bytes headers;
+        for (int i = 0; i < 32768; ++i)
+            headers.insert(headers.end(), {0x01, 0x06});
+        QTest::newRow("write headers back to back") << headers;
+        std::mt19937 random;
+        Bytes noise(65536);
+        for (std::uint8_t &byte : noise)
+            byte = static_cast<std::uint8_t>(random());
+        QTest::newRow("random bytes") << noise;
+        const Bytes cycle = joined(pollCycle());
+        Bytes traffic;
+        for (int i = 0; i < 100; ++i)
+            traffic.insert(traffic.end(), cycle.begin(), cycle.end());
+        QTest::newRow("poll cycles") << traffic;
+    }
+
+    // While the stream goes on, the counts miss only the bytes a decision still waits for:
+    // a bad run that a frame at its end would confirm, and a frame that may start there.
+    void countsKeepUp()
+    {
+        QFETCH(Bytes, bytes);
+        FrameFinder finder;
+        std::vector<RtuFrame> found;
+        std::uint64_t mostMissing = 0;
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            finder.feed(bytes.data() + at, nullptr, 1, found);
+            const FrameCounts &c = finder.counts();
+            mostMissing = std::max<std::uint64_t>(
+                mostMissing,
+                at + 1 - (c.frameBytes + c.badCrcBytes + c.unstructuredBytes + c.errorBytes));
+        }
+        QVERIFY2(mostMissing <= 2 * LongestRtuFrame, qPrintable(QString::number(mostMissing)));
+        finder.finish(found);
+        checkEveryByteCounted(Heard{found, finder.counts()}, bytes.size());
+    }
+
     // Random bytes pass for no frame, and a bad CRC is never counted without a frame after it.
     void randomBytes()
     {
