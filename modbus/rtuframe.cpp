@@ -1,6 +1,10 @@
 #include "rtuframe.h"
 
 #include "crc16.h"
+#include "frame.h"
+
+#include <algorithm>
+#include <cstring>
 
 std::vector<std::uint8_t> rtuFrame(int address, const Pdu &pdu)
 {
@@ -20,4 +24,39 @@ int rtuReplyLength(int requestFunction, const std::uint8_t *bytes, int size)
         return 0;
     const int pdu = replyPduLength(requestFunction, bytes + 1, size - 1);
     return pdu > 0 ? pdu + 3 : pdu;
+}
+
+RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uint8_t *bytes,
+                        int size)
+{
+    RtuAnswer answer;
+    const int requestSize = static_cast<int>(request.size());
+    if (requestSize < 4)
+        return answer;
+    const int unit = request[0];
+    const int function = request[1];
+    // An echo still coming in is waited out: a part of the request can look like a reply.
+    const int compared = std::min(size, requestSize);
+    if (std::memcmp(bytes, request.data(), static_cast<std::size_t>(compared)) == 0) {
+        if (size < requestSize)
+            return answer;
+        answer.echo = true;
+    }
+    int offset = answer.echo ? requestSize : 0;
+    for (;;) {
+        const std::uint8_t *at = bytes + offset;
+        const int left = size - offset;
+        if (left < 2)
+            return answer;
+        const int length = rtuReplyLength(function, at, left);
+        if (length > 0 && left >= length && at[0] == unit && ReplyCrcValid(at, length)) {
+            answer.offset = offset;
+            answer.length = length;
+            return answer;
+        }
+        const int other = rtuReplyLength(at[1] & ~ExceptionFlag, at, left);
+        if (other <= 0 || left < other || !ReplyCrcValid(at, other))
+            return answer;
+        offset += other;
+    }
 }

@@ -14,3 +14,17 @@ std::vector<std::uint8_t> rtuFrame(int address, const Pdu &pdu);
 // as replyPduLength tells it: the whole length, 0 while more bytes are needed, -1 when these
 // bytes cannot begin such a reply.
 int rtuReplyLength(int requestFunction, const std::uint8_t *bytes, int size);
+
+// Where the answer to a request lies among the bytes a line delivered after it, or offset -1
+// while there is none. The line's echo of the request may come first, and complete frames with a
+// valid CRC that answer something else (an earlier request's reply, come late) are passed over;
+// any other bytes before an answer leave it unfound, and so does a part of the echo.
+struct RtuAnswer
+{
+    int offset = -1;
+    int length = 0;
+    // The bytes began with the echo of the request.
+    bool echo = false;
+};
+RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uint8_t *bytes,
+                        int size);

@@ -1,6 +1,5 @@
 #include "rtuexchange.h"
 
-#include "modbus/frame.h"
 #include "modbus/rtuframe.h"
 
 #include <algorithm>
@@ -77,7 +76,7 @@ ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds t
             receivedSize += read;
             overflowed = overflowed || waiting > room;
             lastActivity = Clock::now();
-            if (!overflowed && judge(unit, frame, &reply)) {
+            if (!overflowed && judge(frame, &reply)) {
                 record.reply =
                     QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
                 return reply;
@@ -106,42 +105,23 @@ ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds t
     return reply;
 }
 
-bool RtuExchange::judge(int unit, const std::vector<std::uint8_t> &frame, ExchangeReply *reply)
+bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply)
 {
-    const int function = frame[1];
-    int offset = 0;
-    const int frameSize = static_cast<int>(frame.size());
-    if (receivedSize >= frameSize && std::memcmp(received.data(), frame.data(), frame.size()) == 0)
-        offset = frameSize;
-    for (;;) {
-        const std::uint8_t *bytes = received.data() + offset;
-        const int size = receivedSize - offset;
-        if (size < 2)
-            return false;
-        const int length = rtuReplyLength(function, bytes, size);
-        if (length > 0 && size >= length && bytes[0] == unit && ReplyCrcValid(bytes, length)) {
-            using Verdict = ExchangeRecord::Verdict;
-            reply->record.echo = offset >= frameSize &&
-                                 std::memcmp(received.data(), frame.data(), frame.size()) == 0;
-            reply->pdu.assign(bytes + 1, bytes + length - 2);
-            if (bytes[1] == (function | ExceptionFlag)) {
-                reply->outcome = ExchangeReply::Outcome::Exception;
-                reply->exceptionCode = bytes[2];
-                reply->record.verdict = Verdict::Exception;
-                reply->record.exceptionCode = bytes[2];
-            } else {
-                reply->outcome = ExchangeReply::Outcome::Reply;
-                reply->record.verdict = Verdict::Answer;
-            }
-            return true;
-        }
-        // A whole frame with a valid CRC that answers something else: an earlier request's
-        // reply, come late. It is passed over; this request's answer may follow it.
-        const int other = rtuReplyLength(bytes[1] & ~ExceptionFlag, bytes, size);
-        if (other > 0 && size >= other && ReplyCrcValid(bytes, other)) {
-            offset += other;
-            continue;
-        }
+    const RtuAnswer answer = findRtuAnswer(frame, received.data(), receivedSize);
+    if (answer.offset < 0)
         return false;
+    using Verdict = ExchangeRecord::Verdict;
+    const std::uint8_t *bytes = received.data() + answer.offset;
+    reply->record.echo = answer.echo;
+    reply->pdu.assign(bytes + 1, bytes + answer.length - 2);
+    if (bytes[1] & ExceptionFlag) {
+        reply->outcome = ExchangeReply::Outcome::Exception;
+        reply->exceptionCode = bytes[2];
+        reply->record.verdict = Verdict::Exception;
+        reply->record.exceptionCode = bytes[2];
+    } else {
+        reply->outcome = ExchangeReply::Outcome::Reply;
+        reply->record.verdict = Verdict::Answer;
     }
+    return true;
 }

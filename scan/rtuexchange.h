@@ -27,7 +27,7 @@ private:
 
     bool waitForSilence();
     // Judges what has arrived so far; true once it holds this request's answer.
-    bool judge(int unit, const std::vector<std::uint8_t> &frame, ExchangeReply *reply);
+    bool judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply);
 
     SerialPort &port;
     LineSettings line;

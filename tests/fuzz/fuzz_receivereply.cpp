@@ -73,15 +73,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      function, count);
     require(!reply.portFailed, "a working line never fails");
     const WaitingBytesJudgement &judgement = reply.judgement;
-    if (!WaitingCountPlausible(waiting, previousSlave != 0, function, count)) {
-        require(line.bytesWaiting() == waiting, "nothing read of an implausible count");
-        require(!judgement.answered && !judgement.previousAnswered, "no answer in it");
+    const int read = std::min(waiting, ReceiveAreaSize);
+    require(reply.waiting == waiting && reply.received == read &&
+                line.bytesWaiting() == waiting - read,
+            "all that waits is read, never more than the receive area");
+    require(!(judgement.answered && judgement.garbled), "an answer is not garbled");
+    require(judgement.exceptionCode == 0 || judgement.answered, "an exception is an answer");
+    require(!judgement.echo || std::memcmp(receiveArea, request, RequestSize) == 0,
+            "an echo is the request");
+    if (waiting > ReceiveAreaSize) {
+        require(judgement.garbled && !judgement.answered && !judgement.previousAnswered,
+                "more than the area holds is no answer");
         return 0;
     }
+    if (waiting == 0)
+        require(!judgement.garbled && !judgement.echo, "nothing is nothing");
     require(!judgement.previousAnswered || previousSlave != 0,
             "a late answer needs a probe before");
     if (judgement.answered) {
-        const int read = waiting - line.bytesWaiting();
         bool endsInAnswer = false;
         for (const int length : {ExceptionReplySize, NormalReplyLength(function, count)}) {
             if (length > read)
