@@ -33,6 +33,12 @@ build-asan/tests/fuzz/fuzz_receivereply -max_total_time="$fuzz_seconds" -max_len
 mkdir "$corpus/telnet" && cp tests/fuzz/corpus-telnet/* "$corpus/telnet"/
 build-asan/tests/fuzz/fuzz_telnetdecoder -max_total_time="$fuzz_seconds" -max_len=4096 \
     -print_final_stats=1 "$corpus/telnet" 2>&1 | tail -n 12
+mkdir "$corpus/deviceid" && cp tests/fuzz/corpus-deviceid/* "$corpus/deviceid"/
+build-asan/tests/fuzz/fuzz_deviceidreply -max_total_time="$fuzz_seconds" -max_len=512 \
+    -print_final_stats=1 "$corpus/deviceid" 2>&1 | tail -n 12
+mkdir "$corpus/serverid" && cp tests/fuzz/corpus-serverid/* "$corpus/serverid"/
+build-asan/tests/fuzz/fuzz_serveridreply -max_total_time="$fuzz_seconds" -max_len=512 \
+    -print_final_stats=1 "$corpus/serverid" 2>&1 | tail -n 12
 
 step "ThreadSanitizer build, the scan worker's tests"
 cmake --preset tsan
