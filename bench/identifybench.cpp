@@ -33,6 +33,7 @@ struct Figures
     double replyDelay = 0;
     double silenceBefore = 0;
     double simulatorGap = 0;
+    double requestsOnTheWire = 0;
     bool complete = true;
 };
 
@@ -54,12 +55,14 @@ Figures measure(const QString &path, int speed, int delayMs, int repeats)
         RtuExchange exchange(*port, line, stop);
         int transactions = 0;
         microseconds wire{0};
+        microseconds requests{0};
         const auto started = steady_clock::now();
         const DeviceIdentification identification =
             identifyUnit(exchange, 17, plan, [&](const ExchangeRecord &record) {
                 ++transactions;
                 wire += transmissionTime(line, record.request.size()) +
                         transmissionTime(line, record.reply.size());
+                requests += transmissionTime(line, record.request.size());
             });
         const double wall = duration<double, std::milli>(steady_clock::now() - started).count();
         figures.complete = figures.complete &&
@@ -68,6 +71,7 @@ Figures measure(const QString &path, int speed, int delayMs, int repeats)
         figures.transactions = transactions;
         figures.wall += wall / repeats;
         figures.onTheWire += duration<double, std::milli>(wire).count() / repeats;
+        figures.requestsOnTheWire += duration<double, std::milli>(requests).count() / repeats;
         figures.replyDelay += static_cast<double>(transactions * delayMs) / repeats;
         figures.silenceBefore +=
             duration<double, std::milli>(rtuFrameGap(line)).count() * transactions / repeats;
@@ -113,19 +117,26 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "identifybench: the identification at %d baud broke off\n", speed);
             return 1;
         }
-        const QString at = QStringLiteral("identify, %1 baud").arg(speed);
+        const QString at = QStringLiteral("identify %1").arg(speed);
         const double floor = figures.onTheWire + figures.replyDelay;
         const double overhead = (figures.wall - floor) / figures.transactions;
         row(at + ": transactions (paged)", QString::number(figures.transactions));
         row(at + ": wall time (ms)", QString::number(figures.wall, 'f', 1));
-        row(at + ": frames on the wire + reply delay (ms)", QString::number(floor, 'f', 1));
+        row(at + ": wire time + reply delay (ms)", QString::number(floor, 'f', 1));
         row(at + ": overhead per transaction (ms)", QString::number(overhead, 'f', 3));
         // The protocol's silence before each request; and, on a pseudo-terminal, where the
         // request takes no time on the wire, the simulator's wait for the silence that ends it.
         row(at + ": of it, silence before a request (ms)",
             QString::number(figures.silenceBefore / figures.transactions, 'f', 3));
-        row(at + ": of it, the device's wait for the request's end (ms)",
+        row(at + ": of it, device's wait for end (ms)",
             QString::number(figures.simulatorGap / figures.transactions, 'f', 3));
+        row(at + ": less request wire, not on a pty (ms)",
+            QString::number(figures.requestsOnTheWire / figures.transactions, 'f', 3));
+        row(at + ": left: Varnel and device wake-ups (ms)",
+            QString::number(overhead - (figures.silenceBefore + figures.simulatorGap -
+                                        figures.requestsOnTheWire) /
+                                           figures.transactions,
+                            'f', 3));
     }
     return 0;
 }

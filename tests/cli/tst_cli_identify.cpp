@@ -4,6 +4,7 @@
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/types.h>
 
 namespace {
 
@@ -102,6 +105,7 @@ private slots:
     void json();
     void trace();
     void remoteLines();
+    void interruptEndsItAtOnce();
     void notWithListen();
 
 private:
@@ -219,6 +223,33 @@ void TestCliIdentify::remoteLines()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), textFor(gateway));
+}
+
+// SIGINT while an identification waits for a device that stays silent to it: the wait ends at
+// once, and the device is listed with why its identification stopped.
+void TestCliIdentify::interruptEndsItAtOnce()
+{
+    SimProcess silent({"--device", "1@9600,8,N,1", "--identity-silent", "1", "--log"});
+    QVERIFY2(!silent.path().isEmpty(), qPrintable(silent.errorOutput()));
+    QProcess process;
+    process.start(
+        QStringLiteral(VARNEL_SCAN_PATH),
+        {"--identify", "--guard", "0", "--timeout", "4000", "--addresses", "1-3", silent.path()},
+        QIODevice::ReadOnly);
+    QVERIFY(process.waitForStarted());
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += silent.errorOutput()).contains("frame 01 2b 0e 01 00"), 30000);
+    QTest::qWait(200); // well inside the identification's four seconds
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+    // A sanity bound only: far below the time-outs still to come.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(process.exitCode(), 130);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
+             silent.path() +
+                 ": 1 (9600,8,none,1)\n  identification: stopped\n  server id: stopped\n");
 }
 
 void TestCliIdentify::notWithListen()
