@@ -225,7 +225,15 @@ done
 row "listen, three buses at once (s); floor 36 s" "$lwall" "floor + 1 s"
 row "listen, buses found at the right speed" "$right" "3"
 
-# 7 and 8. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
+# 7. Identifying one device, paged one object a reply (basic, regular and private objects and
+# the server id), at 9600 and 115200 baud: what each transaction takes beyond its frames' time
+# on the wire and the device's reply delay, averaged over repeated identifications.
+"$build/bench/identifybench" "$sim" 5 "${IDENTIFY_REPEATS:-20}" 9600 115200 |
+    while IFS='|' read -r name value target; do
+        row "$name" "$value" "$target"
+    done
+
+# 8 and 9. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"

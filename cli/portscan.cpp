@@ -12,6 +12,7 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
     // thread, in the order emitted, finished last.
     connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
     connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
+    connect(&worker, &PollThread::deviceIdentified, this, &PortScan::deviceIdentified);
     connect(&worker, &PollThread::progress_update, this, &PortScan::onProgressUpdate);
     connect(&worker, &QThread::finished, this, &PortScan::onFinished);
 }

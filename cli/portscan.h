@@ -31,6 +31,8 @@ public:
 
 signals:
     void deviceFound(const FoundDevice &device);
+    // With identification in the plan: right after the device's deviceFound.
+    void deviceIdentified(const IdentifiedDevice &device);
     void progressChanged();
     // Only while something is connected to it.
     void probeJudged(const ExchangeRecord &record);

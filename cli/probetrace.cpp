@@ -17,6 +17,12 @@ QString verdictText(const ExchangeRecord &record)
     case Verdict::Answer:
         own = QStringLiteral("answer");
         break;
+    case Verdict::MoreFollows:
+        own = QStringLiteral("more follows");
+        break;
+    case Verdict::Malformed:
+        own = QStringLiteral("malformed");
+        break;
     case Verdict::Exception:
         own = QStringLiteral("exception %1").arg(record.exceptionCode, 2, 16, QLatin1Char('0'));
         break;

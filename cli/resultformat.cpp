@@ -49,16 +49,21 @@ QString csvRow(const FoundDevice &device)
              stopBitsDigit(device.stopBits));
 }
 
+QString jsonMembers(const FoundDevice &device)
+{
+    return QStringLiteral("\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
+                          "\"parity\": \"%5\", \"stopbits\": %6")
+        .arg(jsonString(device.port), QString::number(device.address),
+             QString::number(device.speed), QString::number(device.dataBits),
+             parityWord(device.parity), stopBitsDigit(device.stopBits));
+}
+
 QString jsonArray(const std::vector<FoundDevice> &devices)
 {
     if (devices.empty())
         return QStringLiteral("[]");
     QStringList objects;
     for (const FoundDevice &device : devices)
-        objects << QStringLiteral("  {\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": "
-                                  "%4, \"parity\": \"%5\", \"stopbits\": %6}")
-                       .arg(jsonString(device.port), QString::number(device.address),
-                            QString::number(device.speed), QString::number(device.dataBits),
-                            parityWord(device.parity), stopBitsDigit(device.stopBits));
+        objects << QStringLiteral("  {%1}").arg(jsonMembers(device));
     return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
 }

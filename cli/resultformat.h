@@ -18,5 +18,8 @@ QString csvHeader();
 // One row under csvHeader(); a port name with a comma, quote or line break is quoted.
 QString csvRow(const FoundDevice &device);
 
+// The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1.
+QString jsonMembers(const FoundDevice &device);
+
 // One JSON array of objects with the csv columns as keys, one object per line.
 QString jsonArray(const std::vector<FoundDevice> &devices);

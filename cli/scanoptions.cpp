@@ -144,10 +144,11 @@ const QStringList scanOnlyOptions = {
     QStringLiteral("--databits"),  QStringLiteral("--parity"),   QStringLiteral("--stopbits"),
     QStringLiteral("--addresses"), QStringLiteral("--function"), QStringLiteral("--register"),
     QStringLiteral("--count"),     QStringLiteral("--timeout"),  QStringLiteral("--guard"),
-    QStringLiteral("--force"),     QStringLiteral("--trace")};
+    QStringLiteral("--force"),     QStringLiteral("--trace"),    QStringLiteral("--identify")};
 
 const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--force"),
-                                 QStringLiteral("--help"), QStringLiteral("--version")};
+                                 QStringLiteral("--identify"), QStringLiteral("--help"),
+                                 QStringLiteral("--version")};
 
 // The guard's seconds, whole or with up to three decimals, 0 to 600, in milliseconds.
 bool parseGuard(const QString &option, const QString &text, int *milliseconds, QString *error)
@@ -277,9 +278,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (flagOptions.contains(option)) {
                 if (equals >= 0)
                     return usageError(QStringLiteral("%1: takes no value").arg(option));
-                // --help and --version were answered above; what is left is --quiet or --force.
+                // --help and --version were answered above.
                 if (option == QLatin1String("--force"))
                     options.plan.scanDespiteTraffic = true;
+                else if (option == QLatin1String("--identify"))
+                    options.plan.identify = true;
                 else
                     options.quiet = true;
                 given << option;
@@ -379,6 +382,14 @@ QString helpText()
         "                     than SECONDS needs a longer guard\n"
         "  --force            scan a line all the same when its guard heard traffic\n"
         "\n"
+        "Right after a device is found, before the next probe:\n"
+        "  --identify         ask it what it is, at its settings and address: Read\n"
+        "                     Device Identification (43/14: the basic objects, then the\n"
+        "                     regular and the extended ones as its level allows,\n"
+        "                     following \"more follows\"), then Report Server ID (17).\n"
+        "                     Each reply is waited for as long as it takes, at most the\n"
+        "                     time-out\n"
+        "\n"
         "Output:\n"
         "  --format FORMAT    text, csv or json (default text). text and csv print each\n"
         "                     device the moment it is found; json prints one array at\n"
@@ -389,12 +400,28 @@ QString helpText()
         "                     start, port, settings, address, the bytes sent and those\n"
         "                     that came back in hex, and the verdict: answer,\n"
         "                     exception NN, late answer credited to ADDRESS, echo,\n"
-        "                     garbled, silent, or refused (nothing sent)\n"
+        "                     garbled, silent, or refused (nothing sent); with\n"
+        "                     --identify also its requests, whose verdicts add more\n"
+        "                     follows and malformed\n"
         "  --help             show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"
         "  ttyUSB0: 17 (9600,8,none,1)\n"
+        "With --identify, two lines follow each device's line:\n"
+        "  identification: VendorName \"Acme\", ProductCode \"PM-3\", Object 0x80 \"...\"\n"
+        "  server id: 0a 01 41 43 4d 45 ff (\"ACME\")\n"
+        "objects named as the Modbus application protocol names them (a private one as\n"
+        "Object 0xNN), their bytes in quotes where printable and in hex where not; the\n"
+        "server id as every byte after its byte count in hex, with the printable text\n"
+        "among them quoted. \"not supported\" where the device says so (exception 01)\n"
+        "or stays silent; where the reading broke off, what was read and \"; stopped:\"\n"
+        "with why: no answer, exception NN, garbled reply, malformed reply (what is\n"
+        "wrong), lost, stopped. csv adds the columns vendorname, productcode,\n"
+        "majorminorrevision, vendorurl, productname, modelname, userapplicationname,\n"
+        "otherobjects, identificationstopped, serverid (hex), serveridstopped; json\n"
+        "adds to each device identification {NAME: VALUE, ..., stopped} and serverId\n"
+        "(hex, or null with serverIdStopped).\n"
         "An address not found that gave garbled answers (a bad CRC, a wrong length or\n"
         "address, characters with UART errors) is named on stderr with the settings\n"
         "where it did, in every format, unless --quiet.\n"

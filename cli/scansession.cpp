@@ -1,7 +1,9 @@
 #include "scansession.h"
 
+#include "identificationformat.h"
 #include "porterrors.h"
 #include "portscan.h"
+#include "scan/identificationtext.h"
 
 ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject *parent)
     : Session(progressFd, parent), options(scanOptions),
@@ -10,6 +12,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
     for (const QString &port : options.ports) {
         auto *scan = new PortScan(port, options.plan, this);
         connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
+        connect(scan, &PortScan::deviceIdentified, this, &ScanSession::onDeviceIdentified);
         if (!options.tracePath.isEmpty())
             connect(scan, &PortScan::probeJudged, this,
                     [this, port](const ExchangeRecord &record) { trace.write(port, record); });
@@ -29,7 +32,7 @@ bool ScanSession::openOutputs(QString *error)
 void ScanSession::begin()
 {
     if (options.format == OutputFormat::Csv)
-        console.output(csvHeader());
+        console.output(options.plan.identify ? identifiedCsvHeader() : csvHeader());
 }
 
 void ScanSession::onDeviceFound(const FoundDevice &device)
@@ -39,10 +42,29 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         console.output(resultLine(device));
         break;
     case OutputFormat::Csv:
-        console.output(csvRow(device));
+        // An identified device's row waits for its identification, which follows at once.
+        if (!options.plan.identify)
+            console.output(csvRow(device));
         break;
     case OutputFormat::Json:
         found.push_back(device);
+        break;
+    }
+    console.progressChanged();
+}
+
+void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
+{
+    switch (options.format) {
+    case OutputFormat::Text:
+        for (const QString &line : identificationLines(device.identification))
+            console.output(line);
+        break;
+    case OutputFormat::Csv:
+        console.output(identifiedCsvRow(device));
+        break;
+    case OutputFormat::Json:
+        identified.push_back(device);
         break;
     }
     console.progressChanged();
@@ -69,6 +91,7 @@ void ScanSession::onScanEnded(const PortScan *scan)
 
 void ScanSession::lastEnded()
 {
-    if (options.format == OutputFormat::Json)
-        console.output(jsonArray(found));
+    if (options.format != OutputFormat::Json)
+        return;
+    console.output(options.plan.identify ? identifiedJsonArray(identified) : jsonArray(found));
 }

@@ -2,6 +2,7 @@
 
 #include "probetrace.h"
 #include "resultformat.h"
+#include "scan/identifieddevice.h"
 #include "scanoptions.h"
 #include "session.h"
 
@@ -25,9 +26,11 @@ private:
     void begin() override;
     void lastEnded() override;
     void onDeviceFound(const FoundDevice &device);
+    void onDeviceIdentified(const IdentifiedDevice &device);
     void onScanEnded(const PortScan *scan);
 
     ScanOptions options;
     std::vector<FoundDevice> found;
+    std::vector<IdentifiedDevice> identified;
     ProbeTrace trace;
 };

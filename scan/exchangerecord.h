@@ -16,6 +16,11 @@ struct ExchangeRecord
     {
         // The request was answered normally.
         Answer,
+        // Answered, and the device has more to send: another request follows (a stream of
+        // device identification objects).
+        MoreFollows,
+        // An answer, whole and with a valid frame, that breaks the protocol all the same.
+        Malformed,
         // The request was answered with an exception (exceptionCode).
         Exception,
         // Only an answer to the request before came back (see lateAnswerFor).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // One combination that answered, as the scan worker reports it: line settings in the scan
@@ -13,6 +14,8 @@ struct FoundDevice
     int parity = 0;
     int stopBits = 0;
 };
+
+Q_DECLARE_METATYPE(FoundDevice)
 
 // "none", "odd" or "even"; empty for a value no plan holds.
 QString parityWord(int parity);

@@ -1,7 +1,9 @@
 #include "pollthread.h"
 
+#include "identification.h"
 #include "lineguard.h"
 #include "receivereply.h"
+#include "rtuexchange.h"
 
 #include <QMetaMethod>
 
@@ -12,6 +14,7 @@
 PollThread::PollThread()
 {
     qRegisterMetaType<ExchangeRecord>();
+    qRegisterMetaType<IdentifiedDevice>();
 }
 
 PollThread::~PollThread()
@@ -183,14 +186,22 @@ void PollThread::run()
                             scanEnd.noteGarbled(address, settings);
                         if (probesTraced)
                             ReportProbe(settings, address, setup, outcome, previousAddress);
+                        const std::chrono::milliseconds timeout(plan.responseTimeout);
                         if (judgement.previousAnswered) {
                             ++scanEnd.lateAnswers;
-                            emit found_device(portName, speed, dataBits, parity, stopBits,
-                                              previousAddress);
+                            // Its reply came within two time-outs of its request: its
+                            // identification may wait as long.
+                            if (!ReportFound(settings, previousAddress, 2 * timeout))
+                                return;
                         }
-                        if (judgement.answered)
-                            emit found_device(portName, speed, dataBits, parity, stopBits, address);
-                        previousUnanswered = setup == LineSetup::Applied && !judgement.answered;
+                        if (judgement.answered && !ReportFound(settings, address, timeout))
+                            return;
+                        // After an identification's own requests, no probe is the one just
+                        // before the next: a late reply is never credited across them.
+                        const bool identified =
+                            plan.identify && (judgement.answered || judgement.previousAnswered);
+                        previousUnanswered =
+                            setup == LineSetup::Applied && !judgement.answered && !identified;
                         previousAddress = address;
                         if (previousUnanswered)
                             std::memcpy(previousRequest, request, RequestSize);
@@ -309,6 +320,30 @@ void PollThread::ReportProbe(const LineSettings &settings, int address, LineSetu
     else
         record.verdict = Verdict::Silent;
     emit probeJudged(record);
+}
+
+bool PollThread::ReportFound(const LineSettings &settings, int address,
+                             std::chrono::milliseconds timeout)
+{
+    emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
+                      settings.stopBits, address);
+    if (!plan.identify)
+        return true;
+    RtuExchange exchange(*port, settings, stopRequested);
+    IdentificationPlan identification;
+    identification.timeout = timeout;
+    ExchangeTrace trace;
+    if (probesTraced)
+        trace = [this](const ExchangeRecord &record) { emit probeJudged(record); };
+    const IdentifiedDevice identified{FoundDevice{portName, address, settings.speed,
+                                                  settings.dataBits, settings.parity,
+                                                  settings.stopBits},
+                                      identifyUnit(exchange, address, identification, trace)};
+    emit deviceIdentified(identified);
+    if (identified.identification.serverIdEnd.state != PartEnd::State::Lost)
+        return true;
+    ReportLost();
+    return false;
 }
 
 void PollThread::ReportLost()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchangerecord.h"
+#include "identifieddevice.h"
 #include "modbus/frame.h"
 #include "scanend.h"
 #include "scanplan.h"
@@ -68,9 +69,13 @@ signals:
     void comport_error_lost(QString comPort);
     // The line is listened to before the first request, for this long.
     void guardStarted(int milliseconds);
-    // A probe is over, or was not made because the line refused its settings. Emitted only
-    // while something is connected to it, before the probe's found_device and progress_update.
+    // A probe is over, or was not made because the line refused its settings; or an exchange
+    // of an identification is over. Emitted only while something is connected to it, before the
+    // probe's found_device and progress_update.
     void probeJudged(const ExchangeRecord &record);
+    // A device found was asked for its identification, when the plan asks for it: right after
+    // its found_device, before the next probe.
+    void deviceIdentified(const IdentifiedDevice &device);
 
 protected:
     void run() override;
@@ -95,6 +100,9 @@ private:
     // previousRequest: the request of the probe just before, at the same settings and still
     // unanswered, or null.
     ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
+    // Reports a device found and, when the plan asks for it, identifies it. false when the port
+    // was lost meanwhile: it has been reported so.
+    bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
     void ReportProbe(const LineSettings &settings, int address, LineSetup setup,

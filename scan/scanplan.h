@@ -22,6 +22,9 @@ struct ScanPlan
     int guardMs = 0;
     // Scan a line whose guard heard traffic all the same.
     bool scanDespiteTraffic = false;
+    // Ask every device found for its identification and server id, right away, before the next
+    // probe: at its settings and address, on the line the scan holds.
+    bool identify = false;
 
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;

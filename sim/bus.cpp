@@ -2,6 +2,7 @@
 
 #include "modbus/crc16.h"
 #include "modbus/frame.h"
+#include "modbus/pdu.h"
 
 #include <algorithm>
 
@@ -13,6 +14,21 @@ constexpr int ReadRequestSize = 8;
 constexpr int MaxBitQuantity = 2000;
 constexpr int MaxRegisterQuantity = 125;
 
+// What the device sends back to a frame that reached it intact.
+QByteArray deviceReply(const SimDevice &device, const QByteArray &frame)
+{
+    switch (static_cast<unsigned char>(frame.at(1))) {
+    case EncapsulatedInterface:
+        return identificationReply(device, frame);
+    case ReportServerId:
+        return serverIdReply(device, frame);
+    default:
+        return slaveReply(frame);
+    }
+}
+
+} // namespace
+
 QByteArray exceptionReply(const QByteArray &frame, int code)
 {
     QByteArray reply;
@@ -22,8 +38,6 @@ QByteArray exceptionReply(const QByteArray &frame, int code)
     appendCrc(&reply);
     return reply;
 }
-
-} // namespace
 
 bool simCoil(int address)
 {
@@ -148,7 +162,7 @@ QByteArray SimBus::reply(const LineSettings &line, const QByteArray &frame) cons
     const SimDevice *device = addressee(line, frame);
     if (!device)
         return QByteArray();
-    QByteArray bytes = slaveReply(frame);
+    QByteArray bytes = deviceReply(*device, frame);
     if (!bytes.isEmpty() && badCrcAddresses.count(device->address) > 0)
         bytes[bytes.size() - 1] = static_cast<char>(bytes.at(bytes.size() - 1) ^ 0xFF);
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "identity.h"
 #include "serial/serialport.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ struct SimDevice
     LineSettings settings;
     // Time the device takes to think before it starts sending its reply.
     int replyDelayMs = DefaultReplyDelayMs;
+    IdentityMode identity = IdentityMode::Full;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.
@@ -52,6 +54,9 @@ std::chrono::microseconds frameGap(const LineSettings &settings);
 // What a slave sends back to a frame that reached it intact: a normal reply to a read of
 // functions 1 to 4 inside its map, otherwise an exception. Empty for a malformed read request.
 QByteArray slaveReply(const QByteArray &frame);
+
+// The exception reply with this code to a request frame.
+QByteArray exceptionReply(const QByteArray &frame, int code);
 
 // Appends the CRC-16/MODBUS of the bytes so far, low byte first.
 void appendCrc(QByteArray *frame);

@@ -2,6 +2,8 @@
 
 #include "devicetext.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -58,12 +60,59 @@ bool checkMaster(const SimOptions &options, QString *error)
 bool takesValue(const QString &option)
 {
     static const QStringList withValue = {
-        QStringLiteral("--device"),        QStringLiteral("--delay"),
-        QStringLiteral("--link"),          QStringLiteral("--bad-crc"),
-        QStringLiteral("--vanish-after"),  QStringLiteral("--master"),
-        QStringLiteral("--master-absent"), QStringLiteral("--master-broadcast"),
+        QStringLiteral("--device"),
+        QStringLiteral("--delay"),
+        QStringLiteral("--link"),
+        QStringLiteral("--bad-crc"),
+        QStringLiteral("--vanish-after"),
+        QStringLiteral("--master"),
+        QStringLiteral("--master-absent"),
+        QStringLiteral("--master-broadcast"),
+        QStringLiteral("--identity-paged"),
+        QStringLiteral("--identity-basic"),
+        QStringLiteral("--identity-refused"),
+        QStringLiteral("--identity-silent"),
     };
     return withValue.contains(option);
+}
+
+// The identity options and the modes they set.
+const std::pair<const char *, IdentityMode> identityOptions[] = {
+    {"--identity-paged", IdentityMode::Paged},
+    {"--identity-basic", IdentityMode::BasicOnly},
+    {"--identity-refused", IdentityMode::Refused},
+    {"--identity-silent", IdentityMode::Silent},
+};
+
+// Each mode goes to the devices at its address: one that no device has, or an address given
+// two modes, is a mistake worth naming.
+bool applyIdentityModes(SimOptions *options, QString *error)
+{
+    std::set<int> given;
+    for (const auto &[address, mode] : options->identityModes) {
+        const char *option = "";
+        for (const auto &[name, itsMode] : identityOptions) {
+            if (itsMode == mode)
+                option = name;
+        }
+        if (!given.insert(address).second)
+            return fail(error, QStringLiteral("%1: address %2 is given another identity mode "
+                                              "already")
+                                   .arg(QLatin1String(option))
+                                   .arg(address));
+        bool found = false;
+        for (SimDevice &device : options->devices) {
+            if (device.address == address) {
+                device.identity = mode;
+                found = true;
+            }
+        }
+        if (!found)
+            return fail(error, QStringLiteral("%1: no device has address %2")
+                                   .arg(QLatin1String(option))
+                                   .arg(address));
+    }
+    return true;
 }
 
 } // namespace
@@ -124,6 +173,16 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             if (!readNumber(option, value, 2, MaxBroadcastEvery, &options->masterBroadcastEvery,
                             error))
                 return false;
+        } else if (const auto identity =
+                       std::find_if(std::begin(identityOptions), std::end(identityOptions),
+                                    [&option](const auto &entry) {
+                                        return option == QLatin1String(entry.first);
+                                    });
+                   identity != std::end(identityOptions)) {
+            int address = 0;
+            if (!readNumber(option, value, 1, 255, &address, error))
+                return false;
+            options->identityModes.emplace_back(address, identity->second);
         } else if (option == QLatin1String("--flood")) {
             options->flood = true;
             if (hasValue && !readNumber(option, value, 1, 255, &options->floodAddress, error))
@@ -158,7 +217,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             return fail(error, QStringLiteral("--device: ") + why);
         options->devices.push_back(device);
     }
-    return checkMaster(*options, error);
+    return applyIdentityModes(options, error) && checkMaster(*options, error);
 }
 
 QString helpText()
@@ -169,7 +228,14 @@ QString helpText()
         "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
         "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
         "SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to 999 with fixed\n"
-        "values, exception 02 outside that range, and exception 01 for any other function.\n"
+        "values, exception 02 outside that range, and exception 01 for any other function\n"
+        "but two. Read Device Identification (43/14) gives VendorName \"Varnel\",\n"
+        "ProductCode \"VS-ADDR\", MajorMinorRevision \"2.1\", VendorUrl\n"
+        "\"https://varnel.example.org\", ProductName \"Simulated Modbus device\", ModelName\n"
+        "\"varnel-sim\" and the private object 0x80 with the device's own settings, as\n"
+        "\"17@19200,8,E,1\" (conformity 0x83: every stream, single objects readable).\n"
+        "Report Server ID (17) gives the server id (the address, one byte), the run\n"
+        "indicator 0xFF and \"varnel-sim\".\n"
         "\n"
         "On a pseudo-terminal devices are matched by speed, stop bits and odd parity only: the\n"
         "kernel forces 8 data bits and clears parity-enable on it, so data bits and even versus\n"
@@ -209,6 +275,18 @@ QString helpText()
         "                     every Nth poll (2 to 1000) is a broadcast in place of a\n"
         "                     read: a write to address 0, which no device answers, of\n"
         "                     functions 5, 6, 15, 16 and 22 in turn\n"
+        "  --identity-paged ADDR\n"
+        "                     the device at ADDR sends its identification one object a\n"
+        "                     reply, with \"more follows\" and the next object's id\n"
+        "  --identity-basic ADDR\n"
+        "                     the device at ADDR has the basic objects only (conformity\n"
+        "                     0x81) and answers a higher stream with them\n"
+        "  --identity-refused ADDR\n"
+        "                     the device at ADDR answers identification and Report\n"
+        "                     Server ID with exception 01, as a device without them\n"
+        "  --identity-silent ADDR\n"
+        "                     the device at ADDR stays silent to identification and\n"
+        "                     Report Server ID, as many devices without them do\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
 }

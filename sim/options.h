@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // What the varnel-sim command line asks for.
@@ -30,6 +31,9 @@ struct SimOptions
     int masterAbsentAddress = 0;
     // Every this many polls, the master broadcasts a write in place of a read; 0 never.
     int masterBroadcastEvery = 0;
+    // How the devices at these addresses answer identification and server id requests; the
+    // others answer in full.
+    std::vector<std::pair<int, IdentityMode>> identityModes;
     bool help = false;
     bool version = false;
 };

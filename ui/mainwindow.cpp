@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "app/globalworker.h"
+#include "identifydialog.h"
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "scan/founddevice.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +51,9 @@ const ReadFunction readFunctions[] = {
 
 // Characters a port box shows without widening: "ttyUSB0", "COM10".
 constexpr int ShortPortNameLength = 8;
+
+// Each result line keeps the device it stands for, so nothing is read back from its text.
+constexpr int DeviceRole = Qt::UserRole;
 
 // Check boxes that each add one value to the scan plan, through add; count tells whether any did.
 struct SettingGroup
@@ -90,14 +95,15 @@ void showWarning(QWidget *parent, const QString &text)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
-      copyAllAction(new QAction(this))
+      copyAllAction(new QAction(this)), identifyAction(new QAction(this))
 {
     ui->setupUi(this);
 
     // Results go into reports and tickets: any lines can be picked and copied as text. The list
-    // stays read-only; it still changes only through found devices and "Clear Results".
+    // stays read-only; it still changes only through found devices and "Clear Results". Its
+    // menu also identifies the device of the line it is opened on.
     ui->listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui->listWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     ui->listWidget->addAction(copyAction);
@@ -145,6 +151,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&pollThread, &PollThread::comport_error_lost, this, &MainWindow::comport_error_lost);
     connect(copyAction, &QAction::triggered, this, &MainWindow::CopyResults);
     connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
+    connect(identifyAction, &QAction::triggered, this, &MainWindow::IdentifyDevice);
+    connect(ui->listWidget, &QWidget::customContextMenuRequested, this,
+            &MainWindow::ShowResultMenu);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
             &MainWindow::result_list_changed);
     // The list grows by inserted rows and is emptied by a reset.
@@ -234,12 +243,14 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
 void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                               int address)
 {
-    const QString line =
-        resultLine(FoundDevice{comPort, address, speed, databits, parity, stopbits});
+    const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
+    const QString line = resultLine(device);
     const int row = ui->listWidget->count();
     ui->listWidget->insertItem(row, line);
+    QListWidgetItem *item = ui->listWidget->item(row);
     // A line longer than the list is wide (a long port name) can still be read whole.
-    ui->listWidget->item(row)->setToolTip(line);
+    item->setToolTip(line);
+    item->setData(DeviceRole, QVariant::fromValue(device));
 }
 
 void MainWindow::StartScan()
@@ -387,8 +398,33 @@ void MainWindow::FitPortListWidth()
                           list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 }
 
+void MainWindow::ShowResultMenu(const QPoint &position)
+{
+    // The line under the pointer; the port it was found on is held by the scan while one runs.
+    const QListWidgetItem *item = ui->listWidget->itemAt(position);
+    const QVariant device = item ? item->data(DeviceRole) : QVariant();
+    identifyAction->setData(device);
+    identifyAction->setEnabled(device.canConvert<FoundDevice>() && !pollThread.isRunning());
+    QMenu menu(this);
+    menu.addAction(copyAction);
+    menu.addAction(copyAllAction);
+    menu.addSeparator();
+    menu.addAction(identifyAction);
+    menu.exec(ui->listWidget->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::IdentifyDevice()
+{
+    IdentifyTarget target;
+    target.device = identifyAction->data().value<FoundDevice>();
+    target.timeoutMs = ui->spinBox_ResponseTimeout->value();
+    auto *dialog = new IdentifyDialog(target, this);
+    dialog->show();
+}
+
 void MainWindow::SetCopyActionTexts()
 {
     copyAction->setText(tr("Copy"));
     copyAllAction->setText(tr("Copy All"));
+    identifyAction->setText(tr("Identify Device…"));
 }

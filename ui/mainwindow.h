@@ -5,6 +5,7 @@
 
 class MainWindowForm;
 class QAction;
+class QPoint;
 
 // The program's window: the scan settings, start and stop, live progress and the results. The
 // scan itself runs on the global worker; this class only fills its plan and shows its reports.
@@ -38,6 +39,8 @@ private slots:
     void CopyResults();
     void CopyAllResults();
     void result_list_changed();
+    void ShowResultMenu(const QPoint &position);
+    void IdentifyDevice();
 
 private:
     void SetControlsLocked(bool locked);
@@ -48,4 +51,6 @@ private:
     MainWindowForm *ui;
     QAction *copyAction;
     QAction *copyAllAction;
+    // Carries the device of the line the menu was opened on.
+    QAction *identifyAction;
 };

@@ -1,5 +1,6 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
+#include "scan/identificationtext.h"
 #include "scan/pollthread.h"
 #include "sim/bus.h"
 #include "sim/mastertraffic.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -112,6 +114,109 @@ private slots:
         QCOMPARE(matching(calls, "write"),
                  QStringList({"write 01 03 00 01 00 02 95 CB", "write 02 03 00 01 00 02 95 F8",
                               "write 03 03 00 01 00 02 94 29"}));
+    }
+
+    // A device found is identified before the next probe, at its settings and address: its
+    // report comes between its found_device and its progress_update, and every exchange of it
+    // goes to the trace.
+    void identifiesWhatItFinds()
+    {
+        PollThread worker;
+        SimDevice refusing{4, {9600, 8, 0, 0}};
+        refusing.identity = IdentityMode::Refused;
+        SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}, refusing}).responder());
+        ScanRecorder recorder(worker);
+        QStringList identified;
+        connect(&worker, &PollThread::deviceIdentified, this, [&](const IdentifiedDevice &device) {
+            recorder.events << QStringLiteral("identified @%1").arg(device.device.address);
+            identified << identificationLines(device.identification);
+        });
+        int traced = 0;
+        connect(&worker, &PollThread::probeJudged, this, [&traced] { ++traced; });
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 3, 1, 2, 100};
+        plan.identify = true;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({
+                                      "progress left 3 timeout 100 25% 9600,8,0,0 @1",
+                                      "found ttyUSB0 9600,8,0,0 @2",
+                                      "identified @2",
+                                      "progress left 2 timeout 100 50% 9600,8,0,0 @2",
+                                      "progress left 1 timeout 100 75% 9600,8,0,0 @3",
+                                      "found ttyUSB0 9600,8,0,0 @4",
+                                      "identified @4",
+                                      "progress left 0 timeout 100 100% 9600,8,0,0 @4",
+                                  }));
+        QCOMPARE(
+            identified,
+            QStringList({R"(  identification: VendorName "Varnel", ProductCode "VS-2", )"
+                         R"(MajorMinorRevision "2.1", VendorUrl "https://varnel.example.org", )"
+                         R"(ProductName "Simulated Modbus device", ModelName "varnel-sim", )"
+                         R"(Object 0x80 "2@9600,8,N,1")",
+                         R"(  server id: 02 ff 76 61 72 6e 65 6c 2d 73 69 6d ("varnel-sim"))",
+                         "  identification: not supported", "  server id: not supported"}));
+        // Four probes; three streams and the server id for 2, the basic stream and the server
+        // id for 4.
+        QCOMPARE(traced, 4 + 4 + 2);
+        QCOMPARE(matching(port->calls(), "write").size(), 4 + 4 + 2);
+    }
+
+    // After an identification no probe is the one just before the next: a reply that comes
+    // late to the probe before the identification is not credited to it in the probe after.
+    void noLateCreditAcrossIdentification()
+    {
+        PollThread worker;
+        // Addresses 1 and 2 answer each probe only during the probe after it; address 1 answers
+        // its identification at once.
+        const auto held = std::make_shared<std::vector<QByteArray>>();
+        const SimBus bus = busWith({{1, {9600, 8, 0, 0}}});
+        givePort(worker, [held, bus](const LineSettings &line, const QByteArray &frame) {
+            if (frame.at(1) != 3)
+                return bus.answer(line, frame);
+            BusAnswer answer;
+            for (const QByteArray &late : *held)
+                answer.push_back(Delivery{std::chrono::microseconds(0), late});
+            held->clear();
+            if (frame.at(0) <= 2)
+                held->push_back(withCrc(frame.left(1) + QByteArray::fromHex("030400010002")));
+            return answer;
+        });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        plan.identify = true;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, QList<int>{1});
+        QCOMPARE(worker.LastScanEnd().lateAnswers, 1);
+    }
+
+    // A line lost during an identification ends the scan as a lost port, with the device and
+    // what was read reported first.
+    void lostDuringIdentification()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        port->setWriteFailure(2);
+        ScanRecorder recorder(worker);
+        QStringList identified;
+        connect(&worker, &PollThread::deviceIdentified, this, [&](const IdentifiedDevice &device) {
+            recorder.events << QStringLiteral("identified @%1").arg(device.device.address);
+            identified << identificationLines(device.identification);
+        });
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100};
+        plan.identify = true;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events,
+                 QStringList({"found ttyUSB0 9600,8,0,0 @1", "identified @1", "lost ttyUSB0"}));
+        QCOMPARE(identified,
+                 QStringList({R"(  identification: VendorName "Varnel", ProductCode "VS-1", )"
+                              R"(MajorMinorRevision "2.1"; stopped: lost)",
+                              "  server id: lost"}));
+        QCOMPARE(worker.LastScanEnd().state, ScanEnd::State::Lost);
     }
 
     // Each probe sets the line up again, clears both directions, then asks and reads.

@@ -1,10 +1,12 @@
 #include "modbus/frame.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
+#include "support/frames.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LineSettings)
+Q_DECLARE_METATYPE(IdentityMode)
 
 namespace {
 
@@ -19,6 +21,12 @@ SimDevice device(int address, LineSettings settings)
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
+}
+
+// The text as hex, for building a reply's objects.
+QByteArray text(const char *characters)
+{
+    return QByteArray(characters).toHex();
 }
 
 } // namespace
@@ -38,6 +46,8 @@ private slots:
     void deviceText();
     void badDeviceText_data();
     void badDeviceText();
+    void identity_data();
+    void identity();
 };
 
 void TestSimBus::answers_data()
@@ -67,8 +77,9 @@ void TestSimBus::answers_data()
                                << hex("11 82 03 01 64");
     QTest::newRow("write function")
         << even19200 << hex("11 06 00 01 00 05 1A 99") << hex("11 86 01 82 65");
+    // Read Exception Status, which the devices do not have.
     QTest::newRow("short frame, other function")
-        << even19200 << hex("11 11 CD EC") << hex("11 91 01 8D 95");
+        << even19200 << withCrc(hex("11 07")) << withCrc(hex("11 87 01"));
     QTest::newRow("read with a byte too many")
         << even19200 << hex("11 03 00 01 00 02 00 1A AE") << QByteArray();
     QTest::newRow("other address") << even19200 << hex("12 03 00 01 00 02 97 68") << QByteArray();
@@ -268,6 +279,64 @@ void TestSimBus::badDeviceText()
     QVERIFY2(error.contains(complaint), qPrintable(error));
     QVERIFY2(error.contains(QLatin1Char('"') + text + QLatin1Char('"')), qPrintable(error));
     QCOMPARE(parsed.address, 99);
+}
+
+// What a device tells of itself, request by request, in each identity mode (addresses, function
+// and CRC aside: the PDUs of the request and of the reply).
+void TestSimBus::identity_data()
+{
+    QTest::addColumn<IdentityMode>("mode");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+
+    const QByteArray basic =
+        "0006" + text("Varnel") + "0105" + text("VS-17") + "0203" + text("2.1");
+    const QByteArray regular = "031a" + text("https://varnel.example.org") + "0417" +
+                               text("Simulated Modbus device") + "050a" + text("varnel-sim");
+    const QByteArray settings = "800d" + text("17@9600,8,N,1");
+    const auto pdu = [](const QByteArray &hexText) { return QByteArray::fromHex(hexText); };
+    const IdentityMode full = IdentityMode::Full;
+
+    QTest::newRow("basic stream") << full << hex("2b0e0100") << pdu("2b0e0183000003" + basic);
+    QTest::newRow("regular stream") << full << hex("2b0e0203") << pdu("2b0e0283000003" + regular);
+    QTest::newRow("extended stream") << full << hex("2b0e0380") << pdu("2b0e0383000001" + settings);
+    // A stream from an object the device does not know starts again at object 0.
+    QTest::newRow("stream from an unknown object")
+        << full << hex("2b0e0206") << pdu("2b0e0283000006" + basic + regular);
+    QTest::newRow("one object") << full << hex("2b0e0404")
+                                << pdu("2b0e0483000001" + regular.mid(56, 50));
+    QTest::newRow("one unknown object") << full << hex("2b0e0406") << hex("ab02");
+    QTest::newRow("read code 5") << full << hex("2b0e0500") << hex("ab03");
+    QTest::newRow("another MEI type") << full << hex("2b0d0100") << hex("ab01");
+    QTest::newRow("server id") << full << hex("11") << hex("110c 11ff") + "varnel-sim";
+
+    QTest::newRow("paged, first") << IdentityMode::Paged << hex("2b0e0100")
+                                  << pdu("2b0e0183ff0101" + basic.left(16));
+    QTest::newRow("paged, last") << IdentityMode::Paged << hex("2b0e0102")
+                                 << pdu("2b0e0183000001" + basic.mid(30));
+    QTest::newRow("basic only, asked for the extended stream")
+        << IdentityMode::BasicOnly << hex("2b0e0300") << pdu("2b0e0381000003" + basic);
+    QTest::newRow("basic only, server id")
+        << IdentityMode::BasicOnly << hex("11") << hex("110c 11ff") + "varnel-sim";
+    QTest::newRow("refused") << IdentityMode::Refused << hex("2b0e0100") << hex("ab01");
+    QTest::newRow("refused server id") << IdentityMode::Refused << hex("11") << hex("9101");
+    QTest::newRow("silent") << IdentityMode::Silent << hex("2b0e0100") << QByteArray();
+    QTest::newRow("silent server id") << IdentityMode::Silent << hex("11") << QByteArray();
+}
+
+void TestSimBus::identity()
+{
+    QFETCH(IdentityMode, mode);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+
+    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    SimDevice addressed = device(17, line);
+    addressed.identity = mode;
+    SimBus bus;
+    bus.addDevice(addressed);
+    const QByteArray expected = reply.isEmpty() ? QByteArray() : withCrc(char(17) + reply);
+    QCOMPARE(bus.reply(line, withCrc(char(17) + request)).toHex(' '), expected.toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestSimBus)

@@ -291,6 +291,13 @@ void TestSimProgram::badOption_data()
         << words("--master 50 --master-absent 256 --device 17@19200,8,N,1") << "--master-absent";
     QTest::newRow("broadcast without master")
         << words("--master-broadcast 5 --device 17@19200,8,N,1") << "--master-broadcast";
+    QTest::newRow("identity for an address no device has")
+        << words("--identity-paged 3 --device 17@19200,8,N,1") << "--identity-paged";
+    QTest::newRow("two identities for one address")
+        << words("--identity-basic 17 --identity-silent 17 --device 17@19200,8,N,1")
+        << "--identity-silent";
+    QTest::newRow("identity address 0")
+        << words("--identity-refused 0 --device 17@19200,8,N,1") << "--identity-refused";
     QTest::newRow("broadcast every poll")
         << words("--master 50 --master-broadcast 1 --device 17@19200,8,N,1")
         << "--master-broadcast";
@@ -328,7 +335,8 @@ void TestSimProgram::help()
     QVERIFY(text.contains(QStringLiteral("forces 8 data bits and clears parity-enable")));
     for (const char *option :
          {"--device", "--delay", "--link", "--echo", "--noise", "--flood", "--bad-crc",
-          "--vanish-after", "--master", "--master-absent", "--master-broadcast", "--version"})
+          "--vanish-after", "--master", "--master-absent", "--master-broadcast", "--identity-paged",
+          "--identity-basic", "--identity-refused", "--identity-silent", "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
 
     process.start(SimProcess::program(), {QStringLiteral("--version")});

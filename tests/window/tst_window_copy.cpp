@@ -229,7 +229,8 @@ void WindowCopyTest::contextMenu()
     QFETCH(QString, copied);
 
     pick({{2, Qt::NoModifier}, {0, Qt::ControlModifier}});
-    QCOMPARE(useContextMenu(choice), (QStringList{"Copy", "Copy All"}));
+    QCOMPARE(useContextMenu(choice),
+             (QStringList{"Copy", "Copy All", "", "Identify Device… (disabled)"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(lines(), found);
 }
@@ -278,13 +279,15 @@ void WindowCopyTest::nothingToCopy()
     pick({{1, Qt::NoModifier}, {1, Qt::ControlModifier}});
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentRow(), 1);
-    QCOMPARE(useContextMenu("Copy"), (QStringList{"Copy (disabled)", "Copy All"}));
+    QCOMPARE(useContextMenu("Copy"),
+             (QStringList{"Copy (disabled)", "Copy All", "", "Identify Device… (disabled)"}));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);
 
     window->findChild<QPushButton *>(QStringLiteral("button_Clean"))->click();
     QCOMPARE(list->count(), 0);
-    QCOMPARE(useContextMenu("Copy All"), (QStringList{"Copy (disabled)", "Copy All (disabled)"}));
+    QCOMPARE(useContextMenu("Copy All"), (QStringList{"Copy (disabled)", "Copy All (disabled)", "",
+                                                      "Identify Device… (disabled)"}));
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);

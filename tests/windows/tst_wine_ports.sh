@@ -2,7 +2,8 @@
 # varnel-scan.exe under wine, on COM ports mapped to simulated buses on pseudo-terminals: it finds
 # exactly the devices there at standard speeds and stop bits, a vanishing bus is a lost port, a
 # missing COM port is the port error, and a speed the line does not take is refused and probes
-# nothing. Also a remote line: the bus behind ser2net, reached over RFC 2217.
+# nothing; a device found is identified, its objects paged with "more follows". Also a remote
+# line: the bus behind ser2net, reached over RFC 2217, its device identified too.
 #   tst_wine_ports.sh VARNEL-SCAN.EXE VARNEL-SIM WINEPREFIX
 set -u
 scan=$1
@@ -17,7 +18,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 timeout=500
 
 wine_prefix "$3"
-start_bus steady "$sim" --device 17@9600,8,N,1 --device 33@19200,8,N,2
+start_bus steady "$sim" --device 17@9600,8,N,1 --device 33@19200,8,N,2 --identity-paged 17
 map_port COM3 "$BUS_PATH"
 start_bus vanishing "$sim" --device 1@9600,8,N,1 --vanish-after 3
 map_port COM4 "$BUS_PATH"
@@ -38,6 +39,20 @@ run --speeds 9600,19200 --stopbits 1,2 --addresses 15-35 --timeout $timeout COM3
 printf 'COM3: 17 (9600,8,none,1)\r\nCOM3: 33 (19200,8,none,2)\r\n' >"$work/expected"
 tr -d '\r' <"$work/out" >"$work/found"
 tr -d '\r' <"$work/expected" | cmp -s - "$work/found" || fail "found: $(cat "$work/found")"
+
+identified() {
+    printf '%s: 17 (9600,8,none,1)\n' "$1"
+    printf '  identification: VendorName "Varnel", ProductCode "VS-17", MajorMinorRevision "2.1", '
+    printf 'VendorUrl "https://varnel.example.org", ProductName "Simulated Modbus device", '
+    printf 'ModelName "varnel-sim", Object 0x80 "17@9600,8,N,1"\n'
+    printf '  server id: 11 ff 76 61 72 6e 65 6c 2d 73 69 6d ("varnel-sim")\n'
+}
+
+echo "a device found is identified"
+run --identify --addresses 16-18 --timeout 300 COM3
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+tr -d '\r' <"$work/out" >"$work/found"
+identified COM3 | cmp -s - "$work/found" || fail "identified: $(cat "$work/found")"
 
 echo "a vanishing bus is a lost port"
 run --addresses 1-20 --timeout 50 COM4
@@ -64,5 +79,10 @@ run --addresses 16-18 --timeout $timeout "$remote"
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 [ "$(tr -d '\r' <"$work/out")" = "$remote: 17 (9600,8,none,1)" ] ||
     fail "found over RFC 2217: $(cat "$work/out")"
+run --identify --addresses 17 --timeout 500 "rfc2217://127.0.0.1:$port"
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+tr -d '\r' <"$work/out" >"$work/found"
+identified "rfc2217://127.0.0.1:$port" | cmp -s - "$work/found" ||
+    fail "identified over RFC 2217: $(cat "$work/found")"
 
 echo "PASS"

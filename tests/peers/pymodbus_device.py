@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""A Modbus RTU device made by pymodbus (Debian's python3-pymodbus), for Varnel's tests.
+
+    pymodbus_device.py PORT ADDRESS
+
+serves the device at ADDRESS, 9600 baud 8N1, on the serial line PORT (one end of a socat
+pseudo-terminal pair), with a device identification of every level; a private object long
+enough that the extended stream takes two replies, paged with "more follows". Prints "ready" once
+the line is open, and serves until killed.
+"""
+
+import asyncio
+import sys
+
+from pymodbus.datastore import ModbusSequentialDataBlock, ModbusServerContext, ModbusSlaveContext
+from pymodbus.device import ModbusDeviceIdentification
+from pymodbus.server.async_io import ModbusSerialServer
+from pymodbus.transaction import ModbusRtuFramer
+
+# What the device tells. The two private objects do not fit one reply together (253 bytes less
+# the header): pymodbus pages them.
+IDENTITY = {
+    0x00: "Acme Meters",
+    0x01: "PM-3",
+    0x02: "2.1.0",
+    0x03: "https://acme.example",
+    0x04: "Power meter",
+    0x05: "PM-3 rev B",
+    0x06: "feeder 4",
+    0x80: "A" * 200,
+    0x81: "B" * 100,
+}
+
+
+async def serve(port, address):
+    store = ModbusSlaveContext(hr=ModbusSequentialDataBlock(0, [0] * 100), zero_mode=True)
+    context = ModbusServerContext(slaves={address: store}, single=False)
+    # No parity: a program that asks for one cannot open a pseudo-terminal.
+    server = ModbusSerialServer(context, framer=ModbusRtuFramer,
+                                identity=ModbusDeviceIdentification(info=IDENTITY),
+                                port=port, baudrate=9600, bytesize=8, parity="N", stopbits=1)
+    await server.start()
+    print("ready", flush=True)
+    await server.serve_forever()
+
+
+if __name__ == "__main__":
+    asyncio.run(serve(sys.argv[1], int(sys.argv[2])))
