@@ -36,6 +36,31 @@ QString jsonString(const QString &text)
     return result + QLatin1Char('"');
 }
 
+namespace {
+
+// A Modbus TCP unit names its transport in place of the settings, which it has none of; a server
+// that ignores the unit id has no address either.
+QString jsonObject(const FoundDevice &device)
+{
+    switch (device.kind) {
+    case FoundDevice::Kind::AtSettings:
+        break;
+    case FoundDevice::Kind::TcpUnit:
+        return QStringLiteral("{\"port\": %1, \"address\": %2, \"transport\": \"tcp\"}")
+            .arg(jsonString(device.port), QString::number(device.address));
+    case FoundDevice::Kind::EveryTcpUnit:
+        return QStringLiteral("{\"port\": %1, \"transport\": \"tcp\", \"everyUnit\": true}")
+            .arg(jsonString(device.port));
+    }
+    return QStringLiteral("{\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
+                          "\"parity\": \"%5\", \"stopbits\": %6}")
+        .arg(jsonString(device.port), QString::number(device.address),
+             QString::number(device.speed), QString::number(device.dataBits),
+             parityWord(device.parity), stopBitsDigit(device.stopBits));
+}
+
+} // namespace
+
 QString csvHeader()
 {
     return QStringLiteral("port,address,speed,databits,parity,stopbits");
@@ -43,6 +68,16 @@ QString csvHeader()
 
 QString csvRow(const FoundDevice &device)
 {
+    // A Modbus TCP unit names its transport where the settings go, and has none of them.
+    switch (device.kind) {
+    case FoundDevice::Kind::AtSettings:
+        break;
+    case FoundDevice::Kind::TcpUnit:
+        return QStringLiteral("%1,%2,tcp,,,")
+            .arg(csvField(device.port), QString::number(device.address));
+    case FoundDevice::Kind::EveryTcpUnit:
+        return QStringLiteral("%1,every,tcp,,,").arg(csvField(device.port));
+    }
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(csvField(device.port), QString::number(device.address), QString::number(device.speed),
              QString::number(device.dataBits), parityWord(device.parity),
@@ -55,10 +90,6 @@ QString jsonArray(const std::vector<FoundDevice> &devices)
         return QStringLiteral("[]");
     QStringList objects;
     for (const FoundDevice &device : devices)
-        objects << QStringLiteral("  {\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": "
-                                  "%4, \"parity\": \"%5\", \"stopbits\": %6}")
-                       .arg(jsonString(device.port), QString::number(device.address),
-                            QString::number(device.speed), QString::number(device.dataBits),
-                            parityWord(device.parity), stopBitsDigit(device.stopBits));
+        objects << QStringLiteral("  ") + jsonObject(device);
     return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
 }

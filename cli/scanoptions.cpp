@@ -93,7 +93,10 @@ bool parseBounded(const QString &option, const QString &text, int min, int max, 
     return true;
 }
 
-bool parseAddresses(const QString &option, const QString &text, ScanOptions *options,
+// FROM-TO or one address. lowest: 1 where a serial line is scanned, whose address 0 is the
+// broadcast no device answers; 0 where only Modbus TCP servers are, on which unit 0 is asked of
+// a server itself.
+bool parseAddresses(const QString &option, const QString &text, int lowest, ScanOptions *options,
                     QString *error)
 {
     if (text.isEmpty()) {
@@ -105,9 +108,15 @@ bool parseAddresses(const QString &option, const QString &text, ScanOptions *opt
     const QString toText = dash < 0 ? text : text.mid(dash + 1);
     int from = 0;
     int to = 0;
-    if (!parseBounded(option, fromText, 1, 255, &from, error) ||
-        !parseBounded(option, toText, 1, 255, &to, error))
+    for (const auto &[bound, value] : {std::pair(fromText, &from), std::pair(toText, &to)}) {
+        if (parseBounded(option, bound, lowest, 255, value, error))
+            continue;
+        int number = -1;
+        if (parseStrictNumber(bound, &number) && number == 0 && !options->modbusTcpServers.empty())
+            *error += QStringLiteral("; unit 0 is asked only when every PORT is a Modbus TCP "
+                                     "server");
         return false;
+    }
     if (from > to) {
         *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
                      .arg(option, text);
@@ -194,8 +203,6 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     if (option == QLatin1String("--stopbits"))
         return parseList(option, value, parseStopBits, QStringLiteral("1, 2"),
                          &options->plan.stopBits, error);
-    if (option == QLatin1String("--addresses"))
-        return parseAddresses(option, value, options, error);
     if (option == QLatin1String("--function"))
         return parseBounded(option, value, 1, 4, &options->plan.readFunction, error);
     if (option == QLatin1String("--register"))
@@ -219,17 +226,17 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     return parseFormat(option, value, &options->format, error);
 }
 
-// What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a device
-// server's port is one line whatever the scheme's letter case or the settings declared. Empty
-// for a remote name that is not valid, with *error saying what to write instead.
-QString lineIdentity(const QString &port, QString *error)
+// What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a server's
+// port is one line whatever the scheme, its letter case or the settings declared. Empty for a
+// remote name that is not valid, with *error saying what to write instead; *remote holds a
+// remote name read.
+QString lineIdentity(const QString &port, RemoteName *remote, QString *error)
 {
     if (!isRemoteName(port))
         return devicePathForPort(port);
-    RemoteName remote;
-    if (!parseRemoteName(port, &remote, error))
+    if (!parseRemoteName(port, remote, error))
         return QString();
-    return QStringLiteral("tcp:%1:%2").arg(remote.host.toLower()).arg(remote.port);
+    return QStringLiteral("tcp:%1:%2").arg(remote->host.toLower()).arg(remote->port);
 }
 
 CommandLine usageError(const QString &error)
@@ -265,6 +272,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     QStringList devicePaths;
     QStringList given;
+    QString addresses;
+    bool addressesGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
@@ -295,27 +304,41 @@ CommandLine parseCommandLine(const QStringList &arguments)
             } else {
                 return usageError(QStringLiteral("%1: a value is missing").arg(option));
             }
+            given << option;
+            // Which addresses are valid depends on the kinds of PORT, which may come later.
+            if (option == QLatin1String("--addresses")) {
+                addresses = value;
+                addressesGiven = true;
+                continue;
+            }
             QString error;
             if (!applyValue(option, value, &options, &error))
                 return usageError(error);
-            given << option;
             continue;
         }
         if (argument.isEmpty())
             return usageError(QStringLiteral("empty PORT argument"));
         QString error;
-        const QString line = lineIdentity(argument, &error);
+        RemoteName remote;
+        const QString line = lineIdentity(argument, &remote, &error);
         if (line.isEmpty())
             return usageError(error);
         // Two workers on one line would refuse or push out each other.
         if (devicePaths.contains(line))
             return usageError(QStringLiteral("PORT %1 is given twice").arg(argument));
         devicePaths << line;
-        options.ports << argument;
+        if (isRemoteName(argument) && remote.kind == RemoteKind::ModbusTcp)
+            options.modbusTcpServers.push_back(remote);
+        else
+            options.ports << argument;
     }
-    if (options.ports.isEmpty())
+    if (options.ports.isEmpty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
     if (options.listenSeconds > 0) {
+        if (!options.modbusTcpServers.empty())
+            return usageError(QStringLiteral("%1: a Modbus TCP server has no line to listen to; "
+                                             "--listen takes serial lines only")
+                                  .arg(modbusTcpName(options.modbusTcpServers.front())));
         for (const QString &option : scanOnlyOptions) {
             if (given.contains(option))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
@@ -325,6 +348,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
+    }
+    if (addressesGiven) {
+        QString error;
+        if (!parseAddresses(QStringLiteral("--addresses"), addresses,
+                            options.ports.isEmpty() ? 0 : 1, &options, &error))
+            return usageError(error);
     }
     return result;
 }
