@@ -47,8 +47,8 @@ private slots:
         QTest::newRow("whole") << reply << Status::Complete << 13;
         QTest::newRow("whole, the next frame begun")
             << reply + reply.left(4) << Status::Complete << 13;
-        QTest::newRow("exception") << QByteArray::fromHex("0001 0000 0003 05 83 0b")
-                                   << Status::Complete << 9;
+        QTest::newRow("exception")
+            << QByteArray::fromHex("0001 0000 0003 05 83 0b") << Status::Complete << 9;
         QTest::newRow("shortest length: unit and function")
             << QByteArray::fromHex("0001 0000 0002 05 83") << Status::Complete << 8;
         QTest::newRow("longest length: unit and 253 bytes")
@@ -64,11 +64,11 @@ private slots:
             << QByteArray::fromHex("0001 0000 0001 05") << Status::Invalid << 0;
         QTest::newRow("length 255, beyond any PDU")
             << QByteArray::fromHex("0001 0000 00ff") << Status::Invalid << 0;
-        QTest::newRow("length 65535") << QByteArray::fromHex("0001 0000 ffff") << Status::Invalid
-                                      << 0;
+        QTest::newRow("length 65535")
+            << QByteArray::fromHex("0001 0000 ffff") << Status::Invalid << 0;
         // What an RTU frame on the port looks like to a Modbus TCP client.
-        QTest::newRow("an RTU reply") << QByteArray::fromHex("11 03 04 0001 0002 2a 32")
-                                      << Status::Invalid << 0;
+        QTest::newRow("an RTU reply")
+            << QByteArray::fromHex("11 03 04 0001 0002 2a 32") << Status::Invalid << 0;
     }
 
     void frameAt()
@@ -97,17 +97,16 @@ private slots:
         QTest::addColumn<bool>("fits");
 
         QTest::newRow("two registers") << 3 << QByteArray::fromHex("03 04 0001 0002") << true;
-        QTest::newRow("byte count says more") << 3 << QByteArray::fromHex("03 06 0001 0002")
-                                              << false;
-        QTest::newRow("byte count says less") << 3 << QByteArray::fromHex("03 02 0001 0002")
-                                              << false;
+        QTest::newRow("byte count says more")
+            << 3 << QByteArray::fromHex("03 06 0001 0002") << false;
+        QTest::newRow("byte count says less")
+            << 3 << QByteArray::fromHex("03 02 0001 0002") << false;
         QTest::newRow("exception") << 3 << QByteArray::fromHex("83 0b") << true;
-        QTest::newRow("exception with a byte more") << 3 << QByteArray::fromHex("83 0b 00")
-                                                    << false;
+        QTest::newRow("exception with a byte more")
+            << 3 << QByteArray::fromHex("83 0b 00") << false;
         QTest::newRow("exception cut short") << 3 << QByteArray::fromHex("83") << false;
         QTest::newRow("another function") << 3 << QByteArray::fromHex("04 02 0001") << false;
-        QTest::newRow("another function's exception") << 3 << QByteArray::fromHex("84 02")
-                                                       << false;
+        QTest::newRow("another function's exception") << 3 << QByteArray::fromHex("84 02") << false;
         QTest::newRow("coils") << 1 << QByteArray::fromHex("01 01 05") << true;
         QTest::newRow("nothing") << 3 << QByteArray() << false;
     }

@@ -242,9 +242,11 @@ void ModbusTcpGateway::answer(const QByteArray &request)
     case Unit::Kind::Silent:
         return;
     }
-    const QByteArray reply =
+    QByteArray reply =
         mbap(behaviour.wrongTransaction ? (transaction + 0x100) & 0xFFFF : transaction,
              behaviour.wrongUnit ? (unit + 1) & 0xFF : unit, pdu);
+    if (behaviour.badProtocol)
+        reply[3] = 1;
     const long long at = nowMs() + behaviour.delayMs;
     if (!behaviour.inPieces) {
         outgoing.emplace(at, reply);

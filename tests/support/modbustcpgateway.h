@@ -36,6 +36,8 @@ struct GatewayUnit
     // The answer carries another transaction id, or another unit id, than the request's.
     bool wrongTransaction = false;
     bool wrongUnit = false;
+    // The answer's protocol id is not 0: bytes no Modbus TCP server sends.
+    bool badProtocol = false;
     // A NoPath unit answers 0x0A this many times, then as a Device (0: always 0x0A).
     int noPathTimes = 0;
 };
