@@ -29,6 +29,8 @@ else
         mbpoll
         # the device server the remote-line tests put in front of the simulator
         ser2net
+        # a real Modbus TCP server (pymodbus 3.0, under Debian's own python3) the sweep is tried on
+        python3 python3-pymodbus
     )
 fi
 

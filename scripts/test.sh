@@ -33,6 +33,9 @@ build-asan/tests/fuzz/fuzz_receivereply -max_total_time="$fuzz_seconds" -max_len
 mkdir "$corpus/telnet" && cp tests/fuzz/corpus-telnet/* "$corpus/telnet"/
 build-asan/tests/fuzz/fuzz_telnetdecoder -max_total_time="$fuzz_seconds" -max_len=4096 \
     -print_final_stats=1 "$corpus/telnet" 2>&1 | tail -n 12
+mkdir "$corpus/mbap" && cp tests/fuzz/corpus-mbap/* "$corpus/mbap"/
+build-asan/tests/fuzz/fuzz_mbap -max_total_time="$fuzz_seconds" -max_len=4096 \
+    -print_final_stats=1 "$corpus/mbap" 2>&1 | tail -n 12
 
 step "ThreadSanitizer build, the scan worker's tests"
 cmake --preset tsan

@@ -89,6 +89,10 @@ private slots:
         otherTransaction.wrongTransaction = true;
         QTest::newRow("another transaction's id")
             << otherTransaction << Outcome::NoAnswer << Verdict::WrongTransaction << QByteArray();
+        Unit badCount{Kind::Device};
+        badCount.badCount = true;
+        QTest::newRow("a byte count the length disagrees with")
+            << badCount << Outcome::Garbled << Verdict::Garbled << QByteArray();
         Unit badProtocol{Kind::Device};
         badProtocol.badProtocol = true;
         QTest::newRow("a protocol id not 0")

@@ -232,6 +232,8 @@ void ModbusTcpGateway::answer(const QByteArray &request)
             pdu = QByteArray(1, char(function | 0x80)) + char(behaviour.exceptionCode);
         else
             pdu = readReply(function, start, count, unitIdIgnored ? 1 : unit);
+        if (behaviour.badCount)
+            pdu[1] = char(pdu[1] + 2);
         break;
     case Unit::Kind::Empty:
         pdu = QByteArray(1, char(function | 0x80)) + char(0x0B);

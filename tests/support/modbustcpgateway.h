@@ -38,6 +38,8 @@ struct GatewayUnit
     bool wrongUnit = false;
     // The answer's protocol id is not 0: bytes no Modbus TCP server sends.
     bool badProtocol = false;
+    // A device's byte count says two bytes more than its data and the header's length hold.
+    bool badCount = false;
     // A NoPath unit answers 0x0A this many times, then as a Device (0: always 0x0A).
     int noPathTimes = 0;
 };
