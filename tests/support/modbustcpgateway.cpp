@@ -13,7 +13,7 @@
 namespace {
 
 // Between the pieces of a reply sent in pieces: long enough for each to arrive on its own.
-constexpr int PieceGapMs = 5;
+constexpr long long PieceGapUs = 5000;
 
 int listenOnLoopback(int *port)
 {
@@ -70,7 +70,6 @@ QByteArray readReply(int function, int start, int count, int unit)
 ModbusTcpGateway::ModbusTcpGateway(std::map<int, Unit> gatewayUnits, Unit others)
     : units(std::move(gatewayUnits)), otherUnits(others)
 {
-    startMs = nowMs();
     listenFd = listenOnLoopback(&listenPort);
     thread = std::thread([this] { run(); });
 }
@@ -112,6 +111,12 @@ int ModbusTcpGateway::connections() const
     return connectionCount;
 }
 
+double ModbusTcpGateway::meanReplyMs() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return replies > 0 ? double(replyUsTotal) / replies / 1000 : 0;
+}
+
 int ModbusTcpGateway::unusedPort()
 {
     int port = 0;
@@ -123,18 +128,19 @@ int ModbusTcpGateway::unusedPort()
     return port;
 }
 
-long long ModbusTcpGateway::nowMs() const
+long long ModbusTcpGateway::nowUs() const
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - startMs;
+    return duration_cast<microseconds>(steady_clock::now() - start).count();
 }
 
 int ModbusTcpGateway::nextWaitMs() const
 {
-    // A look at least every 20 ms, so the destructor is never kept waiting.
+    // A look at least every 20 ms, so the destructor is never kept waiting; rounded up, so an
+    // answer never goes out before its time.
     if (outgoing.empty())
         return 20;
-    return int(std::clamp(outgoing.begin()->first - nowMs(), 0LL, 20LL));
+    return int(std::clamp((outgoing.begin()->first - nowUs() + 999) / 1000, 0LL, 20LL));
 }
 
 void ModbusTcpGateway::run()
@@ -206,11 +212,11 @@ void ModbusTcpGateway::take(const char *bytes, int size)
             }
             return;
         }
-        answer(request);
+        answer(request, nowUs());
     }
 }
 
-void ModbusTcpGateway::answer(const QByteArray &request)
+void ModbusTcpGateway::answer(const QByteArray &request, long long arrivedUs)
 {
     const int transaction = (uchar(request[0]) << 8) | uchar(request[1]);
     const int unit = uchar(request[6]);
@@ -249,21 +255,22 @@ void ModbusTcpGateway::answer(const QByteArray &request)
              behaviour.wrongUnit ? (unit + 1) & 0xFF : unit, pdu);
     if (behaviour.badProtocol)
         reply[3] = 1;
-    const long long at = nowMs() + behaviour.delayMs;
+    const long long at = arrivedUs + 1000LL * behaviour.delayMs;
     if (!behaviour.inPieces) {
-        outgoing.emplace(at, reply);
+        outgoing.emplace(at, Outgoing{reply, arrivedUs});
         return;
     }
-    outgoing.emplace(at, reply.left(3));
-    outgoing.emplace(at + PieceGapMs, reply.mid(3, 6));
-    outgoing.emplace(at + 2 * PieceGapMs, reply.mid(9));
+    outgoing.emplace(at, Outgoing{reply.left(3)});
+    outgoing.emplace(at + PieceGapUs, Outgoing{reply.mid(3, 6)});
+    outgoing.emplace(at + 2 * PieceGapUs, Outgoing{reply.mid(9), arrivedUs});
 }
 
 void ModbusTcpGateway::sendDue()
 {
-    while (clientFd >= 0 && !outgoing.empty() && outgoing.begin()->first <= nowMs()) {
-        const QByteArray bytes = outgoing.begin()->second;
+    while (clientFd >= 0 && !outgoing.empty() && outgoing.begin()->first <= nowUs()) {
+        const Outgoing next = outgoing.begin()->second;
         outgoing.erase(outgoing.begin());
+        const QByteArray &bytes = next.bytes;
         int sent = 0;
         while (sent < bytes.size()) {
             const ssize_t n = ::send(clientFd, bytes.constData() + sent,
@@ -273,6 +280,11 @@ void ModbusTcpGateway::sendDue()
                 return;
             }
             sent += int(n);
+        }
+        if (next.requestAtUs >= 0) {
+            std::lock_guard<std::mutex> lock(mutex);
+            replyUsTotal += nowUs() - next.requestAtUs;
+            ++replies;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
@@ -77,6 +78,9 @@ public:
     // The unit id of every request, in the order they came.
     QList<int> askedUnits() const;
     int connections() const;
+    // From a request's arrival to its answer's last byte sent, on average: the gateway's own
+    // reply time, against which a client's time per unit is measured.
+    double meanReplyMs() const;
 
     // A port on 127.0.0.1 nothing listens on: a connection to it is refused.
     static int unusedPort();
@@ -84,11 +88,19 @@ public:
 private:
     void run();
     void accept();
+    // What goes out when its time has come.
+    struct Outgoing
+    {
+        QByteArray bytes;
+        // When its request came in, for the last piece of an answer; -1 for the others.
+        long long requestAtUs = -1;
+    };
+
     void take(const char *bytes, int size);
-    void answer(const QByteArray &request);
+    void answer(const QByteArray &request, long long arrivedUs);
     void sendDue();
     void closeClient();
-    long long nowMs() const;
+    long long nowUs() const;
     int nextWaitMs() const;
 
     std::map<int, Unit> units;
@@ -105,12 +117,14 @@ private:
     // Only the gateway's thread touches these.
     int clientFd = -1;
     QByteArray input;
-    // What is to go out, by when, in order.
-    std::multimap<long long, QByteArray> outgoing;
+    // What is to go out, by when (microseconds), in order.
+    std::multimap<long long, Outgoing> outgoing;
     std::map<int, int> noPathAnswered;
-    long long startMs = 0;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     mutable std::mutex mutex;
     QList<int> asked;
     int connectionCount = 0;
+    long long replyUsTotal = 0;
+    int replies = 0;
 };
