@@ -2,9 +2,12 @@
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
 #include "support/frames.h"
+#include "support/replytime.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +37,11 @@ struct ScanRun
     QString err;
 };
 
-// Short time-outs keep every scan well under a few seconds; the sim answers after about 5 ms.
-// Room for a reply at 9600 baud (about 15 ms with the simulator's delay) on a loaded machine:
-// one that comes later would be noted on stderr as a late answer.
-const QStringList fastScan = {"--timeout", "60"};
+// Every answer within its own probe, so none is noted on stderr as a late one.
+const QStringList fastScan = {"--timeout", QString::number(ReplyTimeoutMs)};
+
+// Bounds only reached when something is broken; they allow for a loaded machine.
+constexpr int WaitLimitMs = 30000;
 
 void startScan(QProcess &process, const QStringList &arguments)
 {
@@ -106,11 +111,21 @@ QString crcHex(const QString &hex)
     return QString::fromLatin1(withCrc(frame).right(2).toHex(' '));
 }
 
-// Whether the process has put its own handler on SIGINT yet: until then a SIGINT would kill it
-// the default way, which is not what the test is about.
 QString systemReason(int errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Whether the process has the file open. A scan opens its line before its first probe or pass
+// and keeps it to its end; a process just started may take a while to get there.
+bool holdsOpen(qint64 pid, const QString &path)
+{
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(folder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(folder + QLatin1Char('/') + fd).symLinkTarget() == path)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -272,29 +287,27 @@ void TestCliScan::interrupt()
     QFETCH(int, signalNumber);
     QFETCH(QString, format);
 
-    // Two ports, each one's first probe to address 1; a whole scan to 255 takes 255 x 50 ms.
+    // Two ports, each one's first probe to address 1; a whole scan to 255 takes over a minute.
     const QStringList bus{"--device", "1@9600,8,N,1", "--device", "255@9600,8,N,1", "--log"};
     SimProcess first(bus);
     SimProcess second(bus);
     QVERIFY(!first.path().isEmpty() && !second.path().isEmpty());
     QProcess process;
-    startScan(process, {"--timeout", "50", "--addresses", "1-255", "--format", format, first.path(),
-                        second.path()});
+    startScan(process, fastScan + QStringList{"--addresses", "1-255", "--format", format,
+                                              first.path(), second.path()});
     QVERIFY(process.waitForStarted());
     QByteArray early;
     if (format == QLatin1String("json")) {
         // Both buses have seen their second request, so address 1 has been judged on both.
-        QString firstLog;
-        QString secondLog;
-        QTRY_VERIFY_WITH_TIMEOUT((firstLog += first.errorOutput()).contains("frame 02") &&
-                                     (secondLog += second.errorOutput()).contains("frame 02"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains("frame 02") &&
+                                     second.errorOutput().contains("frame 02"),
+                                 WaitLimitMs);
     } else {
         // text and csv reach a reader the moment a device is found, long before the scan ends.
         QTRY_VERIFY_WITH_TIMEOUT(
             (early += process.readAllStandardOutput()).contains(QFile::encodeName(first.path())) &&
                 early.contains(QFile::encodeName(second.path())),
-            10000);
+            WaitLimitMs);
     }
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
 
@@ -316,9 +329,10 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     QProcess process;
     startScan(process, {"--timeout", "10000", "--addresses", "1-3", sim.path()});
     QVERIFY(process.waitForStarted());
-    QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 01"), 10000);
-    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), WaitLimitMs);
+    // The reply is in, however busy the machine (it takes 18 ms idle), well inside the first
+    // probe's ten seconds.
+    QTest::qWait(1000);
     QElapsedTimer stopping;
     stopping.start();
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
@@ -336,19 +350,20 @@ void TestCliScan::lateAnswerNote_data()
     QTest::newRow("quiet") << true;
 }
 
-// A device slower than the time-out is listed under its own address, with a word on stderr.
+// A device slower than the time-out is listed under its own address, with a word on stderr. Its
+// answer comes half a time-out after its own probe's, with room either side for a busy machine.
 void TestCliScan::lateAnswerNote()
 {
     QFETCH(bool, quiet);
-    SimProcess sim({"--device", "17@9600,8,N,1:700"});
+    SimProcess sim({"--device", "17@9600,8,N,1:1500"});
     QVERIFY(!sim.path().isEmpty());
-    QStringList arguments{"--timeout", "500", "--addresses", "16-19", sim.path()};
+    QStringList arguments{"--timeout", "1000", "--addresses", "16-19", sim.path()};
     if (quiet)
         arguments.prepend("--quiet");
     const ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
-    const QString note = sim.path() + ": 1 answered only after the time-out of 500 ms; a longer "
+    const QString note = sim.path() + ": 1 answered only after the time-out of 1000 ms; a longer "
                                       "--timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
 }
@@ -418,32 +433,31 @@ void TestCliScan::guardForced()
     QCOMPARE(sim.errorOutput().count("frame "), 4);
 }
 
-// Behind a device server too: over RFC 2217 at the plan's first settings (9600, where the
-// master's 19200 baud frames are only bytes), through a raw gateway at the line it declares.
+// Behind a device server too: over RFC 2217 at the plan's first settings, through a raw gateway
+// at the line it declares (it refuses 9600, the plan's first speed).
 void TestCliScan::guardOnRemoteLines_data()
 {
     QTest::addColumn<bool>("rfc2217");
-    QTest::addColumn<QString>("heard");
-    QTest::newRow("rfc2217") << true << " heard at 9600 baud on a line that should be silent";
-    QTest::newRow("raw gateway")
-        << false << ": a master is polling this line (frames at 19200 baud to 1, 3)";
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("rfc2217") << true << "9600";
+    QTest::newRow("raw gateway") << false << "19200";
 }
 
 void TestCliScan::guardOnRemoteLines()
 {
     QFETCH(bool, rfc2217);
-    QFETCH(QString, heard);
-    SimProcess sim({"--log", "--master", "20", "--device", "3@19200,8,N,1"});
+    QFETCH(QString, speed);
+    SimProcess sim({"--log", "--master", "20", "--device", "3@" + speed + ",8,N,1"});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    Ser2netProcess server(rfc2217, sim.path(), "19200n81");
+    Ser2netProcess server(rfc2217, sim.path(), speed + "n81");
     QVERIFY2(server.ready(), qPrintable(server.why()));
-    const QString name = server.name("19200,8,N,1");
+    const QString name = server.name(speed + ",8,N,1");
     const ScanRun run =
         runScan(fastScan + QStringList{"--speeds", "9600,19200", "--addresses", "1-3", name});
     QCOMPARE(run.exitCode, 3);
-    QVERIFY2(run.err.startsWith(name) && run.err.contains(heard) &&
-                 run.err.contains("; a scan would collide with it"),
-             qPrintable(run.err));
+    QCOMPARE(run.err, name + ": a master is polling this line (frames at " + speed +
+                          " baud to 1, 3); a scan would collide with it: use --listen, or --force "
+                          "to scan anyway\n");
     QCOMPARE(sim.stop(), 0);
     QCOMPARE(sim.errorOutput().count("frame "), 0);
 }
@@ -483,11 +497,11 @@ void TestCliScan::garbledAnswers()
 // exception.
 void TestCliScan::trace()
 {
-    SimProcess sim({"--echo", "--device", "16@9600,8,N,1", "--device", "17@9600,8,N,1:700"});
+    SimProcess sim({"--echo", "--device", "16@9600,8,N,1", "--device", "17@9600,8,N,1:1500"});
     QVERIFY(!sim.path().isEmpty());
     QTemporaryDir directory;
     const QString file = directory.filePath("trace.txt");
-    const ScanRun run = runScan({"--timeout", "500", "--addresses", "15-18", "--register", "1000",
+    const ScanRun run = runScan({"--timeout", "1000", "--addresses", "15-18", "--register", "1000",
                                  "--trace", file, sim.path()});
     QCOMPARE(run.exitCode, 0);
     QFile traced(file);
@@ -526,26 +540,31 @@ void TestCliScan::trace()
 // the rest is skipped without a byte sent, and said.
 void TestCliScan::remoteLines()
 {
-    SimProcess sim({"--log", "--device", "3@56000,8,N,1", "--device", "5@256000,8,O,2", "--device",
-                    "9@9600,8,N,2"});
-    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    Ser2netProcess rfc2217(true, sim.path(), "9600n81");
-    QVERIFY2(rfc2217.ready(), qPrintable(rfc2217.why()));
-    const ScanRun remote =
-        runScan(fastScan + QStringList{"--speeds", "9600,56000,256000", "--parity", "none,odd",
-                                       "--stopbits", "1,2", "--addresses", "1-9", rfc2217.name()});
-    QCOMPARE(remote.err, QString());
-    QCOMPARE(remote.exitCode, 0);
-    const QString name = rfc2217.name();
-    QCOMPARE(remote.out, QStringList({name + ": 9 (9600,8,none,2)", name + ": 3 (56000,8,none,1)",
-                                      name + ": 5 (256000,8,odd,2)", ""})
-                             .join('\n'));
-    rfc2217.kill();
+    const QStringList bus{"--device",       "3@56000,8,N,1", "--device",
+                          "5@256000,8,O,2", "--device",      "9@9600,8,N,2"};
+    {
+        SimProcess sim(bus);
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        Ser2netProcess rfc2217(true, sim.path(), "9600n81");
+        QVERIFY2(rfc2217.ready(), qPrintable(rfc2217.why()));
+        const ScanRun remote = runScan(
+            fastScan + QStringList{"--speeds", "9600,56000,256000", "--parity", "none,odd",
+                                   "--stopbits", "1,2", "--addresses", "1-9", rfc2217.name()});
+        QCOMPARE(remote.err, QString());
+        QCOMPARE(remote.exitCode, 0);
+        const QString name = rfc2217.name();
+        QCOMPARE(remote.out,
+                 QStringList({name + ": 9 (9600,8,none,2)", name + ": 3 (56000,8,none,1)",
+                              name + ": 5 (256000,8,odd,2)", ""})
+                     .join('\n'));
+    }
 
+    // A bus of its own, whose log holds the gateway scan's frames alone: the frames of a scan
+    // before reach a bus through ser2net in their own time, after that scan has ended.
+    SimProcess sim(QStringList{"--log"} + bus);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     Ser2netProcess raw(false, sim.path(), "9600n82");
     QVERIFY2(raw.ready(), qPrintable(raw.why()));
-    QString log = sim.errorOutput();
-    const int framesBefore = log.count("frame ");
     const QString gateway = raw.name("9600,8,N,2");
     const ScanRun fixed = runScan(fastScan + QStringList{"--speeds", "9600,19200", "--stopbits",
                                                          "1,2", "--addresses", "8-10", gateway});
@@ -553,7 +572,10 @@ void TestCliScan::remoteLines()
     QCOMPARE(fixed.out, gateway + ": 9 (9600,8,none,2)\n");
     QCOMPARE(fixed.err, gateway + ": 9 of 12 combinations skipped, the line refused their "
                                   "settings (the gateway's line is fixed at 9600,8,N,2)\n");
-    QTRY_COMPARE((log += sim.errorOutput()).count("frame ") - framesBefore, 3);
+    // Counted once the bus has stopped, so that no frame still on its way can be missed.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.framesLogged() >= 3, WaitLimitMs);
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.framesLogged(), 3);
 }
 
 // A master polls four devices at 19200 baud, one of them at 250, and an address no device
@@ -612,6 +634,8 @@ void TestCliScan::listenFindsTheBus()
         functions << broadcast.toObject().value("function").toInt();
     std::sort(functions.begin(), functions.end());
     QCOMPARE(functions, (QList<int>{5, 6, 15, 16, 22}));
+    // Its log is whole once it has stopped: a frame sent at the end may still be on its way.
+    QCOMPARE(sim.stop(), 0);
     QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
 }
 
@@ -633,7 +657,9 @@ void TestCliScan::listenInterrupted()
     QProcess process;
     startScan(process, {"--listen", "30", "--speeds", "19200,38400", sim.path()});
     QVERIFY(process.waitForStarted());
-    QTest::qWait(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(process.processId(), sim.path()), WaitLimitMs);
+    // A second at the bus's speed: some 50 polls.
+    QTest::qWait(1000);
     QElapsedTimer stopping;
     stopping.start();
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
@@ -654,6 +680,9 @@ void TestCliScan::listenToAVanishingLine()
     QProcess process;
     startScan(process, {"--listen", "30", "--speeds", "19200", sim.path()});
     QVERIFY(process.waitForStarted());
+    // Gone in the middle of the pass: before the scan had it open, it would be a line that does
+    // not open.
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(process.processId(), sim.path()), WaitLimitMs);
     QTest::qWait(1000);
     QCOMPARE(sim.stop(), 0);
     const ScanRun run = finishScan(process);
@@ -712,7 +741,7 @@ void TestCliScan::progressOnTerminal()
     QVERIFY(master >= 0);
     QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
     const QString terminal = QString::fromLocal8Bit(ptsname(master));
-    // Held open, so what the program wrote stays readable after it has exited.
+    // Held open, so what the program wrote stays readable after it has exited, and for the mark.
     const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     QVERIFY(slave >= 0);
 
@@ -724,13 +753,26 @@ void TestCliScan::progressOnTerminal()
     startScan(process, arguments);
     const ScanRun run = finishScan(process);
 
+    // What the program wrote may still be on its way through the terminal after it has ended. A
+    // mark written on the same terminal after that comes out behind all of it.
+    const QByteArray mark("<end of the program's output>");
+    QCOMPARE(::write(slave, mark.constData(), static_cast<size_t>(mark.size())),
+             static_cast<ssize_t>(mark.size()));
     QByteArray shown;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(master, buffer, sizeof buffer)) > 0)
-        shown.append(buffer, static_cast<int>(n));
+    const QDeadlineTimer deadline(WaitLimitMs);
+    while (!shown.endsWith(mark) && !deadline.hasExpired()) {
+        pollfd readable{master, POLLIN, 0};
+        if (::poll(&readable, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n > 0)
+            shown.append(buffer, static_cast<int>(n));
+    }
     ::close(slave);
     ::close(master);
+    QVERIFY2(shown.endsWith(mark), shown.constData());
+    shown.chop(mark.size());
 
     QCOMPARE(run.exitCode, 0);
     // Results go to stdout alone, free of any terminal control.

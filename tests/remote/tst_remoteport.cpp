@@ -72,6 +72,10 @@ QString rawName(const FakeServer &server, const char *line)
 
 const LineSettings Line9600{9600, 8, NoParity, OneStopBit};
 
+// How long the port waits for a confirmation that does not come. A wait lasts all of it, so a
+// call that returns sooner has not waited, however slowly a busy machine runs it.
+constexpr qint64 ConfirmationWaitMs = 1000;
+
 } // namespace
 
 Q_DECLARE_METATYPE(LineSettings)
@@ -211,7 +215,7 @@ private slots:
         QElapsedTimer again;
         again.start();
         QCOMPARE(port->configure(asked), LineSetup::Refused);
-        QVERIFY2(again.elapsed() < 500, "a refused value was waited for again");
+        QVERIFY2(again.elapsed() < ConfirmationWaitMs, "a refused value was waited for again");
         QVERIFY2(port->errorString().contains(says), qPrintable(port->errorString()));
         QCOMPARE(commandsInHex(server).count(refusedCommand), 1);
 
@@ -273,7 +277,7 @@ private slots:
         QElapsedTimer again;
         again.start();
         QVERIFY(port->purgeInput());
-        QVERIFY2(again.elapsed() < 500, "an unconfirmed purge was waited for again");
+        QVERIFY2(again.elapsed() < ConfirmationWaitMs, "an unconfirmed purge was waited for again");
         QCOMPARE(server.commands().size(), commands);
         QCOMPARE(port->bytesWaiting(), 0);
     }

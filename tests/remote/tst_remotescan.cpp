@@ -3,6 +3,7 @@
 // ways a remote line fails to open, each with its reason and quickly.
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
+#include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,44 +33,51 @@ sockaddr_in loopback(int port)
     return address;
 }
 
-// A listening socket that never accepts: connections are taken by the system (the server says
-// nothing), and once its one-place queue is full, further ones get no answer at all.
-class SilentListener
+// A socket on 127.0.0.1 that the test holds for its whole length, so no other program can take
+// its port meanwhile: bound only, it refuses connections; listening, it never accepts, so
+// connections are taken by the system (the server says nothing), and once its one-place queue is
+// full, further ones get no answer at all.
+enum class Peer
+{
+    Refusing,
+    Silent,
+    Full
+};
+
+class LoopbackSocket
 {
 public:
-    explicit SilentListener(bool full)
+    explicit LoopbackSocket(Peer peer)
     {
-        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address = loopback(0);
         socklen_t length = sizeof address;
-        ::bind(listener, reinterpret_cast<sockaddr *>(&address), length);
-        ::listen(listener, 0);
-        getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        ::bind(socket, reinterpret_cast<sockaddr *>(&address), length);
+        getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
         port = ntohs(address.sin_port);
-        if (full) {
+        if (peer != Peer::Refusing)
+            ::listen(socket, 0);
+        if (peer == Peer::Full) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             ::connect(filler, reinterpret_cast<sockaddr *>(&address), length);
         }
     }
-    ~SilentListener()
+    ~LoopbackSocket()
     {
         if (filler >= 0)
             ::close(filler);
-        ::close(listener);
+        ::close(socket);
     }
     int port = 0;
 
 private:
-    int listener = -1;
+    int socket = -1;
     int filler = -1;
 };
 
-int countFrames(const QString &log)
-{
-    return log.count(QRegularExpression("^frame ", QRegularExpression::MultilineOption));
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Peer)
 
 class TestRemoteScan : public QObject
 {
@@ -100,7 +107,7 @@ private slots:
                         3,
                         255,
                         2,
-                        50});
+                        ReplyTimeoutMs});
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
         QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
@@ -131,7 +138,7 @@ private slots:
                         3,
                         1,
                         2,
-                        50});
+                        ReplyTimeoutMs});
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
         QVERIFY2(scan.errors.isEmpty(), qPrintable(worker.LastScanEnd().reason));
@@ -140,8 +147,11 @@ private slots:
         QCOMPARE(worker.LastScanEnd().refused, 18);
         QCOMPARE(worker.LastScanEnd().refusedReason,
                  QString("the gateway's line is fixed at 19200,8,E,1"));
+        // The frames reach the bus through ser2net in their own time, after the scan has ended;
+        // counted once it has stopped, none still on its way can be missed.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.framesLogged() >= 6, 30000);
         QCOMPARE(sim.stop(), 0);
-        QCOMPARE(countFrames(sim.errorOutput()), 6);
+        QCOMPARE(sim.framesLogged(), 6);
     }
 
     // The device server goes away in the middle of a scan: the probe in progress is the last.
@@ -155,7 +165,8 @@ private slots:
 
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, 30});
+        worker.SetPlan(
+            {{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, ReplyTimeoutMs});
         int probesAtKill = -1;
         connect(&worker, &PollThread::progress_update, this, [&] {
             if (probesAtKill < 0 && scan.probes >= 5) {
@@ -178,41 +189,42 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        // 0 none, 1 one that never accepts, 2 one whose queue is full.
-        QTest::addColumn<int>("listener");
+        // What the test holds at the port that %1 stands for.
+        QTest::addColumn<Peer>("peer");
         // "no..host" is refused by the resolver itself, without a query going out.
-        QTest::newRow("unknown host") << "rfc2217://no..such..host:2217"
-                                      << QString::fromLocal8Bit(gai_strerror(EAI_NONAME)) << 0;
+        QTest::newRow("unknown host")
+            << "rfc2217://no..such..host:2217" << QString::fromLocal8Bit(gai_strerror(EAI_NONAME))
+            << Peer::Refusing;
         QTest::newRow("nothing listens")
-            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)) << 0;
+            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ECONNREFUSED))
+            << Peer::Refusing;
         QTest::newRow("raw, nothing listens")
             << "socket://127.0.0.1:%1?line=9600,8,N,1"
-            << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)) << 0;
+            << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)) << Peer::Refusing;
         QTest::newRow("accepts, never negotiates")
             << "rfc2217://127.0.0.1:%1"
             << "the server does not offer RFC 2217 (no DO COM-PORT-OPTION within 2 s); a raw TCP "
                "port is reached as socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS"
-            << 1;
+            << Peer::Silent;
         QTest::newRow("no answer to the connection")
-            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ETIMEDOUT)) << 2;
+            << "rfc2217://127.0.0.1:%1" << QString::fromLocal8Bit(std::strerror(ETIMEDOUT))
+            << Peer::Full;
         QTest::newRow("raw without its line")
             << "socket://127.0.0.1:%1"
             << "a raw TCP gateway's line settings are fixed on the gateway and must be declared: "
                "use socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS, for example "
                "?line=19200,8,E,1"
-            << 0;
+            << Peer::Refusing;
     }
 
     void openFailures()
     {
         QFETCH(QString, name);
         QFETCH(QString, reason);
-        QFETCH(int, listener);
-        std::optional<SilentListener> silent;
-        if (listener)
-            silent.emplace(listener == 2);
+        QFETCH(Peer, peer);
+        const LoopbackSocket socket(peer);
         if (name.contains("%1"))
-            name = name.arg(silent ? silent->port : freeLoopbackPort());
+            name = name.arg(socket.port);
 
         PollThread worker;
         ScanRecorder scan(worker);

@@ -2,6 +2,7 @@
 // held elsewhere or that is no serial device, and many starts and stops in a row.
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
+#include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/simprocess.h"
 
@@ -49,7 +50,7 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 12), 3, 1, 2, 60});
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 12), 3, 1, 2, ReplyTimeoutMs});
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QVERIFY(scan.errors.isEmpty());

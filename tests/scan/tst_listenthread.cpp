@@ -86,10 +86,14 @@ private slots:
     void stopsAtOnce()
     {
         ListenThread listener;
-        givePort(listener);
+        SimPort *port = givePort(listener);
         listener.SetSpeeds({19200, 38400});
         listener.SetSeconds(60);
         listener.StartListening(QStringLiteral("ttyS0"));
+        // Half a second of the pass, counted from when the thread has set the line up for it,
+        // which a busy machine may delay: some 25 polls.
+        QVERIFY(QTest::qWaitFor(
+            [port] { return port->calls().contains(QStringLiteral("purgeInput")); }, 30000));
         QTest::qWait(500);
         QElapsedTimer stopping;
         stopping.start();

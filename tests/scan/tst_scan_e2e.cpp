@@ -3,6 +3,7 @@
 #include "app/globalworker.h"
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
+#include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/simprocess.h"
 
@@ -11,10 +12,17 @@
 namespace {
 
 // Three speeds, both stop-bit settings, addresses 1 to lastAddress.
-void planSweep(PollThread &worker, int lastAddress, int timeout)
+void planSweep(PollThread &worker, int lastAddress)
 {
-    worker.SetPlan(
-        {{9600, 19200, 56000}, {8}, {0}, {0, 2}, addressRange(1, lastAddress), 3, 1, 2, timeout});
+    worker.SetPlan({{9600, 19200, 56000},
+                    {8},
+                    {0},
+                    {0, 2},
+                    addressRange(1, lastAddress),
+                    3,
+                    1,
+                    2,
+                    ReplyTimeoutMs});
 }
 
 } // namespace
@@ -32,7 +40,7 @@ private slots:
 
         PollThread worker;
         ScanRecorder reports(worker);
-        planSweep(worker, 35, 40);
+        planSweep(worker, 35);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY(reports.errors.isEmpty());
@@ -43,14 +51,15 @@ private slots:
     }
 
     // A device slower than the time-out answers during the next probe's wait: it is listed under
-    // its own address, never under the next one.
+    // its own address, never under the next one. Its answer comes half a time-out after its own
+    // probe's, with room either side for a busy machine.
     void lateReplyIsCreditedToItsOwnDevice()
     {
-        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        SimProcess sim({"--device", "17@9600,8,N,1:1500"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 500});
+        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
@@ -62,11 +71,11 @@ private slots:
     // setting: its reply counts for nothing there.
     void lateReplyAtOtherSettingsCountsForNothing()
     {
-        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        SimProcess sim({"--device", "17@9600,8,N,1:1500"});
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 500});
+        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
@@ -77,7 +86,7 @@ private slots:
     {
         PollThread worker;
         ScanRecorder reports(worker);
-        planSweep(worker, 2, 10);
+        planSweep(worker, 2);
         worker.StartPolling("ttyVARNEL-NONE");
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"open ttyVARNEL-NONE"}));
@@ -92,7 +101,7 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        planSweep(worker, 20, 40);
+        planSweep(worker, 20);
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.errors, QStringList({"lost " + sim.path()}));
@@ -108,7 +117,7 @@ private slots:
         SimProcess sim({"--device", "2@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
         ScanRecorder reports(pollThread);
-        pollThread.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 3), 4, 10, 3, 40});
+        pollThread.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 3), 4, 10, 3, ReplyTimeoutMs});
         pollThread.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 2 (9600,8,0,0)"}));

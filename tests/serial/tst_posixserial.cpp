@@ -37,13 +37,13 @@ struct PtyPair
         master = -1;
     }
 
-    // Bytes the scanner side sent, waiting up to a second for the first of them.
+    // Bytes the scanner side sent, as many as expected; the bound is only reached when they never
+    // come, and allows for a busy machine.
     QByteArray readFromLine(int expected)
     {
         QByteArray got;
-        QElapsedTimer timer;
-        timer.start();
-        while (got.size() < expected && timer.elapsed() < 1000) {
+        const QDeadlineTimer deadline(30000);
+        while (got.size() < expected && !deadline.hasExpired()) {
             pollfd p{master, POLLIN, 0};
             if (poll(&p, 1, 50) > 0) {
                 char buf[256];
@@ -56,14 +56,15 @@ struct PtyPair
     }
 };
 
-// Delivery through a pseudo-terminal is asynchronous: wait until the count settles.
+// Delivery through a pseudo-terminal is asynchronous: wait until the count settles. The bound
+// is only reached when the bytes never come, and allows for a busy machine.
 int waitForBytes(SerialPort &port, int expected)
 {
-    int waiting = 0;
-    for (int i = 0; i < 100 && waiting < expected; ++i) {
+    int waiting = port.bytesWaiting();
+    const QDeadlineTimer deadline(30000);
+    while (waiting < expected && !deadline.hasExpired()) {
+        QTest::qWait(10);
         waiting = port.bytesWaiting();
-        if (waiting < expected)
-            QTest::qWait(10);
     }
     return waiting;
 }

@@ -52,7 +52,8 @@ struct ScanRecorder : QObject
         connect(&worker, &QThread::finished, this, [this] { finished = true; });
     }
 
-    bool waitFinished(int timeoutMs = 60000)
+    // The bound is only reached by a scan that does not end.
+    bool waitFinished(int timeoutMs = 240000)
     {
         return QTest::qWaitFor([this] { return finished; }, timeoutMs);
     }

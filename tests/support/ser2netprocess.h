@@ -4,8 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Debian's ser2net, run for one test: it serves one line on 127.0.0.1 and a port of its own,
-// over RFC 2217, or raw with the line's settings fixed in its configuration (the options that
+// Debian's ser2net, run for one test: it serves one line on 127.0.0.1, on a port the system gives
+// it, over RFC 2217, or raw with the line's settings fixed in its configuration (the options that
 // answer at once: tcp(nodelay), chardelay false). Killed with this object at the latest.
 class Ser2netProcess
 {
@@ -33,6 +33,3 @@ private:
     int port = 0;
     QString failure;
 };
-
-// A port on 127.0.0.1 that was free a moment ago, and on which nothing listens.
-int freeLoopbackPort();

@@ -1,6 +1,7 @@
 #include "simprocess.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 
 SimProcess::SimProcess(const QStringList &arguments, int startTimeoutMs)
 {
@@ -17,13 +18,20 @@ SimProcess::~SimProcess()
 {
     if (process.state() != QProcess::NotRunning) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(30000);
     }
 }
 
 QString SimProcess::errorOutput()
 {
-    return QString::fromLocal8Bit(process.readAllStandardError());
+    written += process.readAllStandardError();
+    return QString::fromLocal8Bit(written);
+}
+
+int SimProcess::framesLogged()
+{
+    return errorOutput().count(
+        QRegularExpression(QStringLiteral("^frame "), QRegularExpression::MultilineOption));
 }
 
 int SimProcess::stop(int timeoutMs)

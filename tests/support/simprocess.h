@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -9,27 +10,33 @@
 class SimProcess
 {
 public:
-    // Waits up to startTimeoutMs for the program to print the path of its line.
-    explicit SimProcess(const QStringList &arguments, int startTimeoutMs = 5000);
+    // Waits up to startTimeoutMs for the program to print the path of its line; the bound is only
+    // reached by a program that does not start, so it allows for a loaded machine.
+    explicit SimProcess(const QStringList &arguments, int startTimeoutMs = 30000);
     SimProcess(const SimProcess &) = delete;
     SimProcess &operator=(const SimProcess &) = delete;
     ~SimProcess();
 
     // The line to open; empty when the program did not start.
     QString path() const { return ptyPath; }
-    // What the program wrote to stderr so far, to explain a start that failed.
+    // Everything the program has written to stderr so far: why a start failed, or its log. While
+    // it runs, lines about what it has just received may still be on their way; once stop() or
+    // waitForExit() has returned, it is the whole of it.
     QString errorOutput();
+    // The frames its log (--log) names so far, with the same proviso.
+    int framesLogged();
     qint64 processId() const { return process.processId(); }
 
     // Sends SIGTERM and waits. Both give the exit code, or -1 when the program did not end
     // normally within the time.
-    int stop(int timeoutMs = 5000);
+    int stop(int timeoutMs = 30000);
     // Waits for the program to end by itself.
-    int waitForExit(int timeoutMs = 5000);
+    int waitForExit(int timeoutMs = 30000);
 
     static QString program();
 
 private:
     QProcess process;
     QString ptyPath;
+    QByteArray written;
 };

@@ -323,9 +323,10 @@ void WindowTest::stopAnswersAtOnce()
     setAddresses(5, 10);
     spin("spinBox_ResponseTimeout")->setValue(10000);
     startButton()->click();
-    QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += sim.errorOutput()).contains("frame 05"), ScanLimitMs);
-    QTest::qWait(200); // the reply is in, well inside the first probe's ten seconds
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 05"), ScanLimitMs);
+    // The reply is in, however busy the machine (it takes 18 ms idle), well inside the first
+    // probe's ten seconds.
+    QTest::qWait(1000);
 
     QElapsedTimer stopping;
     stopping.start();

@@ -13,11 +13,18 @@ work=$(mktemp -d)
 trap 'stop_buses; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Room for every answer within its own probe under wine, on a busy machine too: a later one
+# would be credited as a late answer, or lost.
+timeout=500
+
 wine_prefix "$3"
 start_bus steady "$sim" --device 17@9600,8,N,1 --device 33@19200,8,N,2
 map_port COM3 "$BUS_PATH"
 start_bus vanishing "$sim" --device 1@9600,8,N,1 --vanish-after 3
 map_port COM4 "$BUS_PATH"
+# A bus of its own for the refused speed, whose log then holds only what reached it from there.
+start_bus refusing "$sim" --device 3@56000,8,N,1
+map_port COM5 "$BUS_PATH"
 unmap_port COM9
 apply_ports
 
@@ -27,7 +34,7 @@ run() {
 }
 
 echo "exactly the devices there"
-run --speeds 9600,19200 --stopbits 1,2 --addresses 15-35 --timeout 100 COM3
+run --speeds 9600,19200 --stopbits 1,2 --addresses 15-35 --timeout $timeout COM3
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 printf 'COM3: 17 (9600,8,none,1)\r\nCOM3: 33 (19200,8,none,2)\r\n' >"$work/expected"
 tr -d '\r' <"$work/out" >"$work/found"
@@ -44,34 +51,19 @@ run --addresses 1-2 --timeout 50 COM9
 grep -q "cannot open port COM9" "$work/err" || fail "no port error: $(cat "$work/err")"
 
 echo "a speed the line does not take is refused and probes nothing"
-before=$(frames_seen steady)
-run --speeds 56000 --addresses 1-5 --timeout 50 COM3
+run --speeds 56000 --addresses 1-5 --timeout $timeout COM5
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "found at a refused speed: $(cat "$work/out")"
 grep -q "5 of 5 combinations skipped" "$work/err" || fail "no refusal: $(cat "$work/err")"
-[ "$(frames_seen steady)" = "$before" ] || fail "requests were sent at a refused speed"
+stop_bus refusing
+[ "$(frames_seen refusing)" = 0 ] || fail "requests were sent at a refused speed"
 
 echo "a remote line behind ser2net"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-cat >"$work/ser2net.yaml" <<YAML
-%YAML 1.1
----
-connection: &line
-  accepter: telnet(rfc2217),tcp(nodelay),127.0.0.1,$port
-  connector: serialdev,$(head -n 1 "$work/steady.line"),9600n81,local
-  options:
-    kickolduser: true
-    chardelay: false
-YAML
-ser2net -n -u -c "$work/ser2net.yaml" 2>/dev/null &
-bus_pids+=($!)
-for _ in $(seq 50); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    sleep 0.1
-done
-run --addresses 16-18 --timeout 100 "rfc2217://127.0.0.1:$port"
+start_ser2net "$(head -n 1 "$work/steady.line")" 9600n81
+remote="rfc2217://127.0.0.1:$SER2NET_PORT"
+run --addresses 16-18 --timeout $timeout "$remote"
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
-[ "$(tr -d '\r' <"$work/out")" = "rfc2217://127.0.0.1:$port: 17 (9600,8,none,1)" ] ||
+[ "$(tr -d '\r' <"$work/out")" = "$remote: 17 (9600,8,none,1)" ] ||
     fail "found over RFC 2217: $(cat "$work/out")"
 
 echo "a Modbus TCP server, over Winsock"
@@ -86,7 +78,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 server="modbus-tcp://127.0.0.1:$(head -n 1 "$work/pymodbus.port")"
-run --addresses 1-10 --timeout 500 "$server"
+run --addresses 1-10 --timeout $timeout "$server"
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 [ "$(tr -d '\r' <"$work/out")" = "$server: 5 (tcp)" ] || fail "found over Modbus TCP: $(cat "$work/out")"
 grep -q "10 units asked: 1 found, 9 reported empty by the gateway, 0 silent" "$work/err" ||
