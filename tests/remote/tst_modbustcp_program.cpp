@@ -3,9 +3,9 @@
 // to do. Results in every format, the summary per server, the trace, several servers at once and
 // beside a serial line, a refused and a lost connection, and an interrupt.
 #include "support/modbustcpgateway.h"
+#include "support/pymodbusserver.h"
 #include "support/simprocess.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,47 +67,6 @@ QStringList unitLines(const QString &server, const QList<int> &units)
     return found;
 }
 
-// Debian's pymodbus 3.0 TCP server with several units, run for one test by Debian's own python3
-// (the one python3-pymodbus is installed for, whatever python3 comes first in PATH).
-class PymodbusServer
-{
-public:
-    explicit PymodbusServer(const QList<int> &units)
-    {
-        QStringList list;
-        for (const int unit : units)
-            list << QString::number(unit);
-        process.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(VARNEL_PYMODBUS_SERVER), list.join(QLatin1Char(','))});
-        // Python and pymodbus take a second or more to start on a busy machine.
-        const QDeadlineTimer deadline(60000);
-        while (!process.canReadLine() && process.state() != QProcess::NotRunning &&
-               !deadline.hasExpired())
-            process.waitForReadyRead(int(deadline.remainingTime()));
-        if (process.canReadLine())
-            port = QString::fromLatin1(process.readLine()).trimmed().toInt();
-    }
-    PymodbusServer(const PymodbusServer &) = delete;
-    PymodbusServer &operator=(const PymodbusServer &) = delete;
-    ~PymodbusServer()
-    {
-        // Its stdin closed, it ends by itself.
-        process.closeWriteChannel();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    QString name() const { return QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(port); }
-    QString errorOutput() { return QString::fromLocal8Bit(process.readAllStandardError()); }
-
-    int port = 0;
-
-private:
-    QProcess process;
-};
-
 } // namespace
 
 class TestModbusTcpProgram : public QObject
@@ -158,7 +117,7 @@ void TestModbusTcpProgram::pymodbusUnits()
     QFETCH(QString, summary);
 
     PymodbusServer server(units);
-    QVERIFY2(server.port > 0, qPrintable(server.errorOutput()));
+    QVERIFY2(server.port() > 0, qPrintable(server.errorOutput()));
     QStringList arguments{"--timeout", "500", server.name()};
     if (!addresses.isEmpty())
         arguments << "--addresses" << addresses;

@@ -70,7 +70,7 @@ echo "a Modbus TCP server, over Winsock"
 # Debian's pymodbus server serves until its stdin ends: a fifo this shell holds open.
 mkfifo "$work/hold"
 exec 4<>"$work/hold"
-/usr/bin/python3 "$(dirname "$0")/../remote/pymodbus_tcp_server.py" 5,255 <"$work/hold" \
+/usr/bin/python3 "$(dirname "$0")/../support/pymodbus_tcp_server.py" 5,255 <"$work/hold" \
     >"$work/pymodbus.port" 2>/dev/null &
 bus_pids+=($!)
 for _ in $(seq 300); do
