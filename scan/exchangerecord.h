@@ -33,8 +33,8 @@ struct ExchangeRecord
         GatewayNoPath,
         // Exception 0x0B from a gateway: it asked the unit and nothing answered.
         GatewayNoAnswer,
-        // Only frames came back whose transaction ids answer no request of this one's (see
-        // strayFrames).
+        // No answer, but a frame with the unit id asked and a transaction id that answers no
+        // request (see strayFrames).
         WrongTransaction,
         // The answer to this request's transaction came from another unit id than the one asked.
         WrongUnit,

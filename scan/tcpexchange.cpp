@@ -13,8 +13,8 @@ constexpr int ConnectTimeoutMs = 3000;
 // How often a wait looks whether a stop was asked for: a reply ends the wait the moment it is
 // in, so this bounds only how long a stop takes.
 constexpr milliseconds StopLookInterval(10);
-// Requests whose answers may still come late. A gateway answers in order, so a reply older than
-// this many requests would be a reply to nothing.
+// The requests past their time-out whose replies are still credited when they come: the last
+// 256, a whole sweep of unit ids. A reply to one older still is credited to no one.
 constexpr std::size_t UnansweredKept = 256;
 
 QByteArray bytesOf(const std::uint8_t *data, int size)
@@ -123,6 +123,7 @@ ExchangeReply TcpExchange::transact(int unit, const Pdu &request, milliseconds t
     if ((outOfStep || !connection.isOpen()) && !reconnect())
         return lost(&reply);
     for (;;) {
+        strayFromUnit = false;
         record.sentAt = Clock::now();
         const Clock::time_point deadline = record.sentAt + timeout;
         Wait wait = Wait::Dropped;
@@ -135,7 +136,7 @@ ExchangeReply TcpExchange::transact(int unit, const Pdu &request, milliseconds t
             return reply;
         case Wait::TimedOut:
             reply.outcome = ExchangeReply::Outcome::NoAnswer;
-            record.verdict = record.strayFrames > 0 ? Verdict::WrongTransaction : Verdict::Silent;
+            record.verdict = strayFromUnit ? Verdict::WrongTransaction : Verdict::Silent;
             noteUnanswered(transaction, unit, record);
             return reply;
         case Wait::Stopped:
@@ -207,16 +208,17 @@ bool TcpExchange::judgeBuffered(int transaction, int unit, int function, Exchang
         if (frame.status == MbapFrame::Status::Incomplete)
             return false;
         if (frame.status == MbapFrame::Status::Invalid) {
-            // Left for the next request to judge when none is waiting.
-            if (transaction < 0)
-                return false;
             // Whatever follows cannot be told apart either: it all answers nothing, and only a
-            // new connection brings the stream back in step.
+            // new connection brings the stream back in step. Between requests it is no one's.
+            outOfStep = true;
+            if (transaction < 0) {
+                buffered = 0;
+                return false;
+            }
             reply->record.reply += bytesOf(buffer.data(), buffered);
             reply->record.verdict = Verdict::Garbled;
             reply->outcome = ExchangeReply::Outcome::Garbled;
             buffered = 0;
-            outOfStep = true;
             return true;
         }
         const std::uint8_t *bytes = buffer.data();
@@ -247,8 +249,11 @@ bool TcpExchange::judgeBuffered(int transaction, int unit, int function, Exchang
         } else if (transaction < 0) {
             return false;
         } else {
+            // Another transaction's id is no answer; only one carrying this unit's id may be its
+            // answer with a wrong id.
             reply->record.reply += bytesOf(bytes, frame.size);
             ++reply->record.strayFrames;
+            strayFromUnit = strayFromUnit || frame.unit == unit;
         }
         buffered -= frame.size;
         std::memmove(buffer.data(), buffer.data() + frame.size, static_cast<std::size_t>(buffered));

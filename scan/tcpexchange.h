@@ -96,6 +96,8 @@ private:
     // Bytes that could not be framed: the stream is out of step, and only a new connection
     // puts it right.
     bool outOfStep = false;
+    // A frame with another transaction's id but the unit id asked came during this request.
+    bool strayFromUnit = false;
     std::deque<Unanswered> unanswered;
     std::vector<LateReply> late;
 };

@@ -23,8 +23,9 @@ UnitState unitState(const ExchangeReply &reply)
     case ExchangeReply::Outcome::Stopped:
         break;
     }
-    // Bytes that came but answer no request of this one's are no silence.
-    return reply.record.strayFrames > 0 ? UnitState::Garbled : UnitState::Silent;
+    // A reply with this unit's id but another transaction's may be its answer, garbled.
+    return reply.record.verdict == ExchangeRecord::Verdict::WrongTransaction ? UnitState::Garbled
+                                                                             : UnitState::Silent;
 }
 
 void UnitTally::note(int unit, const ExchangeReply &reply)

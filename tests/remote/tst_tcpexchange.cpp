@@ -170,6 +170,25 @@ private slots:
         QVERIFY(exchange.takeLateReplies().empty());
     }
 
+    // A reply with another transaction's id and another unit's is no answer of the unit asked:
+    // it stays silent, and the trace keeps the frame.
+    void otherUnitsStrayFrameIsNoAnswer()
+    {
+        Unit lateAndWrong{Kind::Device, 1500};
+        lateAndWrong.wrongTransaction = true;
+        ModbusTcpGateway gateway({{4, lateAndWrong}}, Unit{Kind::Silent});
+        StopSignal stop;
+        TcpExchange exchange("127.0.0.1", gateway.port(), stop);
+        QVERIFY(exchange.open());
+        QCOMPARE(exchange.transact(4, readTwo, milliseconds(1000)).record.verdict, Verdict::Silent);
+        const ExchangeReply reply = exchange.transact(5, readTwo, milliseconds(3000));
+        QCOMPARE(reply.outcome, Outcome::NoAnswer);
+        QCOMPARE(reply.record.verdict, Verdict::Silent);
+        QCOMPARE(reply.record.strayFrames, 1);
+        QCOMPARE(reply.record.reply.mid(6, 1), QByteArray(1, '\x04'));
+        QVERIFY(exchange.takeLateReplies().empty());
+    }
+
     // After the last request no later one catches a late reply: a look without waiting does.
     void lateReplyAfterTheLastRequest()
     {
