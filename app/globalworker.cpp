@@ -1,3 +1,4 @@
 #include "globalworker.h"
 
 PollThread pollThread;
+TcpSweep tcpSweep;

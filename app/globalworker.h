@@ -1,7 +1,10 @@
 #pragma once
 
 #include "scan/pollthread.h"
+#include "scan/tcpsweep.h"
 
-// The one scan worker of the window process. It exists before main() runs and outlives the
-// window, so a scan still running at exit is waited for rather than cut off.
+// The scan workers of the window process: one for serial lines, one for the units of a Modbus
+// TCP server. They exist before main() runs and outlive the window, so a scan still running at
+// exit is waited for rather than cut off.
 extern PollThread pollThread;
+extern TcpSweep tcpSweep;

@@ -202,7 +202,42 @@ row "round trip through ser2net minus local (ms)" "$(awk -v r="$remote_rtt" -v l
 row "eight remote lines / one remote line" "$(awk -v a="$rwall8" -v b="$rwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10"
 row "devices found on eight remote lines" "$rfound8" "16"
 
-# 6. Listening: three buses whose masters poll at 9600, 19200 and 115200 baud, listened to at
+# 6. Modbus TCP: units 1 to 247 through the tests' gateway, which answers every unit after 2 ms
+# (exception 0x0B where it has no device), at a 1000 ms time-out. A sweep can never take less
+# than 247 x the gateway's own reply time, which it reports when it ends (measured from a
+# request's arrival to its answer sent); the rest is Varnel's. Then eight other gateways at once.
+gateway=$build/bench/testgateway
+gateways=()
+tcp=()
+for i in $(seq 0 8); do
+    out=$work/gateway$i.out
+    "$gateway" 2 5,17 >"$out" 2>"$work/gateway$i.err" &
+    gateways+=($!)
+    sims+=($!)
+    for _ in $(seq 100); do
+        [ -s "$out" ] && break
+        sleep 0.05
+    done
+    tcp+=("modbus-tcp://127.0.0.1:$(head -n 1 "$out")")
+done
+tcp_plan=(--addresses 1-247 --timeout 1000 --quiet)
+read -r twall _ < <(measure "$scan" "${tcp_plan[@]}" "${tcp[0]}")
+tfound=$(wc -l <"$work/last.out")
+kill -TERM "${gateways[0]}"
+wait "${gateways[0]}" || true
+read -r answers reply_ms <"$work/gateway0.err"
+read -r twall8 _ < <(measure "$scan" "${tcp_plan[@]}" "${tcp[@]:1}")
+tfound8=$(wc -l <"$work/last.out")
+tfloor=$(awk -v r="$reply_ms" 'BEGIN { printf "%.3f", 247 * r / 1000 }')
+row "Modbus TCP, units 1-247 through a gateway (s)" "$twall" ""
+row "the gateway's own reply time, $answers answers (ms)" "$reply_ms" "2 + its wake-up"
+row "floor: 247 x the gateway's reply time (s)" "$tfloor" ""
+row "Varnel's time per unit beyond the gateway's (ms)" "$(awk -v w="$twall" -v f="$tfloor" 'BEGIN { printf "%.3f", (w - f) * 1000 / 247 }')" "<= 1 ms"
+row "units found" "$tfound" "2"
+row "eight gateways at once / one gateway" "$(awk -v a="$twall8" -v b="$twall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.10"
+row "units found through eight gateways" "$tfound8" "16"
+
+# 7. Listening: three buses whose masters poll at 9600, 19200 and 115200 baud, listened to at
 # once for 2 s at each of the fifteen speeds; the floor is 15 x 2 s plus three parity passes.
 listen_lines=()
 for speed in 9600 19200 115200; do
@@ -225,7 +260,7 @@ done
 row "listen, three buses at once (s); floor 36 s" "$lwall" "floor + 1 s"
 row "listen, buses found at the right speed" "$right" "3"
 
-# 7. Identifying one device, paged one object a reply (basic, regular and private objects and
+# 8. Identifying one device, paged one object a reply (basic, regular and private objects and
 # the server id), at 9600 and 115200 baud: what each transaction takes beyond its frames' time
 # on the wire and the device's reply delay, averaged over repeated identifications.
 "$build/bench/identifybench" "$sim" 5 "${IDENTIFY_REPEATS:-20}" 9600 115200 |
@@ -233,7 +268,7 @@ row "listen, buses found at the right speed" "$right" "3"
         row "$name" "$value" "$target"
     done
 
-# 8 and 9. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
+# 9 and 10. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"

@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "scan/scanend.h"
+#include "scan/unittally.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,22 @@ QString scannedDespiteTrafficNote(const QString &port, const LineGuard &guard);
 // addresses found at any settings, which are left out.
 QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
                                const std::set<int> &found);
+
+// What the sweep of a Modbus TCP server came to, in one line: "modbus-tcp://10.0.0.7:502: 247
+// units asked: 2 found, 240 reported empty by the gateway, 5 silent", and the units with
+// garbled answers or no path when there are any.
+QString sweepSummary(const QString &server, const UnitTally &tally);
+
+// The gateway had no path to these units, even when asked again: nobody knows whether devices
+// are there.
+QString noPathWarning(const QString &server, const std::vector<int> &units);
+
+// Units whose answers fit no request: a wrong transaction or unit id, a wrong length.
+QString garbledUnitsNote(const QString &server, const std::vector<int> &units);
+
+// Says on stderr what the end of a Modbus TCP server's sweep means beyond its results: that the
+// server could not be reached or the connection was lost, with the system's reason.
+void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end);
 
 // A port's run ended as it should: to its end, or stopped on request.
 bool endedWell(const ScanEnd &end);

@@ -17,6 +17,10 @@ QString progressLine(const QString &port, int portWidth, const PortProgress &pro
         return QStringLiteral("%1 %2  listening before scanning  time left %3")
             .arg(name, percent, formatDuration(progress.secondsLeft));
     case PortProgress::Phase::Scanning:
+        if (progress.transport == PortProgress::Transport::ModbusTcp)
+            return QStringLiteral("%1 %2  unit %3  time left %4  %5")
+                .arg(name, percent, QString::number(progress.address),
+                     formatDuration(progress.secondsLeft), found);
         return QStringLiteral("%1 %2  %3,%4,%5,%6 address %7  time left %8  %9")
             .arg(name, percent, QString::number(progress.speed), QString::number(progress.dataBits),
                  parityWord(progress.parity), stopBitsDigit(progress.stopBits),

@@ -17,7 +17,15 @@ struct PortProgress
         Ended
     };
 
+    enum class Transport
+    {
+        SerialLine,
+        // Units of a Modbus TCP server: no settings to show.
+        ModbusTcp
+    };
+
     Phase phase = Phase::Starting;
+    Transport transport = Transport::SerialLine;
     // How the scan ended, once it has.
     ScanEnd::State end = ScanEnd::State::Done;
     int percent = 0;
@@ -32,8 +40,9 @@ struct PortProgress
 };
 
 // One port's line, for example
-// "ttyUSB0   42%  9600,8,none,1 address 17  time left 00:01:10  found 1". The port name is
-// padded to portWidth, so the lines of several ports line up.
+// "ttyUSB0   42%  9600,8,none,1 address 17  time left 00:01:10  found 1", or for a Modbus TCP
+// server "modbus-tcp://10.0.0.7:502   42%  unit 17  time left 00:01:10  found 1". The port name
+// is padded to portWidth, so the lines of several ports line up.
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress);
 
 // A block of lines at the bottom of a terminal, redrawn in place with ANSI cursor movement.

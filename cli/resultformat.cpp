@@ -43,6 +43,16 @@ QString csvHeader()
 
 QString csvRow(const FoundDevice &device)
 {
+    // A Modbus TCP unit names its transport where the settings go, and has none of them.
+    switch (device.kind) {
+    case FoundDevice::Kind::AtSettings:
+        break;
+    case FoundDevice::Kind::TcpUnit:
+        return QStringLiteral("%1,%2,tcp,,,")
+            .arg(csvField(device.port), QString::number(device.address));
+    case FoundDevice::Kind::EveryTcpUnit:
+        return QStringLiteral("%1,every,tcp,,,").arg(csvField(device.port));
+    }
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(csvField(device.port), QString::number(device.address), QString::number(device.speed),
              QString::number(device.dataBits), parityWord(device.parity),
@@ -51,6 +61,18 @@ QString csvRow(const FoundDevice &device)
 
 QString jsonMembers(const FoundDevice &device)
 {
+    // A Modbus TCP unit names its transport in place of the settings, which it has none of; a
+    // server that ignores the unit id has no address either.
+    switch (device.kind) {
+    case FoundDevice::Kind::AtSettings:
+        break;
+    case FoundDevice::Kind::TcpUnit:
+        return QStringLiteral("\"port\": %1, \"address\": %2, \"transport\": \"tcp\"")
+            .arg(jsonString(device.port), QString::number(device.address));
+    case FoundDevice::Kind::EveryTcpUnit:
+        return QStringLiteral("\"port\": %1, \"transport\": \"tcp\", \"everyUnit\": true")
+            .arg(jsonString(device.port));
+    }
     return QStringLiteral("\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
                           "\"parity\": \"%5\", \"stopbits\": %6")
         .arg(jsonString(device.port), QString::number(device.address),

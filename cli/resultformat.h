@@ -15,11 +15,16 @@ QString csvField(const QString &text);
 QString jsonString(const QString &text);
 
 QString csvHeader();
-// One row under csvHeader(); a port name with a comma, quote or line break is quoted.
+// One row under csvHeader(); a port name with a comma, quote or line break is quoted. A Modbus
+// TCP unit has "tcp" in the speed column and the settings empty
+// ("modbus-tcp://10.0.0.7:502,17,tcp,,,"); a server that ignores the unit id has "every" for its
+// address.
 QString csvRow(const FoundDevice &device);
 
-// The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1.
+// The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1. A
+// Modbus TCP unit has port, address and "transport": "tcp", and no settings; a server that
+// ignores the unit id has port, "transport": "tcp" and "everyUnit": true.
 QString jsonMembers(const FoundDevice &device);
 
-// One JSON array of objects with the csv columns as keys, one object per line.
+// One JSON array of objects with jsonMembers, one object per line.
 QString jsonArray(const std::vector<FoundDevice> &devices);

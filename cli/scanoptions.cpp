@@ -93,7 +93,10 @@ bool parseBounded(const QString &option, const QString &text, int min, int max, 
     return true;
 }
 
-bool parseAddresses(const QString &option, const QString &text, ScanOptions *options,
+// FROM-TO or one address. lowest: 1 where a serial line is scanned, whose address 0 is the
+// broadcast no device answers; 0 where only Modbus TCP servers are, on which unit 0 is asked of
+// a server itself.
+bool parseAddresses(const QString &option, const QString &text, int lowest, ScanOptions *options,
                     QString *error)
 {
     if (text.isEmpty()) {
@@ -105,9 +108,15 @@ bool parseAddresses(const QString &option, const QString &text, ScanOptions *opt
     const QString toText = dash < 0 ? text : text.mid(dash + 1);
     int from = 0;
     int to = 0;
-    if (!parseBounded(option, fromText, 1, 255, &from, error) ||
-        !parseBounded(option, toText, 1, 255, &to, error))
+    for (const auto &[bound, value] : {std::pair(fromText, &from), std::pair(toText, &to)}) {
+        if (parseBounded(option, bound, lowest, 255, value, error))
+            continue;
+        int number = -1;
+        if (parseStrictNumber(bound, &number) && number == 0 && !options->modbusTcpServers.empty())
+            *error += QStringLiteral("; unit 0 is asked only when every PORT is a Modbus TCP "
+                                     "server");
         return false;
+    }
     if (from > to) {
         *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
                      .arg(option, text);
@@ -195,8 +204,6 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     if (option == QLatin1String("--stopbits"))
         return parseList(option, value, parseStopBits, QStringLiteral("1, 2"),
                          &options->plan.stopBits, error);
-    if (option == QLatin1String("--addresses"))
-        return parseAddresses(option, value, options, error);
     if (option == QLatin1String("--function"))
         return parseBounded(option, value, 1, 4, &options->plan.readFunction, error);
     if (option == QLatin1String("--register"))
@@ -220,17 +227,17 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     return parseFormat(option, value, &options->format, error);
 }
 
-// What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a device
-// server's port is one line whatever the scheme's letter case or the settings declared. Empty
-// for a remote name that is not valid, with *error saying what to write instead.
-QString lineIdentity(const QString &port, QString *error)
+// What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a server's
+// port is one line whatever the scheme, its letter case or the settings declared. Empty for a
+// remote name that is not valid, with *error saying what to write instead; *remote holds a
+// remote name read.
+QString lineIdentity(const QString &port, RemoteName *remote, QString *error)
 {
     if (!isRemoteName(port))
         return devicePathForPort(port);
-    RemoteName remote;
-    if (!parseRemoteName(port, &remote, error))
+    if (!parseRemoteName(port, remote, error))
         return QString();
-    return QStringLiteral("tcp:%1:%2").arg(remote.host.toLower()).arg(remote.port);
+    return QStringLiteral("tcp:%1:%2").arg(remote->host.toLower()).arg(remote->port);
 }
 
 CommandLine usageError(const QString &error)
@@ -266,6 +273,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     QStringList devicePaths;
     QStringList given;
+    QString addresses;
+    bool addressesGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
@@ -298,27 +307,41 @@ CommandLine parseCommandLine(const QStringList &arguments)
             } else {
                 return usageError(QStringLiteral("%1: a value is missing").arg(option));
             }
+            given << option;
+            // Which addresses are valid depends on the kinds of PORT, which may come later.
+            if (option == QLatin1String("--addresses")) {
+                addresses = value;
+                addressesGiven = true;
+                continue;
+            }
             QString error;
             if (!applyValue(option, value, &options, &error))
                 return usageError(error);
-            given << option;
             continue;
         }
         if (argument.isEmpty())
             return usageError(QStringLiteral("empty PORT argument"));
         QString error;
-        const QString line = lineIdentity(argument, &error);
+        RemoteName remote;
+        const QString line = lineIdentity(argument, &remote, &error);
         if (line.isEmpty())
             return usageError(error);
         // Two workers on one line would refuse or push out each other.
         if (devicePaths.contains(line))
             return usageError(QStringLiteral("PORT %1 is given twice").arg(argument));
         devicePaths << line;
-        options.ports << argument;
+        if (isRemoteName(argument) && remote.kind == RemoteKind::ModbusTcp)
+            options.modbusTcpServers.push_back(remote);
+        else
+            options.ports << argument;
     }
-    if (options.ports.isEmpty())
+    if (options.ports.isEmpty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
     if (options.listenSeconds > 0) {
+        if (!options.modbusTcpServers.empty())
+            return usageError(QStringLiteral("%1: a Modbus TCP server has no line to listen to; "
+                                             "--listen takes serial lines only")
+                                  .arg(modbusTcpName(options.modbusTcpServers.front())));
         for (const QString &option : scanOnlyOptions) {
             if (given.contains(option))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
@@ -328,6 +351,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
+    }
+    if (addressesGiven) {
+        QString error;
+        if (!parseAddresses(QStringLiteral("--addresses"), addresses,
+                            options.ports.isEmpty() ? 0 : 1, &options, &error))
+            return usageError(error);
     }
     return result;
 }
@@ -341,8 +370,9 @@ QString helpText()
         "Finds the Modbus RTU slave devices on serial lines, and the speed, data bits,\n"
         "parity, stop bits and slave address at which each one answers. It tries every\n"
         "combination of the lists below, sending one read request and waiting the whole\n"
-        "response time-out for each; a scan lasts about combinations x time-out. Every\n"
-        "PORT is scanned at the same time, by a worker of its own.\n"
+        "response time-out for each; a scan lasts about combinations x time-out. It also\n"
+        "finds the units behind Modbus TCP gateways and servers. Every PORT is scanned at\n"
+        "the same time, by a worker of its own.\n"
         "\n"
         "PORT is a port name such as ttyUSB0 (meaning /dev/ttyUSB0; COM3 on Windows), a\n"
         "device path such as /dev/serial/by-id/... or /dev/pts/3, or a line behind a\n"
@@ -353,6 +383,11 @@ QString helpText()
         "                     a raw TCP gateway whose line is fixed, as in\n"
         "                     ?line=19200,8,E,1 (parity N, O or E): only combinations\n"
         "                     with that line's settings are probed, the others skipped\n"
+        "or a Modbus TCP gateway or server:\n"
+        "  modbus-tcp://HOST[:PORT]\n"
+        "                     PORT 502 unless given; only --addresses (unit ids) and\n"
+        "                     the read request apply, one request per unit over one\n"
+        "                     connection; no guard listens first\n"
         "A remote line's time-out must also cover the network's round trip.\n"
         "\n"
         "Line settings (comma-separated lists, tried slowest speed first and address\n"
@@ -364,7 +399,8 @@ QString helpText()
         "  --parity LIST      none, odd, even, also N, O, E (default none)\n"
         "  --stopbits LIST    1, 2 (default 1)\n"
         "  --addresses RANGE  slave addresses FROM-TO, or one address, 1 to 255\n"
-        "                     (default 1-10)\n"
+        "                     (default 1-10); 0 to 255 when every PORT is a Modbus TCP\n"
+        "                     server (0 is a serial line's broadcast address)\n"
         "\n"
         "Read request sent to every address:\n"
         "  --function N       Modbus read function, 1 to 4 (default 3): 1 coils,\n"
@@ -402,7 +438,12 @@ QString helpText()
         "                     exception NN, late answer credited to ADDRESS, echo,\n"
         "                     garbled, silent, or refused (nothing sent); with\n"
         "                     --identify also its requests, whose verdicts add more\n"
-        "                     follows and malformed\n"
+        "                     follows and malformed; on Modbus TCP (settings \"tcp\")\n"
+        "                     also exception 0a (gateway path unavailable), exception\n"
+        "                     0b (gateway target failed to respond), wrong\n"
+        "                     transaction id, wrong unit id, late answer credited to\n"
+        "                     UNIT by its transaction id, connection made anew,\n"
+        "                     connection lost\n"
         "  --help             show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
@@ -425,6 +466,18 @@ QString helpText()
         "An address not found that gave garbled answers (a bad CRC, a wrong length or\n"
         "address, characters with UART errors) is named on stderr with the settings\n"
         "where it did, in every format, unless --quiet.\n"
+        "\n"
+        "A Modbus TCP server's units are listed when its sweep ends, as\n"
+        "  modbus-tcp://10.0.0.7:502: 17 (tcp)\n"
+        "(csv: modbus-tcp://10.0.0.7:502,17,tcp,,, ; json: port, address and\n"
+        "\"transport\": \"tcp\"). A reply or exception 01 to 08 is a device; exception\n"
+        "0b (the gateway's target failed to respond) is an empty unit; exception 0a (no\n"
+        "path) is asked once more after a pause, then warned of. When every unit of a\n"
+        "sweep of eight or more answers alike, the server ignores the unit id and is\n"
+        "listed once: \"modbus-tcp://HOST:502: every unit answers (the server ignores\n"
+        "the unit id)\" (csv address \"every\", json \"everyUnit\": true). stderr then\n"
+        "sums up each server: units asked, found, reported empty by the gateway, silent.\n"
+        "A dropped connection is made once more; when that fails, the server is lost.\n"
         "\n"
         "Listening to a live bus (a master already polls it; nothing is ever sent, and\n"
         "DTR and RTS are left as they are):\n"

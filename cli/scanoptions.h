@@ -1,9 +1,12 @@
 #pragma once
 
 #include "scan/scanplan.h"
+#include "serial/remotename.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 enum class OutputFormat
 {
@@ -28,7 +31,11 @@ struct ScanOptions
     bool quiet = false;
     // Where every probe is written as it is judged: a file, "-" for stderr, or empty for none.
     QString tracePath;
+    // Serial lines, local or behind device servers, as given.
     QStringList ports;
+    // Modbus TCP servers and gateways, read from their modbus-tcp:// names; only the plan's
+    // addresses and query apply to them.
+    std::vector<RemoteName> modbusTcpServers;
 };
 
 struct CommandLine

@@ -3,6 +3,7 @@
 #include "identificationformat.h"
 #include "porterrors.h"
 #include "portscan.h"
+#include "portsweep.h"
 #include "scan/identificationtext.h"
 
 ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject *parent)
@@ -21,6 +22,24 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         addRun({port, [scan] { scan->start(); }, [scan] { scan->requestStop(); },
                 [scan]() -> const ScanEnd & { return scan->end(); },
                 [scan](int width) { return progressLine(scan->port(), width, scan->progress()); }});
+    }
+    for (const RemoteName &server : options.modbusTcpServers) {
+        const ScanPlan &plan = options.plan;
+        auto *sweep =
+            new PortSweep({server, plan.addresses, plan.readFunction, plan.registerAddress,
+                           plan.registerCount, plan.responseTimeout},
+                          this);
+        const QString name = sweep->port();
+        connect(sweep, &PortSweep::deviceFound, this, &ScanSession::onDeviceFound);
+        if (!options.tracePath.isEmpty())
+            connect(sweep, &PortSweep::exchangeJudged, this,
+                    [this, name](const ExchangeRecord &record) { trace.write(name, record); });
+        connect(sweep, &PortSweep::progressChanged, &console, &Console::progressChanged);
+        connect(sweep, &PortSweep::ended, this, [this, sweep] { onSweepEnded(sweep); });
+        addRun(
+            {name, [sweep] { sweep->start(); }, [sweep] { sweep->requestStop(); },
+             [sweep]() -> const ScanEnd & { return sweep->end(); },
+             [sweep](int width) { return progressLine(sweep->port(), width, sweep->progress()); }});
     }
 }
 
@@ -85,6 +104,28 @@ void ScanSession::onScanEnded(const PortScan *scan)
         for (const QString &note :
              garbledAnswerNotes(scan->port(), end.garbled, scan->foundAddresses()))
             console.note(note);
+    }
+    runEnded();
+}
+
+void ScanSession::onSweepEnded(const PortSweep *sweep)
+{
+    const ScanEnd &end = sweep->end();
+    const UnitTally &tally = sweep->tally();
+    reportSweepEnd(console, sweep->port(), end);
+    if (!options.quiet && end.state != ScanEnd::State::NotOpened)
+        console.note(sweepSummary(sweep->port(), tally));
+    // Units nobody could ask are worth a word even to a quiet run.
+    const std::vector<int> noPath = tally.unitsIn(UnitState::NoPath);
+    if (!noPath.empty())
+        console.note(noPathWarning(sweep->port(), noPath));
+    if (!options.quiet) {
+        if (tally.lateAnswers > 0)
+            console.note(
+                lateAnswerNote(sweep->port(), tally.lateAnswers, options.plan.responseTimeout));
+        const std::vector<int> garbled = tally.unitsIn(UnitState::Garbled);
+        if (!garbled.empty())
+            console.note(garbledUnitsNote(sweep->port(), garbled));
     }
     runEnded();
 }

@@ -9,9 +9,11 @@
 #include <vector>
 
 class PortScan;
+class PortSweep;
 
-// One run of varnel-scan: every port scanned at the same time, found devices written to stdout
-// in the chosen format as they come, errors on stderr, progress on a terminal.
+// One run of varnel-scan: every port scanned, and every Modbus TCP server swept, at the same
+// time; found devices written to stdout in the chosen format as they come (a server's when its
+// sweep ends), errors and summaries on stderr, progress on a terminal.
 class ScanSession : public Session
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ private:
     void onDeviceFound(const FoundDevice &device);
     void onDeviceIdentified(const IdentifiedDevice &device);
     void onScanEnded(const PortScan *scan);
+    void onSweepEnded(const PortSweep *sweep);
 
     ScanOptions options;
     std::vector<FoundDevice> found;

@@ -36,6 +36,7 @@ enum ModbusException : std::uint8_t
     ServerDeviceFailureException = 0x04,
     AcknowledgeException = 0x05,
     ServerDeviceBusyException = 0x06,
+    MemoryParityErrorException = 0x08,
     // A gateway found no path to the unit: misconfigured or overloaded.
     GatewayPathUnavailableException = 0x0A,
     // A gateway asked the unit and got no answer: nothing there.

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // What one request on a line came to, byte for byte: the stuff of a trace that a technician
 // sends to a colleague or a vendor when a device is not found.
@@ -31,12 +32,26 @@ struct ExchangeRecord
         Garbled,
         Silent,
         // The line refused the settings: nothing was sent.
-        Refused
+        Refused,
+        // Exception 0x0A from a gateway: it has no path to the unit (misconfigured or
+        // overloaded). No device was asked.
+        GatewayNoPath,
+        // Exception 0x0B from a gateway: it asked the unit and nothing answered.
+        GatewayNoAnswer,
+        // No answer, but a frame with the unit id asked and a transaction id that answers no
+        // request (see strayFrames).
+        WrongTransaction,
+        // The answer to this request's transaction came from another unit id than the one asked.
+        WrongUnit,
+        // The connection dropped and could not be made again (dropped says why).
+        Lost
     };
 
     // When the request went out.
     std::chrono::steady_clock::time_point sentAt;
-    LineSettings settings;
+    // The line's settings. None over Modbus TCP: a gateway sets up its serial line itself, and a
+    // server speaking Modbus TCP has no line.
+    std::optional<LineSettings> settings;
     int address = 0;
     QByteArray request;
     // What came back, as far as it was read.
@@ -52,6 +67,14 @@ struct ExchangeRecord
     // An answer to the request before, at these settings, came back during this one and was
     // credited to this address; 0 for none.
     int lateAnswerFor = 0;
+    // Over Modbus TCP: this reply came after its own time-out, during a later request, and its
+    // transaction id credits it to address. The request is the one it answers.
+    bool late = false;
+    // Over Modbus TCP: whole frames in reply that answer no request asked on this connection.
+    int strayFrames = 0;
+    // Over Modbus TCP: the connection dropped during this exchange, for this reason, and was made
+    // again before the request was sent again; or, for Lost, why it could not be.
+    QString dropped;
 };
 
 Q_DECLARE_METATYPE(ExchangeRecord)

@@ -28,6 +28,14 @@ QString stopBitsDigit(int stopBits)
 QString resultLine(const FoundDevice &device)
 {
     QString line = device.port;
+    switch (device.kind) {
+    case FoundDevice::Kind::AtSettings:
+        break;
+    case FoundDevice::Kind::TcpUnit:
+        return line + QString::asprintf(": %u (tcp)", static_cast<unsigned>(device.address));
+    case FoundDevice::Kind::EveryTcpUnit:
+        return line + QStringLiteral(": every unit answers (the server ignores the unit id)");
+    }
     line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));
     line += QString::asprintf("%u,%u,", static_cast<unsigned>(device.speed),
                               static_cast<unsigned>(device.dataBits));

@@ -35,10 +35,10 @@ else
         mbpoll
         # the device server the remote-line tests put in front of the simulator
         ser2net
-        # a peer of the field for identification: pymodbus as a device on one end of a socat
-        # pseudo-terminal pair, and as a client of the simulator (its serial modules are only
-        # recommended by the package, so named here)
-        python3-pymodbus python3-serial python3-serial-asyncio socat
+        # peers of the field: pymodbus as a device on one end of a socat pseudo-terminal pair, as a
+        # client of the simulator and as a Modbus TCP server with several units, under Debian's own
+        # python3 (its serial modules are only recommended by the package, so named here)
+        python3 python3-pymodbus python3-serial python3-serial-asyncio socat
     )
 fi
 

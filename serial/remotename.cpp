@@ -8,6 +8,7 @@ namespace {
 
 const char Rfc2217Form[] = "rfc2217://HOST:PORT";
 const char RawTcpForm[] = "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
+const char ModbusTcpForm[] = "modbus-tcp://HOST[:PORT]";
 const char LineExample[] = "for example ?line=19200,8,E,1";
 
 bool fail(QString *error, const QString &why)
@@ -16,9 +17,10 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
-// HOST:PORT, or [IPV6]:PORT.
+// HOST:PORT, or [IPV6]:PORT; a Modbus TCP name may leave the port out.
 bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, QString *error)
 {
+    const bool portOptional = kind == RemoteKind::ModbusTcp;
     QString portText;
     if (text.startsWith(QLatin1Char('['))) {
         const int close = text.indexOf(QLatin1Char(']'));
@@ -27,17 +29,21 @@ bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, 
                                               "[::1]:PORT; use %1")
                                    .arg(remoteNameForm(kind)));
         remote->host = text.mid(1, close - 1);
-        if (text.mid(close + 1, 1) != QLatin1String(":"))
+        if (portOptional && close == text.size() - 1) {
+            portText = QString::number(ModbusTcpPort);
+        } else if (text.mid(close + 1, 1) != QLatin1String(":")) {
             return fail(error,
                         QStringLiteral("no port after the host; use %1").arg(remoteNameForm(kind)));
-        portText = text.mid(close + 2);
+        } else {
+            portText = text.mid(close + 2);
+        }
     } else {
         const int colon = text.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0)
+        if (colon < 0 && !portOptional)
             return fail(error,
                         QStringLiteral("no port after the host; use %1").arg(remoteNameForm(kind)));
-        remote->host = text.left(colon);
-        portText = text.mid(colon + 1);
+        remote->host = colon < 0 ? text : text.left(colon);
+        portText = colon < 0 ? QString::number(ModbusTcpPort) : text.mid(colon + 1);
         if (remote->host.contains(QLatin1Char(':')))
             return fail(error, QStringLiteral("an IPv6 address goes in brackets, as in "
                                               "[::1]:PORT; use %1")
@@ -95,12 +101,33 @@ bool parseLine(const QString &text, LineSettings *line, QString *error)
 
 QString remoteNameForm(RemoteKind kind)
 {
-    return QLatin1String(kind == RemoteKind::Rfc2217 ? Rfc2217Form : RawTcpForm);
+    switch (kind) {
+    case RemoteKind::Rfc2217:
+        return QLatin1String(Rfc2217Form);
+    case RemoteKind::RawTcp:
+        return QLatin1String(RawTcpForm);
+    case RemoteKind::ModbusTcp:
+        break;
+    }
+    return QLatin1String(ModbusTcpForm);
 }
 
 bool isRemoteName(const QString &name)
 {
     return name.contains(QLatin1String("://"));
+}
+
+bool isModbusTcpName(const QString &name)
+{
+    return name.startsWith(QLatin1String("modbus-tcp://"), Qt::CaseInsensitive);
+}
+
+QString modbusTcpName(const RemoteName &server)
+{
+    const QString host = server.host.contains(QLatin1Char(':'))
+                             ? QStringLiteral("[%1]").arg(server.host)
+                             : server.host;
+    return QStringLiteral("modbus-tcp://%1:%2").arg(host).arg(server.port);
 }
 
 bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
@@ -111,11 +138,13 @@ bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
         remote->kind = RemoteKind::Rfc2217;
     else if (scheme == QLatin1String("socket"))
         remote->kind = RemoteKind::RawTcp;
+    else if (scheme == QLatin1String("modbus-tcp"))
+        remote->kind = RemoteKind::ModbusTcp;
     else
         return fail(error, QStringLiteral("\"%1\" is not a kind of line this program reaches; use "
-                                          "%2 or %3")
+                                          "%2, %3 or %4")
                                .arg(name.left(schemeEnd + 3), QLatin1String(Rfc2217Form),
-                                    QLatin1String(RawTcpForm)));
+                                    QLatin1String(RawTcpForm), QLatin1String(ModbusTcpForm)));
 
     const QString rest = name.mid(schemeEnd + 3);
     const int queryStart = rest.indexOf(QLatin1Char('?'));
@@ -129,6 +158,14 @@ bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
             return fail(error, QStringLiteral("an RFC 2217 line takes no options (\"?%1\"); the "
                                               "scan sets its settings; use %2")
                                    .arg(query, QLatin1String(Rfc2217Form)));
+        return true;
+    }
+    if (remote->kind == RemoteKind::ModbusTcp) {
+        if (queryStart >= 0)
+            return fail(error, QStringLiteral("a Modbus TCP server takes no options (\"?%1\"); "
+                                              "a gateway's serial line is set up on the gateway; "
+                                              "use %2")
+                                   .arg(query, QLatin1String(ModbusTcpForm)));
         return true;
     }
     if (!query.startsWith(QLatin1String("line=")))

@@ -17,6 +17,9 @@ bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteNam
     QString why;
     if (!parseRemoteName(name, remote, &why))
         return fail(why);
+    if (remote->kind == RemoteKind::ModbusTcp)
+        return fail(QStringLiteral("a Modbus TCP server has no serial line to open; its units are "
+                                   "asked over MBAP"));
     if (remote->kind != kind)
         return fail(QStringLiteral("not %1 line; use %2")
                         .arg(kind == RemoteKind::Rfc2217 ? QStringLiteral("an RFC 2217")

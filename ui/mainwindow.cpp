@@ -7,6 +7,7 @@
 #include "scan/founddevice.h"
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
+#include "serial/remotename.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -120,6 +121,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->comPortName->setMinimumContentsLength(ShortPortNameLength);
     ui->comPortName->view()->setTextElideMode(Qt::ElideNone);
     connect(ui->comPortName, &QComboBox::currentTextChanged, ui->comPortName, &QWidget::setToolTip);
+    connect(ui->comPortName, &QComboBox::currentTextChanged, this,
+            &MainWindow::ShowSettingsForPort);
     connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
             &MainWindow::FitPortListWidth);
     ui->comPortName->addItems(availablePortNames());
@@ -149,6 +152,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->query_mbaddress, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
     connect(ui->query_mblength, SIGNAL(valueChanged(int)), this, SLOT(CalcReadRegisters()));
     connect(&pollThread, &PollThread::comport_error_lost, this, &MainWindow::comport_error_lost);
+    connect(&tcpSweep, &TcpSweep::connectFailed, this, &MainWindow::sweep_connect_failed);
+    connect(&tcpSweep, &TcpSweep::connectionLost, this, &MainWindow::sweep_connection_lost);
+    connect(&tcpSweep, &TcpSweep::unitAsked, this, &MainWindow::sweep_unit_asked);
+    connect(&tcpSweep, &TcpSweep::deviceFound, this, &MainWindow::sweep_device_found);
+    connect(&tcpSweep, &QThread::finished, this, &MainWindow::sweep_finished);
     connect(copyAction, &QAction::triggered, this, &MainWindow::CopyResults);
     connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
     connect(identifyAction, &QAction::triggered, this, &MainWindow::IdentifyDevice);
@@ -164,6 +172,7 @@ MainWindow::MainWindow(QWidget *parent)
     CalcReadRegisters();
     result_list_changed();
     FitPortListWidth();
+    ShowSettingsForPort(ui->comPortName->currentText());
 }
 
 MainWindow::~MainWindow()
@@ -214,10 +223,16 @@ void MainWindow::comport_error_lost(QString comPort)
 
 void MainWindow::pollthread_finished()
 {
+    ShowIdle();
+}
+
+void MainWindow::ShowIdle()
+{
     ui->buttonStartScan->setText(QStringLiteral(" Start Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_play.png")));
     ui->buttonStartScan->setEnabled(true);
     SetControlsLocked(false);
+    ShowSettingsForPort(ui->comPortName->currentText());
     ui->progressBar->setValue(0);
     ui->label_TimeLeft->setText(FormatSeconds(0));
 }
@@ -255,11 +270,23 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
 
 void MainWindow::StartScan()
 {
+    if (tcpSweep.isRunning()) {
+        // A sweep's wait ends at once on a stop, and its devices found so far are listed when it
+        // ends: the form turns back to idle in sweep_finished().
+        ui->buttonStartScan->setEnabled(false);
+        tcpSweep.requestStop();
+        return;
+    }
     if (pollThread.isRunning()) {
         // Pressed again while scanning: stop. The form turns back to idle once the worker's
         // thread has ended, in pollthread_finished().
         ui->buttonStartScan->setEnabled(false);
         pollThread.StopPolling();
+        return;
+    }
+    const QString portName = ui->comPortName->currentText();
+    if (isModbusTcpName(portName)) {
+        StartSweep(portName);
         return;
     }
 
@@ -325,7 +352,99 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
-    pollThread.StartPolling(ui->comPortName->currentText());
+    pollThread.StartPolling(portName);
+}
+
+void MainWindow::StartSweep(const QString &name)
+{
+    TcpSweepPlan plan;
+    QString error;
+    if (!parseRemoteName(name, &plan.server, &error)) {
+        showWarning(this, name + QStringLiteral(":\n") + error);
+        return;
+    }
+    const int from = ui->address_from->value();
+    const int to = ui->address_to->value();
+    if (from > to) {
+        showWarning(this, tr("Modbus adresses interval not valid."));
+        return;
+    }
+    plan.units = addressRange(from, to);
+    for (const ReadFunction &readFunction : readFunctions) {
+        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
+            plan.readFunction = readFunction.function;
+    }
+    plan.registerAddress = ui->query_mbaddress->value();
+    plan.registerCount = ui->query_mblength->value();
+    plan.responseTimeout = ui->spinBox_ResponseTimeout->value();
+
+    ui->progressBar->setValue(0);
+    // A unit may answer at once; none waits longer than the time-out.
+    ui->label_TimeLeft->setText(
+        FormatSeconds(probeSeconds(plan.probeCount(), plan.responseTimeout)));
+    // The server's line, if it has one, is the gateway's business: no settings to show.
+    ui->now_speed->setText(QCoreApplication::translate("MainWindow", "Speed : "));
+    ui->now_databits->setText(QCoreApplication::translate("MainWindow", "DataBits :"));
+    ui->now_parity->setText(QCoreApplication::translate("MainWindow", "Parity : "));
+    ui->now_stopbits->setText(QCoreApplication::translate("MainWindow", "StopBits :"));
+
+    SetControlsLocked(true);
+    ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
+    ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
+
+    tcpSweep.setPlan(plan);
+    tcpSweep.startSweep();
+}
+
+void MainWindow::sweep_connect_failed(const QString &reason)
+{
+    showWarning(this, modbusTcpName(tcpSweep.plan().server) + tr(" not connected!\n") + reason);
+}
+
+void MainWindow::sweep_connection_lost(const QString &reason)
+{
+    showWarning(this, modbusTcpName(tcpSweep.plan().server) +
+                          tr(" connection lost!\nThe scan was stopped.") + QLatin1Char('\n') +
+                          reason);
+}
+
+void MainWindow::sweep_unit_asked(const SweepProgress &progress)
+{
+    ui->progressBar->setValue(progress.asked * 100 / progress.total);
+    ui->label_TimeLeft->setText(
+        FormatSeconds(probeSeconds(progress.total - progress.asked, progress.responseTimeout)));
+    ui->now_address->setText(
+        QString::asprintf("%s %u", "Address :", static_cast<unsigned>(progress.unit)));
+}
+
+void MainWindow::sweep_device_found(const FoundDevice &device)
+{
+    const QString line = resultLine(device);
+    const int row = ui->listWidget->count();
+    ui->listWidget->insertItem(row, line);
+    ui->listWidget->item(row)->setToolTip(line);
+}
+
+void MainWindow::sweep_finished()
+{
+    ShowIdle();
+    const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
+    if (!noPath.empty())
+        showWarning(this, modbusTcpName(tcpSweep.plan().server) +
+                              tr(": the gateway has no path to units ") + unitList(noPath) +
+                              tr(" (exception 0A, asked twice).\nIt is misconfigured or "
+                                 "overloaded: whether devices are there is not known."));
+}
+
+void MainWindow::ShowSettingsForPort(const QString &name)
+{
+    // While a scan runs the port cannot change, and every group stays locked.
+    if (!ui->groupBox_COMPort->isEnabled())
+        return;
+    const bool lineSettings = !isModbusTcpName(name);
+    for (QWidget *group :
+         {ui->groupBox_speed, ui->groupBox_databits, ui->groupBox_parity, ui->groupBox_stopbits})
+        group->setEnabled(lineSettings);
 }
 
 void MainWindow::SetControlsLocked(bool locked)

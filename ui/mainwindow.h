@@ -6,6 +6,8 @@
 class MainWindowForm;
 class QAction;
 class QPoint;
+struct FoundDevice;
+struct SweepProgress;
 
 // The program's window: the scan settings, start and stop, live progress and the results. The
 // scan itself runs on the global worker; this class only fills its plan and shows its reports.
@@ -41,8 +43,20 @@ private slots:
     void result_list_changed();
     void ShowResultMenu(const QPoint &position);
     void IdentifyDevice();
+    void sweep_connect_failed(const QString &reason);
+    void sweep_connection_lost(const QString &reason);
+    void sweep_unit_asked(const SweepProgress &progress);
+    void sweep_device_found(const FoundDevice &device);
+    void sweep_finished();
 
 private:
+    // The units of the Modbus TCP server the port box names, with the form's address range and
+    // query.
+    void StartSweep(const QString &name);
+    void ShowIdle();
+    // A Modbus TCP server has no line settings: their groups are greyed while its name is in the
+    // port box, so the form shows no settings that do not apply.
+    void ShowSettingsForPort(const QString &name);
     void SetControlsLocked(bool locked);
     // The port box's drop-down is as wide as its longest name.
     void FitPortListWidth();

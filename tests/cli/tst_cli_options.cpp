@@ -48,6 +48,8 @@ private slots:
     void guardAndTrace();
     void usageErrors_data();
     void usageErrors();
+    void modbusTcpServers_data();
+    void modbusTcpServers();
     void helpAndVersion_data();
     void helpAndVersion();
 };
@@ -250,8 +252,77 @@ void TestCliOptions::usageErrors_data()
            "?line=19200,8,E,1";
     QTest::newRow("unknown kind of line")
         << QStringList{"telnet://10.0.0.7:23"}
-        << "\"telnet://\" is not a kind of line this program reaches; use rfc2217://HOST:PORT or "
-           "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS";
+        << "\"telnet://\" is not a kind of line this program reaches; use rfc2217://HOST:PORT, "
+           "socket://HOST:PORT?line=SPEED,DATABITS,PARITY,STOPBITS or modbus-tcp://HOST[:PORT]";
+
+    QTest::newRow("unit 0 beside a serial line")
+        << QStringList{"--addresses", "0-5", "modbus-tcp://10.0.0.7", "ttyUSB0"}
+        << "--addresses: 0 is out of range (1 to 255); unit 0 is asked only when every PORT is "
+           "a Modbus TCP server";
+    QTest::newRow("unit 256 of a Modbus TCP server")
+        << QStringList{"--addresses", "1-256", "modbus-tcp://10.0.0.7"}
+        << "--addresses: 256 is out of range (0 to 255)";
+    QTest::newRow("listening to a Modbus TCP server")
+        << QStringList{"--listen", "2", "ttyUSB0", "modbus-tcp://10.0.0.7"}
+        << "modbus-tcp://10.0.0.7:502: a Modbus TCP server has no line to listen to; --listen "
+           "takes serial lines only";
+    QTest::newRow("one server twice, the default port named once")
+        << QStringList{"modbus-tcp://gw", "MODBUS-TCP://GW:502"}
+        << "PORT MODBUS-TCP://GW:502 is given twice";
+    QTest::newRow("one server port as two kinds of line")
+        << QStringList{"rfc2217://gw:502", "modbus-tcp://gw"}
+        << "PORT modbus-tcp://gw is given twice";
+    QTest::newRow("Modbus TCP server with options")
+        << QStringList{"modbus-tcp://gw?unit=1"}
+        << "a Modbus TCP server takes no options (\"?unit=1\"); a gateway's serial line is set up "
+           "on the gateway; use modbus-tcp://HOST[:PORT]";
+}
+
+// Modbus TCP servers are read once from their names, apart from the serial lines; on them only,
+// unit 0 may be asked.
+void TestCliOptions::modbusTcpServers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Each server as results name it, and the serial lines.
+    QTest::addColumn<QStringList>("servers");
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QString>("addresses");
+
+    QTest::newRow("default port") << QStringList{"modbus-tcp://10.0.0.7"}
+                                  << QStringList{"modbus-tcp://10.0.0.7:502"} << QStringList{}
+                                  << "1-10";
+    QTest::newRow("a port of its own, scheme in capitals, units 0 to 255")
+        << QStringList{"--addresses", "0-255", "MODBUS-TCP://gw.example:5020"}
+        << QStringList{"modbus-tcp://gw.example:5020"} << QStringList{} << "0-255";
+    QTest::newRow("IPv6, with and without a port")
+        << QStringList{"modbus-tcp://[::1]", "modbus-tcp://[fe80::7]:1502"}
+        << QStringList{"modbus-tcp://[::1]:502", "modbus-tcp://[fe80::7]:1502"} << QStringList{}
+        << "1-10";
+    QTest::newRow("beside serial lines")
+        << QStringList{"ttyUSB0", "modbus-tcp://10.0.0.7", "rfc2217://10.0.0.8:4001",
+                       "modbus-tcp://10.0.0.9"}
+        << QStringList{"modbus-tcp://10.0.0.7:502", "modbus-tcp://10.0.0.9:502"}
+        << QStringList{"ttyUSB0", "rfc2217://10.0.0.8:4001"} << "1-10";
+}
+
+void TestCliOptions::modbusTcpServers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, servers);
+    QFETCH(QStringList, ports);
+    QFETCH(QString, addresses);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.error, QString());
+    QStringList names;
+    for (const RemoteName &server : commandLine.options.modbusTcpServers) {
+        QCOMPARE(server.kind, RemoteKind::ModbusTcp);
+        names << modbusTcpName(server);
+    }
+    QCOMPARE(names, servers);
+    QCOMPARE(commandLine.options.ports, ports);
+    const std::vector<int> &units = commandLine.options.plan.addresses;
+    QCOMPARE(QStringLiteral("%1-%2").arg(units.front()).arg(units.back()), addresses);
 }
 
 void TestCliOptions::usageErrors()

@@ -38,6 +38,11 @@ private slots:
     void listenReports();
     void listenReportsBroadcasts();
     void silentLineReports();
+    void modbusTcpResults();
+    void modbusTcpProgress();
+    void modbusTcpTraceLines_data();
+    void modbusTcpTraceLines();
+    void sweepNotes();
 };
 
 void TestCliOutput::resultLines_data()
@@ -478,3 +483,173 @@ void TestCliOutput::silentLineReports()
 
 QTEST_APPLESS_MAIN(TestCliOutput)
 #include "tst_cli_output.moc"
+
+// A Modbus TCP unit keeps the result's shape with its settings replaced by the transport; a
+// server that ignores the unit id is one line, with no address.
+void TestCliOutput::modbusTcpResults()
+{
+    FoundDevice unit;
+    unit.port = "modbus-tcp://10.0.0.7:502";
+    unit.address = 17;
+    unit.kind = FoundDevice::Kind::TcpUnit;
+    FoundDevice everyUnit;
+    everyUnit.port = "modbus-tcp://[::1]:5020";
+    everyUnit.kind = FoundDevice::Kind::EveryTcpUnit;
+
+    QCOMPARE(resultLine(unit), QStringLiteral("modbus-tcp://10.0.0.7:502: 17 (tcp)"));
+    QCOMPARE(resultLine(everyUnit),
+             QStringLiteral("modbus-tcp://[::1]:5020: every unit answers (the server ignores the "
+                            "unit id)"));
+    QCOMPARE(csvRow(unit), QStringLiteral("modbus-tcp://10.0.0.7:502,17,tcp,,,"));
+    QCOMPARE(csvRow(everyUnit), QStringLiteral("modbus-tcp://[::1]:5020,every,tcp,,,"));
+
+    const FoundDevice serial{"ttyUSB0", 5, 9600, 8, 0, 0};
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(jsonArray({serial, unit, everyUnit}).toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray array = document.array();
+    QCOMPARE(array.size(), 3);
+    // A serial line's keys stay as they are.
+    QCOMPARE(array.at(0).toObject().keys(),
+             (QStringList{"address", "databits", "parity", "port", "speed", "stopbits"}));
+    const QJsonObject tcp = array.at(1).toObject();
+    QCOMPARE(tcp.keys(), (QStringList{"address", "port", "transport"}));
+    QCOMPARE(tcp.value("address").toInt(), 17);
+    QCOMPARE(tcp.value("transport").toString(), QStringLiteral("tcp"));
+    const QJsonObject every = array.at(2).toObject();
+    QCOMPARE(every.keys(), (QStringList{"everyUnit", "port", "transport"}));
+    QCOMPARE(every.value("everyUnit").toBool(), true);
+    QCOMPARE(every.value("port").toString(), QStringLiteral("modbus-tcp://[::1]:5020"));
+}
+
+void TestCliOutput::modbusTcpProgress()
+{
+    PortProgress sweeping;
+    sweeping.transport = PortProgress::Transport::ModbusTcp;
+    sweeping.phase = PortProgress::Phase::Scanning;
+    sweeping.percent = 42;
+    sweeping.secondsLeft = 70;
+    sweeping.address = 17;
+    sweeping.found = 2;
+    QCOMPARE(progressLine(QStringLiteral("modbus-tcp://gw:502"), 19, sweeping),
+             QStringLiteral("modbus-tcp://gw:502  42%  unit 17  time left 00:01:10  found 2"));
+}
+
+void TestCliOutput::modbusTcpTraceLines_data()
+{
+    using Verdict = ExchangeRecord::Verdict;
+    QTest::addColumn<ExchangeRecord>("record");
+    QTest::addColumn<QString>("line");
+
+    ExchangeRecord base;
+    base.address = 17;
+    base.request = QByteArray::fromHex("00070000000611030001 0002");
+    const QString where =
+        "12.345 modbus-tcp://gw:502 tcp 17 sent 00 07 00 00 00 06 11 03 00 01 00 02, got ";
+
+    ExchangeRecord answer = base;
+    answer.reply = QByteArray::fromHex("00070000000711030400050005");
+    answer.verdict = Verdict::Answer;
+    QTest::newRow("answer") << answer << where + "00 07 00 00 00 07 11 03 04 00 05 00 05: answer";
+    ExchangeRecord empty = base;
+    empty.reply = QByteArray::fromHex("000700000003 11830b");
+    empty.verdict = Verdict::GatewayNoAnswer;
+    empty.exceptionCode = 0x0B;
+    QTest::newRow("gateway: target failed to respond")
+        << empty
+        << where + "00 07 00 00 00 03 11 83 0b: exception 0b (gateway target failed to respond)";
+    ExchangeRecord noPath = empty;
+    noPath.reply[8] = 0x0A;
+    noPath.verdict = Verdict::GatewayNoPath;
+    noPath.exceptionCode = 0x0A;
+    QTest::newRow("gateway: no path")
+        << noPath << where + "00 07 00 00 00 03 11 83 0a: exception 0a (gateway path unavailable)";
+    ExchangeRecord stray = base;
+    stray.reply = QByteArray::fromHex("000900000003 11830b");
+    stray.verdict = Verdict::WrongTransaction;
+    stray.strayFrames = 1;
+    QTest::newRow("another transaction's reply only")
+        << stray << where + "00 09 00 00 00 03 11 83 0b: wrong transaction id";
+    ExchangeRecord strayThenAnswer = answer;
+    strayThenAnswer.reply.prepend(QByteArray::fromHex("000900000003 11830b"));
+    strayThenAnswer.strayFrames = 1;
+    QTest::newRow("another transaction's reply, then the answer")
+        << strayThenAnswer
+        << where + "00 09 00 00 00 03 11 83 0b 00 07 00 00 00 07 11 03 04 00 05 00 05: wrong "
+                   "transaction id, then answer";
+    ExchangeRecord otherUnit = base;
+    otherUnit.reply = QByteArray::fromHex("000700000003 12830b");
+    otherUnit.verdict = Verdict::WrongUnit;
+    QTest::newRow("another unit's id")
+        << otherUnit << where + "00 07 00 00 00 03 12 83 0b: wrong unit id";
+    ExchangeRecord late = empty;
+    late.late = true;
+    QTest::newRow("late, credited by its transaction id")
+        << late
+        << where + "00 07 00 00 00 03 11 83 0b: late answer credited to 17 by its transaction "
+                   "id: exception 0b (gateway target failed to respond)";
+    ExchangeRecord madeAnew = answer;
+    madeAnew.dropped = "the device server closed the connection";
+    QTest::newRow("connection made anew")
+        << madeAnew
+        << where + "00 07 00 00 00 07 11 03 04 00 05 00 05: connection made anew (the device "
+                   "server closed the connection), then answer";
+    ExchangeRecord lost = base;
+    lost.verdict = Verdict::Lost;
+    lost.dropped = "Connection refused";
+    QTest::newRow("lost") << lost << where + "nothing: connection lost (Connection refused)";
+    ExchangeRecord silent = base;
+    QTest::newRow("silent") << silent << where + "nothing: silent";
+}
+
+void TestCliOutput::modbusTcpTraceLines()
+{
+    QFETCH(ExchangeRecord, record);
+    QFETCH(QString, line);
+    QCOMPARE(probeTraceLine(12.3454, "modbus-tcp://gw:502", record), line);
+}
+
+void TestCliOutput::sweepNotes()
+{
+    const ExchangeReply reply = [] {
+        ExchangeReply device;
+        device.outcome = ExchangeReply::Outcome::Reply;
+        device.pdu = {0x03, 0x02, 0x00, 0x01};
+        return device;
+    }();
+    ExchangeReply empty;
+    empty.outcome = ExchangeReply::Outcome::Exception;
+    empty.exceptionCode = 0x0B;
+    ExchangeReply noPath = empty;
+    noPath.exceptionCode = 0x0A;
+    ExchangeReply silent;
+    ExchangeReply garbled;
+    garbled.outcome = ExchangeReply::Outcome::Garbled;
+
+    UnitTally tally;
+    tally.note(1, reply);
+    for (int unit = 2; unit <= 5; ++unit)
+        tally.note(unit, empty);
+    tally.note(6, silent);
+    for (const int unit : {7, 8, 9, 12})
+        tally.note(unit, noPath);
+    tally.note(13, garbled);
+    QCOMPARE(sweepSummary("modbus-tcp://gw:502", tally),
+             QStringLiteral("modbus-tcp://gw:502: 11 units asked: 1 found, 4 reported empty by "
+                            "the gateway, 1 silent, 4 without a path, 1 with garbled answers"));
+    QCOMPARE(noPathWarning("modbus-tcp://gw:502", tally.unitsIn(UnitState::NoPath)),
+             QStringLiteral("modbus-tcp://gw:502: warning: the gateway has no path to units "
+                            "7-9, 12 (exception 0a, asked twice): it is misconfigured or "
+                            "overloaded, so whether devices are there is not known"));
+    QCOMPARE(garbledUnitsNote("modbus-tcp://gw:502", {13}),
+             QStringLiteral("modbus-tcp://gw:502: 13 gave answers that fit no request (a wrong "
+                            "transaction or unit id, a wrong length); --trace shows them"));
+
+    UnitTally alike;
+    for (int unit = 1; unit <= 8; ++unit)
+        alike.note(unit, reply);
+    QCOMPARE(sweepSummary("modbus-tcp://gw:502", alike),
+             QStringLiteral("modbus-tcp://gw:502: all 8 units asked answered alike: one server, "
+                            "which ignores the unit id"));
+}

@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("rfc2217") << "rfc2217://10.0.0.5:4001" << true;
         QTest::newRow("socket") << "socket://10.0.0.5:4001?line=9600,8,N,1" << true;
         QTest::newRow("unknown scheme") << "telnet://10.0.0.5:23" << true;
+        QTest::newRow("modbus-tcp") << "modbus-tcp://10.0.0.5" << true;
     }
 
     void remoteOrLocal()
@@ -56,6 +57,16 @@ private slots:
         QTest::newRow("socket IPv6, odd speed")
             << "socket://[2001:db8::7]:4001?line=56000,8,N,1" << RemoteKind::RawTcp << "2001:db8::7"
             << 4001 << "56000,8,N,1";
+        QTest::newRow("modbus-tcp, the protocol's port")
+            << "modbus-tcp://10.0.0.7" << RemoteKind::ModbusTcp << "10.0.0.7" << 502 << "";
+        QTest::newRow("modbus-tcp, a port of its own, scheme in capitals")
+            << "MODBUS-TCP://gw.example:5020" << RemoteKind::ModbusTcp << "gw.example" << 5020
+            << "";
+        QTest::newRow("modbus-tcp IPv6, the protocol's port")
+            << "modbus-tcp://[::1]" << RemoteKind::ModbusTcp << "::1" << 502 << "";
+        QTest::newRow("modbus-tcp IPv6 with zone and port")
+            << "modbus-tcp://[fe80::1%eth0]:1502" << RemoteKind::ModbusTcp << "fe80::1%eth0" << 1502
+            << "";
     }
 
     void validNames()
@@ -138,6 +149,19 @@ private slots:
             << "rfc2217://gw:4001?ign_set_control" << QStringList{"no options", rfc};
         QTest::newRow("rfc2217 with a line")
             << "rfc2217://gw:4001?line=9600,8,N,1" << QStringList{"no options"};
+        const QString modbusTcp = "modbus-tcp://HOST[:PORT]";
+        QTest::newRow("modbus-tcp without a host") << "modbus-tcp://" << QStringList{"no host"};
+        QTest::newRow("modbus-tcp, empty port")
+            << "modbus-tcp://gw:" << QStringList{"1 to 65535", modbusTcp};
+        QTest::newRow("modbus-tcp, port zero") << "modbus-tcp://gw:0" << QStringList{"1 to 65535"};
+        QTest::newRow("modbus-tcp IPv6 without brackets")
+            << "modbus-tcp://fe80::1" << QStringList{"brackets", modbusTcp};
+        QTest::newRow("modbus-tcp, a path after the host")
+            << "modbus-tcp://gw/1" << QStringList{"\"gw/1\"", modbusTcp};
+        QTest::newRow("modbus-tcp with options")
+            << "modbus-tcp://gw?unit=1" << QStringList{"no options", modbusTcp};
+        QTest::newRow("modbus-tcp with a line")
+            << "modbus-tcp://gw:502?line=9600,8,N,1" << QStringList{"no options"};
     }
 
     void invalidNames()
@@ -149,6 +173,21 @@ private slots:
         QVERIFY(!parseRemoteName(name, &remote, &error));
         for (const QString &words : says)
             QVERIFY2(error.contains(words), qPrintable(error));
+    }
+    // A Modbus TCP server's name is known by its scheme, valid or not, and shown one way
+    // however it was typed.
+    void modbusTcpNames()
+    {
+        QVERIFY(isModbusTcpName("modbus-tcp://gw"));
+        QVERIFY(isModbusTcpName("Modbus-TCP://"));
+        QVERIFY(!isModbusTcpName("rfc2217://gw:502"));
+        QVERIFY(!isModbusTcpName("/dev/modbus-tcp://"));
+        RemoteName remote;
+        QString error;
+        QVERIFY(parseRemoteName("MODBUS-TCP://GW", &remote, &error));
+        QCOMPARE(modbusTcpName(remote), QStringLiteral("modbus-tcp://GW:502"));
+        QVERIFY(parseRemoteName("modbus-tcp://[::1]:1502", &remote, &error));
+        QCOMPARE(modbusTcpName(remote), QStringLiteral("modbus-tcp://[::1]:1502"));
     }
 };
 

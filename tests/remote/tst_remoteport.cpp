@@ -130,6 +130,20 @@ private slots:
                  qPrintable(port->errorString()));
     }
 
+    // A Modbus TCP server's units are swept over MBAP; opened as a serial line, its name is
+    // refused without a connection, so nothing of a serial line's reaches it.
+    void modbusTcpServerIsNoSerialLine()
+    {
+        FakeServer server(FakeServer::Mode::Raw);
+        const QString name = QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(server.port());
+        const std::unique_ptr<SerialPort> port = createSerialPort(name);
+        QVERIFY(!port->open(name));
+        QVERIFY2(port->errorString().contains("Modbus TCP server has no serial line"),
+                 qPrintable(port->errorString()));
+        QTest::qWait(100);
+        QVERIFY(!server.connected());
+    }
+
     // Only what differs from what the server last confirmed is sent; leaving odd parity for none
     // passes through even, which clears the odd flag ser2net would leave behind.
     void setUpSendsOnlyChanges()

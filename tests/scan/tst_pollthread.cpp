@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(records[1].reply, QByteArray());
         for (const ExchangeRecord &refused : {records[2], records[3]}) {
             QCOMPARE(refused.verdict, Verdict::Refused);
-            QCOMPARE(refused.settings.speed, 19200);
+            QCOMPARE(refused.settings->speed, 19200);
             QCOMPARE(refused.request, QByteArray());
             QVERIFY(!refused.refusal.isEmpty());
         }

@@ -3,7 +3,8 @@
 # exactly the devices there at standard speeds and stop bits, a vanishing bus is a lost port, a
 # missing COM port is the port error, and a speed the line does not take is refused and probes
 # nothing; a device found is identified, its objects paged with "more follows". Also a remote
-# line: the bus behind ser2net, reached over RFC 2217, its device identified too.
+# line: the bus behind ser2net, reached over RFC 2217, its device identified too; and Debian's
+# pymodbus server swept over Modbus TCP, and a refused connection.
 #   tst_wine_ports.sh VARNEL-SCAN.EXE VARNEL-SIM WINEPREFIX
 set -u
 scan=$1
@@ -84,5 +85,30 @@ run --identify --addresses 17 --timeout 500 "rfc2217://127.0.0.1:$port"
 tr -d '\r' <"$work/out" >"$work/found"
 identified "rfc2217://127.0.0.1:$port" | cmp -s - "$work/found" ||
     fail "identified over RFC 2217: $(cat "$work/found")"
+
+echo "a Modbus TCP server, over Winsock"
+# Debian's pymodbus server serves until its stdin ends: a fifo this shell holds open.
+mkfifo "$work/hold"
+exec 4<>"$work/hold"
+/usr/bin/python3 "$(dirname "$0")/../support/pymodbus_tcp_server.py" 5,255 <"$work/hold" \
+    >"$work/pymodbus.port" 2>/dev/null &
+bus_pids+=($!)
+for _ in $(seq 300); do
+    [ -s "$work/pymodbus.port" ] && break
+    sleep 0.1
+done
+server="modbus-tcp://127.0.0.1:$(head -n 1 "$work/pymodbus.port")"
+run --addresses 1-10 --timeout $timeout "$server"
+[ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+[ "$(tr -d '\r' <"$work/out")" = "$server: 5 (tcp)" ] || fail "found over Modbus TCP: $(cat "$work/out")"
+grep -q "10 units asked: 1 found, 9 reported empty by the gateway, 0 silent" "$work/err" ||
+    fail "no summary: $(cat "$work/err")"
+
+echo "a refused Modbus TCP connection gives the system's reason"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+run --addresses 1-2 "modbus-tcp://127.0.0.1:$port"
+[ "$status" = 1 ] || fail "exit $status for a refused connection"
+grep -q "cannot connect to modbus-tcp://127.0.0.1:$port: ." "$work/err" ||
+    fail "no connection error: $(cat "$work/err")"
 
 echo "PASS"

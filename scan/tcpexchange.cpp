@@ -1,0 +1,287 @@
+#include "tcpexchange.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace std::chrono;
+
+namespace {
+
+// A server on the plant's network takes a connection within milliseconds; three seconds cover a
+// VPN, and a host that is not there is known to be gone by then.
+constexpr int ConnectTimeoutMs = 3000;
+// How often a wait looks whether a stop was asked for: a reply ends the wait the moment it is
+// in, so this bounds only how long a stop takes.
+constexpr milliseconds StopLookInterval(10);
+// The requests past their time-out whose replies are still credited when they come: the last
+// 256, a whole sweep of unit ids. A reply to one older still is credited to no one.
+constexpr std::size_t UnansweredKept = 256;
+
+QByteArray bytesOf(const std::uint8_t *data, int size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), size);
+}
+
+// Fills in a reply that fits its request.
+void judgeAnswer(const std::uint8_t *pdu, int pduSize, ExchangeReply *reply)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    ExchangeRecord &record = reply->record;
+    reply->pdu.assign(pdu, pdu + pduSize);
+    if ((pdu[0] & ExceptionFlag) == 0) {
+        reply->outcome = ExchangeReply::Outcome::Reply;
+        record.verdict = Verdict::Answer;
+        return;
+    }
+    reply->outcome = ExchangeReply::Outcome::Exception;
+    reply->exceptionCode = pdu[1];
+    record.exceptionCode = pdu[1];
+    switch (pdu[1]) {
+    case GatewayPathUnavailableException:
+        record.verdict = Verdict::GatewayNoPath;
+        break;
+    case GatewayTargetFailedException:
+        record.verdict = Verdict::GatewayNoAnswer;
+        break;
+    default:
+        record.verdict = Verdict::Exception;
+        break;
+    }
+}
+
+} // namespace
+
+TcpExchange::TcpExchange(const QString &serverHost, int serverPort, StopSignal &stopSignal)
+    : host(serverHost), port(serverPort), stop(stopSignal)
+{
+}
+
+bool TcpExchange::open()
+{
+    buffered = 0;
+    outOfStep = false;
+    // A new connection answers nothing asked on the one before.
+    unanswered.clear();
+    if (connection.open(host, port, ConnectTimeoutMs))
+        return true;
+    error = connection.errorString();
+    return false;
+}
+
+void TcpExchange::close()
+{
+    connection.close();
+}
+
+QString TcpExchange::errorString() const
+{
+    return error;
+}
+
+bool TcpExchange::reconnect()
+{
+    connection.close();
+    return open();
+}
+
+std::vector<TcpExchange::LateReply> TcpExchange::takeLateReplies()
+{
+    std::vector<LateReply> taken;
+    taken.swap(late);
+    return taken;
+}
+
+void TcpExchange::takeInArrived()
+{
+    if (connection.isOpen() && !outOfStep && receive())
+        judgeBuffered(-1, 0, 0, nullptr);
+}
+
+ExchangeReply TcpExchange::transact(int unit, const Pdu &request, milliseconds timeout)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    ExchangeReply reply;
+    ExchangeRecord &record = reply.record;
+    record.address = unit;
+    if (request.empty() || stop.raised()) {
+        reply.outcome = ExchangeReply::Outcome::Stopped;
+        return reply;
+    }
+    const int transaction = nextTransaction;
+    nextTransaction = (nextTransaction + 1) & 0xFFFF;
+    const std::vector<std::uint8_t> frame = mbapFrame(transaction, unit, request);
+    record.request = bytesOf(frame.data(), static_cast<int>(frame.size()));
+
+    // A stream out of step is put right by a new connection, which counts as the one a request
+    // may have; so is a connection that drops while the request waits, and the request is sent
+    // again.
+    bool connectedAgain = false;
+    if (outOfStep) {
+        record.dropped = QStringLiteral("the server's bytes could not be framed");
+        connectedAgain = true;
+    }
+    if ((outOfStep || !connection.isOpen()) && !reconnect())
+        return lost(&reply);
+    for (;;) {
+        strayFromUnit = false;
+        record.sentAt = Clock::now();
+        const Clock::time_point deadline = record.sentAt + timeout;
+        Wait wait = Wait::Dropped;
+        if (connection.send(frame.data(), static_cast<int>(frame.size()), deadline))
+            wait = waitForReply(transaction, unit, request[0], deadline, &reply);
+        else
+            error = connection.errorString();
+        switch (wait) {
+        case Wait::Judged:
+            return reply;
+        case Wait::TimedOut:
+            reply.outcome = ExchangeReply::Outcome::NoAnswer;
+            record.verdict = strayFromUnit ? Verdict::WrongTransaction : Verdict::Silent;
+            noteUnanswered(transaction, unit, record);
+            return reply;
+        case Wait::Stopped:
+            reply.outcome = ExchangeReply::Outcome::Stopped;
+            noteUnanswered(transaction, unit, record);
+            return reply;
+        case Wait::Dropped:
+            break;
+        }
+        if (connectedAgain)
+            return lost(&reply);
+        record.dropped = error;
+        if (!reconnect())
+            return lost(&reply);
+        connectedAgain = true;
+        record.reply.clear();
+        record.strayFrames = 0;
+    }
+}
+
+ExchangeReply TcpExchange::lost(ExchangeReply *reply)
+{
+    connection.close();
+    reply->outcome = ExchangeReply::Outcome::Lost;
+    reply->record.verdict = ExchangeRecord::Verdict::Lost;
+    reply->record.dropped = error;
+    return *reply;
+}
+
+TcpExchange::Wait TcpExchange::waitForReply(int transaction, int unit, int function,
+                                            Clock::time_point deadline, ExchangeReply *reply)
+{
+    for (;;) {
+        if (!receive())
+            return Wait::Dropped;
+        if (judgeBuffered(transaction, unit, function, reply))
+            return Wait::Judged;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            return Wait::TimedOut;
+        if (stop.raised())
+            return Wait::Stopped;
+        if (!connection.waitReadable(std::min(deadline, now + StopLookInterval))) {
+            error = connection.errorString();
+            return Wait::Dropped;
+        }
+        if (stop.raised())
+            return Wait::Stopped;
+    }
+}
+
+bool TcpExchange::receive()
+{
+    const int room = static_cast<int>(buffer.size()) - buffered;
+    const int n = connection.receive(buffer.data() + buffered, room);
+    if (n < 0) {
+        error = connection.errorString();
+        return false;
+    }
+    buffered += n;
+    return true;
+}
+
+bool TcpExchange::judgeBuffered(int transaction, int unit, int function, ExchangeReply *reply)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    while (buffered > 0) {
+        const MbapFrame frame = mbapFrameAt(buffer.data(), buffered);
+        if (frame.status == MbapFrame::Status::Incomplete)
+            return false;
+        if (frame.status == MbapFrame::Status::Invalid) {
+            // Whatever follows cannot be told apart either: it all answers nothing, and only a
+            // new connection brings the stream back in step. Between requests it is no one's.
+            outOfStep = true;
+            if (transaction < 0) {
+                buffered = 0;
+                return false;
+            }
+            reply->record.reply += bytesOf(buffer.data(), buffered);
+            reply->record.verdict = Verdict::Garbled;
+            reply->outcome = ExchangeReply::Outcome::Garbled;
+            buffered = 0;
+            return true;
+        }
+        const std::uint8_t *bytes = buffer.data();
+        const auto earlier =
+            std::find_if(unanswered.begin(), unanswered.end(), [&](const Unanswered &request) {
+                return request.transaction == frame.transaction;
+            });
+        bool answered = false;
+        if (frame.transaction == transaction) {
+            ExchangeRecord &record = reply->record;
+            record.reply += bytesOf(bytes, frame.size);
+            const std::uint8_t *pdu = bytes + MbapHeaderSize;
+            const int pduSize = frame.size - MbapHeaderSize;
+            if (frame.unit != unit) {
+                record.verdict = Verdict::WrongUnit;
+                reply->outcome = ExchangeReply::Outcome::Garbled;
+            } else if (!mbapReplyFits(function, pdu, pduSize)) {
+                record.verdict = Verdict::Garbled;
+                reply->outcome = ExchangeReply::Outcome::Garbled;
+            } else {
+                judgeAnswer(pdu, pduSize, reply);
+            }
+            answered = true;
+        } else if (earlier != unanswered.end() && frame.unit == earlier->unit &&
+                   mbapReplyFits(static_cast<std::uint8_t>(earlier->request[MbapHeaderSize]),
+                                 bytes + MbapHeaderSize, frame.size - MbapHeaderSize)) {
+            creditLate(earlier, bytes, frame.size);
+        } else if (transaction < 0) {
+            return false;
+        } else {
+            // Another transaction's id is no answer; only one carrying this unit's id may be its
+            // answer with a wrong id.
+            reply->record.reply += bytesOf(bytes, frame.size);
+            ++reply->record.strayFrames;
+            strayFromUnit = strayFromUnit || frame.unit == unit;
+        }
+        buffered -= frame.size;
+        std::memmove(buffer.data(), buffer.data() + frame.size, static_cast<std::size_t>(buffered));
+        if (answered)
+            return true;
+    }
+    return false;
+}
+
+void TcpExchange::creditLate(std::deque<Unanswered>::iterator request, const std::uint8_t *frame,
+                             int size)
+{
+    LateReply lateReply;
+    lateReply.unit = request->unit;
+    ExchangeRecord &record = lateReply.reply.record;
+    record.sentAt = request->sentAt;
+    record.address = request->unit;
+    record.request = request->request;
+    record.reply = bytesOf(frame, size);
+    record.late = true;
+    judgeAnswer(frame + MbapHeaderSize, size - MbapHeaderSize, &lateReply.reply);
+    late.push_back(std::move(lateReply));
+    unanswered.erase(request);
+}
+
+void TcpExchange::noteUnanswered(int transaction, int unit, const ExchangeRecord &record)
+{
+    if (unanswered.size() == UnansweredKept)
+        unanswered.pop_front();
+    unanswered.push_back({transaction, unit, record.request, record.sentAt});
+}

@@ -1,0 +1,159 @@
+#include "tcpsweep.h"
+
+#include "tcpexchange.h"
+
+#include <QMetaMethod>
+
+#include <chrono>
+
+namespace {
+
+// Before a unit whose gateway had no path to it is asked again. An overloaded gateway is busy
+// with a serial exchange of its own, or waiting out its own time-out on one (commonly a few
+// hundred milliseconds); after this it has usually caught up. A misconfigured one answers 0x0A
+// again at once.
+constexpr std::chrono::milliseconds NoPathPause(500);
+
+} // namespace
+
+TcpSweep::TcpSweep()
+{
+    qRegisterMetaType<ExchangeRecord>();
+    qRegisterMetaType<FoundDevice>();
+    qRegisterMetaType<SweepProgress>();
+}
+
+TcpSweep::~TcpSweep()
+{
+    requestStop();
+    wait();
+    const std::lock_guard<std::mutex> ended(runLock);
+}
+
+void TcpSweep::setPlan(const TcpSweepPlan &plan)
+{
+    sweepPlan = plan;
+    serverName = modbusTcpName(plan.server);
+}
+
+const TcpSweepPlan &TcpSweep::plan() const
+{
+    return sweepPlan;
+}
+
+void TcpSweep::startSweep()
+{
+    stopRequested.clear();
+    start(QThread::InheritPriority);
+}
+
+void TcpSweep::requestStop()
+{
+    stopRequested.raise();
+}
+
+const ScanEnd &TcpSweep::lastScanEnd() const
+{
+    const std::lock_guard<std::mutex> ended(runLock);
+    return scanEnd;
+}
+
+const UnitTally &TcpSweep::lastTally() const
+{
+    const std::lock_guard<std::mutex> ended(runLock);
+    return tally;
+}
+
+void TcpSweep::run()
+{
+    const std::lock_guard<std::mutex> running(runLock);
+    scanEnd = ScanEnd();
+    tally = UnitTally();
+    traced = isSignalConnected(QMetaMethod::fromSignal(&TcpSweep::exchangeJudged));
+
+    TcpExchange exchange(sweepPlan.server.host, sweepPlan.server.port, stopRequested);
+    if (!exchange.open()) {
+        scanEnd.state = ScanEnd::State::NotOpened;
+        scanEnd.reason = exchange.errorString();
+        emit connectFailed(scanEnd.reason);
+        return;
+    }
+    SweepProgress progress;
+    progress.total = sweepPlan.probeCount();
+    progress.responseTimeout = sweepPlan.responseTimeout;
+    for (const int unit : sweepPlan.units) {
+        const ExchangeReply reply = ask(exchange, unit);
+        takeLateReplies(exchange);
+        if (reply.outcome == ExchangeReply::Outcome::Stopped) {
+            scanEnd.state = ScanEnd::State::Stopped;
+            break;
+        }
+        trace(reply.record);
+        if (reply.outcome == ExchangeReply::Outcome::Lost) {
+            scanEnd.state = ScanEnd::State::Lost;
+            scanEnd.reason = exchange.errorString();
+            emit connectionLost(scanEnd.reason);
+            break;
+        }
+        tally.note(unit, reply);
+        progress.unit = unit;
+        ++progress.asked;
+        progress.devices = static_cast<int>(tally.replies.size());
+        emit unitAsked(progress);
+        if (stopRequested.raised()) {
+            if (progress.asked < progress.total)
+                scanEnd.state = ScanEnd::State::Stopped;
+            break;
+        }
+    }
+    // An answer to the last units may be in already.
+    exchange.takeInArrived();
+    takeLateReplies(exchange);
+    reportDevices();
+    exchange.close();
+}
+
+ExchangeReply TcpSweep::ask(TcpExchange &exchange, int unit)
+{
+    const Pdu request =
+        readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount);
+    const std::chrono::milliseconds timeout(sweepPlan.responseTimeout);
+    const ExchangeReply reply = exchange.transact(unit, request, timeout);
+    if (unitState(reply) != UnitState::NoPath || stopRequested.waitFor(NoPathPause))
+        return reply;
+    trace(reply.record);
+    return exchange.transact(unit, request, timeout);
+}
+
+void TcpSweep::takeLateReplies(TcpExchange &exchange)
+{
+    for (const TcpExchange::LateReply &late : exchange.takeLateReplies()) {
+        trace(late.reply.record);
+        tally.note(late.unit, late.reply);
+        ++tally.lateAnswers;
+    }
+}
+
+void TcpSweep::trace(const ExchangeRecord &record)
+{
+    if (traced)
+        emit exchangeJudged(record);
+}
+
+void TcpSweep::reportDevices()
+{
+    if (tally.serverIgnoresUnitId()) {
+        FoundDevice server;
+        server.port = serverName;
+        server.kind = FoundDevice::Kind::EveryTcpUnit;
+        emit deviceFound(server);
+        return;
+    }
+    for (const int unit : tally.unitsIn(UnitState::Device)) {
+        FoundDevice device;
+        device.port = serverName;
+        device.address = unit;
+        device.kind = FoundDevice::Kind::TcpUnit;
+        emit deviceFound(device);
+    }
+}

@@ -1,0 +1,312 @@
+// The real varnel-scan program sweeping Modbus TCP servers: Debian's pymodbus server with
+// several units, and a gateway of the test's own on 127.0.0.1 for what pymodbus cannot be made
+// to do. Results in every format, the summary per server, the trace, several servers at once and
+// beside a serial line, a refused and a lost connection, and an interrupt.
+#include "support/modbustcpgateway.h"
+#include "support/pymodbusserver.h"
+#include "support/simprocess.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+
+using Unit = ModbusTcpGateway::Unit;
+using Kind = ModbusTcpGateway::Unit::Kind;
+
+namespace {
+
+struct ScanRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+void startScan(QProcess &process, const QStringList &arguments)
+{
+    process.setProgram(QStringLiteral(VARNEL_SCAN_PATH));
+    process.setArguments(arguments);
+    process.start(QIODevice::ReadOnly);
+}
+
+ScanRun finishScan(QProcess &process)
+{
+    ScanRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+ScanRun runScan(const QStringList &arguments)
+{
+    QProcess process;
+    startScan(process, arguments);
+    return finishScan(process);
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList unitLines(const QString &server, const QList<int> &units)
+{
+    QStringList found;
+    for (const int unit : units)
+        found << QStringLiteral("%1: %2 (tcp)").arg(server).arg(unit);
+    return found;
+}
+
+} // namespace
+
+class TestModbusTcpProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pymodbusUnits_data();
+    void pymodbusUnits();
+    void gatewayUnits_data();
+    void gatewayUnits();
+    void serverIgnoresTheUnitId();
+    void trace();
+    void serversInParallel();
+    void refusedConnection();
+    void lostConnection();
+    void interrupt();
+};
+
+// Exactly the server's units are found, unit 0 asked because the list names it. pymodbus's
+// server leaves a unit it does not have unanswered, unless it has unit 0 or 255: then it takes
+// every unit id, and answers one it does not have with exception 0x0B, as a gateway does.
+void TestModbusTcpProgram::pymodbusUnits_data()
+{
+    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<QString>("addresses");
+    QTest::addColumn<QList<int>>("found");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("units 0 to 20, absent ones silent")
+        << QList<int>{5, 17, 200} << "0-20" << QList<int>{5, 17}
+        << "21 units asked: 2 found, 0 reported empty by the gateway, 19 silent";
+    QTest::newRow("units 0 to 20, absent ones empty")
+        << QList<int>{0, 5, 17, 200} << "0-20" << QList<int>{0, 5, 17}
+        << "21 units asked: 3 found, 18 reported empty by the gateway, 0 silent";
+    QTest::newRow("the default units, 1 to 10, without 0")
+        << QList<int>{0, 5, 17} << "" << QList<int>{5}
+        << "10 units asked: 1 found, 9 reported empty by the gateway, 0 silent";
+    QTest::newRow("units 250 to 255")
+        << QList<int>{5, 255} << "250-255" << QList<int>{255}
+        << "6 units asked: 1 found, 5 reported empty by the gateway, 0 silent";
+}
+
+void TestModbusTcpProgram::pymodbusUnits()
+{
+    QFETCH(QList<int>, units);
+    QFETCH(QString, addresses);
+    QFETCH(QList<int>, found);
+    QFETCH(QString, summary);
+
+    PymodbusServer server(units);
+    QVERIFY2(server.port() > 0, qPrintable(server.errorOutput()));
+    QStringList arguments{"--timeout", "500", server.name()};
+    if (!addresses.isEmpty())
+        arguments << "--addresses" << addresses;
+    const ScanRun run = runScan(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out), unitLines(server.name(), found));
+    QCOMPARE(run.err, server.name() + ": " + summary + "\n");
+}
+
+// Devices among a gateway's empty slots and a range it has no path to, in each format: the
+// devices only, the summary and a warning on stderr.
+void TestModbusTcpProgram::gatewayUnits_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+void TestModbusTcpProgram::gatewayUnits()
+{
+    QFETCH(QString, format);
+    ModbusTcpGateway gateway({{3, Unit{Kind::Device, 5}},
+                              {9, Unit{Kind::Device, 0, 2}},
+                              {20, Unit{Kind::NoPath}},
+                              {21, Unit{Kind::NoPath}}},
+                             Unit{Kind::Empty, 20});
+    const ScanRun run =
+        runScan({"--format", format, "--addresses", "1-22", "--timeout", "1000", gateway.name()});
+    QCOMPARE(run.exitCode, 0);
+    const QString name = gateway.name();
+    if (format == QLatin1String("text")) {
+        QCOMPARE(lines(run.out), unitLines(name, {3, 9}));
+    } else if (format == QLatin1String("csv")) {
+        QCOMPARE(lines(run.out), (QStringList{"port,address,speed,databits,parity,stopbits",
+                                              name + ",3,tcp,,,", name + ",9,tcp,,,"}));
+    } else {
+        const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8()).array();
+        QCOMPARE(array.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject object = array.at(i).toObject();
+            QCOMPARE(object.value("port").toString(), name);
+            QCOMPARE(object.value("address").toInt(), i == 0 ? 3 : 9);
+            QCOMPARE(object.value("transport").toString(), QStringLiteral("tcp"));
+            QVERIFY(!object.contains("speed"));
+        }
+    }
+    QCOMPARE(lines(run.err),
+             (QStringList{name + ": 22 units asked: 2 found, 18 reported empty by the gateway, 0 "
+                                 "silent, 2 without a path",
+                          name + ": warning: the gateway has no path to units 20-21 (exception "
+                                 "0a, asked twice): it is misconfigured or overloaded, so whether "
+                                 "devices are there is not known"}));
+}
+
+void TestModbusTcpProgram::serverIgnoresTheUnitId()
+{
+    ModbusTcpGateway gateway;
+    gateway.ignoreUnitId();
+    const ScanRun run = runScan({"--addresses", "1-247", "--timeout", "1000", gateway.name()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, gateway.name() + ": every unit answers (the server ignores the unit id)\n");
+    QCOMPARE(run.err, gateway.name() +
+                          ": all 247 units asked answered alike: one server, which ignores the "
+                          "unit id\n");
+}
+
+// Every exchange in the trace with its own verdict, a late reply credited to its unit among them:
+// unit 2 answers after 2 s, during the wait for unit 4 (units 3 and 4 take 1.5 s, unit 6 another
+// second).
+void TestModbusTcpProgram::trace()
+{
+    ModbusTcpGateway gateway({{1, Unit{Kind::Device}},
+                              {2, Unit{Kind::Device, 2000}},
+                              {3, Unit{Kind::NoPath}},
+                              {4, Unit{Kind::Silent}},
+                              {6, Unit{Kind::Silent}}},
+                             Unit{Kind::Empty});
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tracePath = dir.filePath("trace");
+    const ScanRun run =
+        runScan({"--addresses", "1-6", "--timeout", "1000", "--trace", tracePath, gateway.name()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2}));
+    QVERIFY2(run.err.contains(": 1 answered only after the time-out of 1000 ms"),
+             qPrintable(run.err));
+    QFile file(tracePath);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList verdicts;
+    QStringList late;
+    for (const QString &line : lines(QString::fromLocal8Bit(file.readAll()))) {
+        const QString where = " " + gateway.name() + " tcp ";
+        QVERIFY2(line.contains(where), qPrintable(line));
+        const int unit = line.section(where, 1).section(' ', 0, 0).toInt();
+        const QString verdict = QString::number(unit) + ": " + line.section(": ", 1);
+        // A late reply is written when it comes, wherever that falls.
+        if (verdict.contains("late"))
+            late << verdict;
+        else
+            verdicts << verdict;
+    }
+    const QString noPath = "exception 0a (gateway path unavailable)";
+    QCOMPARE(verdicts,
+             (QStringList{"1: answer", "2: silent", "3: " + noPath, "3: " + noPath, "4: silent",
+                          "5: exception 0b (gateway target failed to respond)", "6: silent"}));
+    QCOMPARE(late, QStringList{"2: late answer credited to 2 by its transaction id: answer"});
+}
+
+// Any number of servers at once, beside a serial line, each swept by a worker of its own: their
+// sweeps overlap, and each one's results come when it ends.
+void TestModbusTcpProgram::serversInParallel()
+{
+    std::vector<std::unique_ptr<ModbusTcpGateway>> gateways;
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        gateways.push_back(std::make_unique<ModbusTcpGateway>(
+            std::map<int, Unit>{{2 + i, Unit{Kind::Device}}}, Unit{Kind::Empty, 50}));
+        names << gateways.back()->name();
+    }
+    SimProcess sim({"--device", "3@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process, QStringList{"--addresses", "1-10", "--timeout", "1000"} + names +
+                           QStringList{sim.path()});
+    // Every gateway is asked its first unit before any has been asked its last.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const auto &gateway : gateways) {
+                if (gateway->askedUnits().isEmpty())
+                    return false;
+            }
+            return true;
+        },
+        60000));
+    for (const auto &gateway : gateways)
+        QVERIFY(gateway->askedUnits().size() < 10);
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected{sim.path() + ": 3 (9600,8,none,1)"};
+    for (int i = 0; i < 4; ++i)
+        expected << unitLines(names[i], {2 + i});
+    expected.sort();
+    QStringList out = lines(run.out);
+    out.sort();
+    QCOMPARE(out, expected);
+    for (const auto &gateway : gateways)
+        QCOMPARE(gateway->connections(), 1);
+}
+
+// The system's reason at once; the other servers go on.
+void TestModbusTcpProgram::refusedConnection()
+{
+    ModbusTcpGateway gateway({{1, Unit{Kind::Device}}});
+    const QString refused =
+        QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(ModbusTcpGateway::unusedPort());
+    const ScanRun run = runScan({"--addresses", "1-2", "--quiet", refused, gateway.name()});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1}));
+    QCOMPARE(run.err, QStringLiteral("varnel-scan: cannot connect to %1: %2\n")
+                          .arg(refused, QString::fromLocal8Bit(std::strerror(ECONNREFUSED))));
+}
+
+// Dropped again once made anew: the sweep ends with what it found, and exit status 1.
+void TestModbusTcpProgram::lostConnection()
+{
+    ModbusTcpGateway gateway({{1, Unit{Kind::Device}}}, Unit{Kind::Empty});
+    gateway.dropAt({3, 4});
+    const ScanRun run = runScan({"--addresses", "1-10", "--quiet", gateway.name()});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1}));
+    QCOMPARE(run.err, "varnel-scan: the connection to " + gateway.name() +
+                          " dropped during its sweep, and could not be kept when made anew (the "
+                          "device server closed the connection); its sweep ended early\n");
+}
+
+// A stop ends the wait of a long time-out at once, and the devices found so far are listed.
+void TestModbusTcpProgram::interrupt()
+{
+    ModbusTcpGateway gateway({{1, Unit{Kind::Device}}}, Unit{Kind::Silent});
+    QProcess process;
+    startScan(process, {"--addresses", "1-100", "--timeout", "10000", gateway.name()});
+    QVERIFY(QTest::qWaitFor([&] { return gateway.askedUnits().size() >= 2; }, 60000));
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 130);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1}));
+    QCOMPARE(gateway.askedUnits(), (QList<int>{1, 2}));
+}
+
+QTEST_GUILESS_MAIN(TestModbusTcpProgram)
+#include "tst_modbustcp_program.moc"
