@@ -43,8 +43,9 @@ void ScanSession::onScanEnded(const PortScan *scan)
 {
     const ScanEnd &end = scan->end();
     reportEnd(console, scan->port(), end, scan->probeCount());
-    if (end.lateAnswers > 0 && !options.quiet)
-        console.note(lateAnswerNote(scan->port(), end.lateAnswers, options.plan.responseTimeout));
+    if (!end.lateAddresses.empty() && !options.quiet)
+        console.note(lateAnswerNote(scan->port(), static_cast<int>(end.lateAddresses.size()),
+                                    options.plan.responseTimeout));
     runEnded();
 }
 

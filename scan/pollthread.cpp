@@ -169,7 +169,7 @@ void PollThread::run()
                             return;
                         }
                         if (outcome.previousAnswered) {
-                            ++scanEnd.lateAnswers;
+                            scanEnd.noteLateAnswer(previousAddress);
                             emit found_device(portName, speed, dataBits, parity, stopBits,
                                               previousAddress);
                         }

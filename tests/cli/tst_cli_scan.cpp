@@ -313,25 +313,40 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
 
 void TestCliScan::lateAnswerNote_data()
 {
+    QTest::addColumn<QStringList>("parities");
     QTest::addColumn<bool>("quiet");
-    QTest::newRow("noted") << false;
-    QTest::newRow("quiet") << true;
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("noted") << QStringList{"none"} << false << QStringList{"(9600,8,none,1)"};
+    QTest::newRow("quiet") << QStringList{"none"} << true << QStringList{"(9600,8,none,1)"};
+    // A pseudo-terminal cannot tell even from no parity, so the one device answers late at both:
+    // still one device.
+    QTest::newRow("one device, late at two settings")
+        << QStringList{"none", "even"} << false
+        << QStringList{"(9600,8,none,1)", "(9600,8,even,1)"};
 }
 
-// A device slower than the time-out is listed under its own address, with a word on stderr.
+// A device slower than the time-out is listed under its own address, with a word on stderr that
+// counts devices, not the settings they were late at.
 void TestCliScan::lateAnswerNote()
 {
+    QFETCH(QStringList, parities);
     QFETCH(bool, quiet);
+    QFETCH(QStringList, found);
     SimProcess sim({"--device", "17@9600,8,N,1:700"});
     QVERIFY(!sim.path().isEmpty());
-    QStringList arguments{"--timeout", "500", "--addresses", "16-19", sim.path()};
+    QStringList arguments{"--timeout",   "500",   "--parity", parities.join(','),
+                          "--addresses", "16-19", sim.path()};
     if (quiet)
         arguments.prepend("--quiet");
     const ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
-    const QString note = sim.path() + ": 1 answered only after the time-out of 500 ms; a longer "
-                                      "--timeout finds slow devices reliably\n";
+    QString lines;
+    for (const QString &settings : found)
+        lines += sim.path() + ": 17 " + settings + "\n";
+    QCOMPARE(run.out, lines);
+    const QString note = sim.path() + ": 1 device answered only after the time-out of 500 ms; a "
+                                      "longer --timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
 }
 
