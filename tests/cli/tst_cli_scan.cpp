@@ -122,6 +122,8 @@ private slots:
     void interruptEndsTheWaitAtOnce();
     void lateAnswerNote_data();
     void lateAnswerNote();
+    void registerIsSentAsGiven_data();
+    void registerIsSentAsGiven();
     void remoteLines();
     void listenFindsTheBus();
     void listenToASilentLine();
@@ -348,6 +350,33 @@ void TestCliScan::lateAnswerNote()
     const QString note = sim.path() + ": 1 device answered only after the time-out of 500 ms; a "
                                       "longer --timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
+}
+
+void TestCliScan::registerIsSentAsGiven_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("onTheWire");
+    QTest::newRow("the first register") << "0"
+                                        << "11 03 00 00 00 02";
+    QTest::newRow("the last register") << "65535"
+                                       << "11 03 ff ff 00 02";
+}
+
+// The register number goes on the wire unchanged, 0 included, as a listener reports it.
+void TestCliScan::registerIsSentAsGiven()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, onTheWire);
+    SimProcess sim({"--log", "--device", "17@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--register", reference, "--addresses", "17", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    // A device answers a register it has with data and one it lacks with an exception: both
+    // say it is there.
+    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
+    QString log;
+    QTRY_VERIFY2((log += sim.errorOutput()).contains("frame " + onTheWire), qPrintable(log));
 }
 
 // Lines behind a real device server (ser2net in front of varnel-sim): over RFC 2217 every
