@@ -1,7 +1,7 @@
 #include "porterrors.h"
 
-#include "openhint.h"
 #include "scan/counttext.h"
+#include "scan/openfailure.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 
@@ -17,8 +17,8 @@ QString portWithPath(const QString &port)
 
 QString openFailureMessage(const QString &port, const QString &reason)
 {
-    return QStringLiteral("cannot open port %1: %2%3")
-        .arg(portWithPath(port), reason, openFailureHint(devicePathForPort(port)));
+    return QStringLiteral("cannot open port %1: %2")
+        .arg(portWithPath(port), openFailureReason(devicePathForPort(port), reason));
 }
 
 QString lostPortMessage(const QString &port, const QString &reason)

@@ -4,8 +4,10 @@
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "scan/founddevice.h"
+#include "scan/openfailure.h"
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
+#include "serial/serialport.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -80,10 +82,16 @@ QString resultText(const QListWidget *list, bool selectedOnly)
     return text;
 }
 
-void showWarning(QWidget *parent, const QString &text)
+// The window's warning box: its title, the text, one "OK" button that is the default, as the
+// static call would make it; and beneath the text, when there is one, the system's reason.
+void showWarning(QWidget *parent, const QString &text, const QString &reason = QString())
 {
-    QMessageBox::warning(parent, QCoreApplication::translate("MainWindow", "Warning!!!"), text,
-                         QCoreApplication::translate("MainWindow", "OK"));
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Warning!!!"),
+                    text, QMessageBox::NoButton, parent);
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("MainWindow", "OK"), QMessageBox::ActionRole));
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 } // namespace
@@ -195,7 +203,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::comport_error_open(QString comPort)
 {
-    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."));
+    // The text guesses at one cause; the system's reason tells the true one: a device that is
+    // not there, one the user may not open, one another program holds.
+    const QString reason =
+        comPort.isEmpty()
+            ? tr("No port given: choose one from the list, or type its name or path.")
+            : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
+    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."), reason);
 }
 
 void MainWindow::comport_error_lost(QString comPort)
