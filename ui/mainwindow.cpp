@@ -5,6 +5,7 @@
 #include "portlist.h"
 #include "scan/founddevice.h"
 #include "scan/openfailure.h"
+#include "scan/scanend.h"
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
 #include "serial/serialport.h"
@@ -69,13 +70,18 @@ bool isParity(int parity)
     return parity >= NoParity && parity <= EvenParity;
 }
 
-// The lines in the list's order, whatever order they were picked in, each ending in a line feed
-// so that they paste as whole lines.
+// Marks a line of the result list that is a note about a scan, not a found device.
+constexpr int NoteRole = Qt::UserRole;
+
+// The result lines in the list's order, whatever order they were picked in, each ending in a
+// line feed so that they paste as whole lines. Notes are no results and are left out.
 QString resultText(const QListWidget *list, bool selectedOnly)
 {
     QString text;
     for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem *item = list->item(row);
+        if (item->data(NoteRole).toBool())
+            continue;
         if (!selectedOnly || item->isSelected())
             text += item->text() + QLatin1Char('\n');
     }
@@ -225,6 +231,34 @@ void MainWindow::pollthread_finished()
     SetControlsLocked(false);
     ui->progressBar->setValue(0);
     ui->label_TimeLeft->setText(FormatSeconds(0));
+    ReportRefusedSettings();
+}
+
+void MainWindow::ReportRefusedSettings()
+{
+    // Combinations whose settings the line refused were never probed: an empty result must not
+    // pass for an empty bus, nor a short one for the whole plan.
+    const ScanEnd end = pollThread.LastScanEnd();
+    if (end.refused == 0)
+        return;
+    const int total = pollThread.TotalPolls();
+    const QString skipped = refusedSettingsText(end.refused, total, end.refusedReason);
+    if (end.refused >= total) {
+        showWarning(this,
+                    scannedPort + tr(" not scanned!\nThe line refused the settings of every "
+                                     "combination."),
+                    skipped);
+        return;
+    }
+    auto *note = new QListWidgetItem(scannedPort + QLatin1String(": ") + skipped);
+    // Visibly no result: greyed, in italics, never selected, and left out when copying.
+    note->setData(NoteRole, true);
+    note->setFlags(Qt::NoItemFlags);
+    QFont italic = ui->listWidget->font();
+    italic.setItalic(true);
+    note->setFont(italic);
+    note->setToolTip(note->text());
+    ui->listWidget->addItem(note);
 }
 
 void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
@@ -328,7 +362,8 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
-    pollThread.StartPolling(ui->comPortName->currentText());
+    scannedPort = ui->comPortName->currentText();
+    pollThread.StartPolling(scannedPort);
 }
 
 void MainWindow::SetControlsLocked(bool locked)
@@ -391,7 +426,7 @@ void MainWindow::CopyAllResults()
 void MainWindow::result_list_changed()
 {
     copyAction->setEnabled(!ui->listWidget->selectedItems().isEmpty());
-    copyAllAction->setEnabled(ui->listWidget->count() > 0);
+    copyAllAction->setEnabled(!resultText(ui->listWidget, false).isEmpty());
 }
 
 void MainWindow::FitPortListWidth()

@@ -9,7 +9,9 @@
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,8 @@ private slots:
     void vanishedPort();
     void portErrors_data();
     void portErrors();
+    void everyCombinationRefused();
+    void someCombinationsRefused();
     void validation_data();
     void validation();
     void estimate_data();
@@ -451,6 +455,63 @@ void WindowTest::portErrors()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(reports.isEmpty());
+    QVERIFY(results().isEmpty());
+}
+
+// A raw gateway's line is fixed: a scan at none of its settings probes nothing, and says so
+// rather than look like an empty bus.
+void WindowTest::everyCombinationRefused()
+{
+    Ser2netProcess gateway(false, demo->path(), "9600n82");
+    QVERIFY2(gateway.ready(), qPrintable(gateway.why()));
+    const QString name = gateway.name("9600,8,N,2");
+    choosePort(name);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     name + " not scanned!\nThe line refused the settings of every combination.",
+                     QMessageBox::Warning,
+                     "10 of 10 combinations skipped, the line refused their settings (the "
+                     "gateway's line is fixed at 9600,8,N,2)");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(results().isEmpty());
+    QCOMPARE(reports.size(), 10);
+}
+
+// When the line refused only some combinations, a note under the results says so; it is no
+// result: it cannot be picked, and copying leaves it out.
+void WindowTest::someCombinationsRefused()
+{
+    Ser2netProcess gateway(false, demo->path(), "9600n81");
+    QVERIFY2(gateway.ready(), qPrintable(gateway.why()));
+    const QString name = gateway.name("9600,8,N,1");
+    choosePort(name);
+    box("stopbits2")->setChecked(true);
+    setAddresses(4, 6);
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QVERIFY(closer->messages.isEmpty());
+    const QString found = name + ": 5 (9600,8,none,1)";
+    QCOMPARE(results(),
+             QStringList({found, name + ": 3 of 6 combinations skipped, the line refused "
+                                        "their settings (the gateway's line is fixed at "
+                                        "9600,8,N,1)"}));
+
+    auto *list = widget<QListWidget>("listWidget");
+    const QListWidgetItem *note = list->item(1);
+    QVERIFY(note->font().italic());
+    QVERIFY(!list->item(0)->font().italic());
+    QVERIFY(!(note->flags() & Qt::ItemIsSelectable));
+    list->selectAll();
+    QCOMPARE(list->selectedItems().size(), 1);
+    QGuiApplication::clipboard()->clear();
+    for (QAction *action : list->actions())
+        action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), found + "\n");
+
+    widget<QPushButton>("button_Clean")->click();
     QVERIFY(results().isEmpty());
 }
 
