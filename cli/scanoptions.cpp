@@ -211,7 +211,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     for (const QString &argument : arguments) {
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--help")) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             CommandLine result;
             result.action = CommandLine::Action::ShowHelp;
             return result;
@@ -336,7 +336,7 @@ QString helpText()
         "                     the end\n"
         "  --quiet            no progress on stderr (default: progress is shown when\n"
         "                     stderr is a terminal)\n"
-        "  --help             show this help and exit\n"
+        "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"

@@ -215,6 +215,7 @@ void TestCliOptions::helpAndVersion_data()
     QTest::addColumn<CommandLine::Action>("action");
 
     QTest::newRow("help alone") << QStringList{"--help"} << CommandLine::Action::ShowHelp;
+    QTest::newRow("-h") << QStringList{"p", "-h"} << CommandLine::Action::ShowHelp;
     QTest::newRow("help despite a bad option")
         << QStringList{"--timeout", "0", "--help"} << CommandLine::Action::ShowHelp;
     QTest::newRow("version with ports")

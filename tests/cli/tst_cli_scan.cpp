@@ -582,7 +582,8 @@ void TestCliScan::helpAndVersion()
             entry += lines.at(i);
         QVERIFY2(entry.contains("(default"), qPrintable(entry));
     }
-    QVERIFY(help.out.contains("\n  --help "));
+    QVERIFY(help.out.contains("\n  -h, --help "));
+    QCOMPARE(runScan({"-h"}).out, help.out);
     QVERIFY(help.out.contains("\n  --version "));
 
     const ScanRun version = runScan({"--version"});
