@@ -13,7 +13,8 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 
 step() { printf '\n=== %s\n' "$*"; }
 
-# The build trees are the presets of CMakePresets.json: test, asan, tsan.
+# The build trees are the presets of CMakePresets.json: test, asan, tsan. The normal one is the
+# tree scripts/demo.sh builds its programs in.
 step "Normal build and the whole suite"
 cmake --preset test
 cmake --build --preset test
