@@ -1,10 +1,34 @@
+#include "commandline.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
+    // Read before the application object exists, which needs a display: help, the version and a
+    // wrong option are answered without one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const WindowCommandLine commandLine = parseWindowCommandLine(arguments);
+    switch (commandLine.action) {
+    case WindowCommandLine::Action::ShowHelp:
+        std::fputs(windowHelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case WindowCommandLine::Action::ShowVersion:
+        std::fputs("varnel " VARNEL_VERSION "\n", stdout);
+        return 0;
+    case WindowCommandLine::Action::UsageError:
+        std::fprintf(stderr, "varnel: %s\nTry 'varnel --help' for more information.\n",
+                     commandLine.error.toLocal8Bit().constData());
+        return 2;
+    case WindowCommandLine::Action::ShowWindow:
+        break;
+    }
+
     QApplication app(argc, argv);
     MainWindow window;
     // After the window is built and after Qt has read any -style option, so fusion always wins.

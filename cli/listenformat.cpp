@@ -1,6 +1,7 @@
 #include "listenformat.h"
 
 #include "resultformat.h"
+#include "scan/counttext.h"
 #include "scan/founddevice.h"
 #include "serial/linesettings.h"
 
@@ -83,24 +84,33 @@ QString repliesText(const SlaveTraffic &slave)
         return QStringLiteral("no reply");
     QStringList parts;
     if (slave.normalReplies > 0)
-        parts << QStringLiteral("%1 %2")
-                     .arg(slave.normalReplies)
-                     .arg(slave.normalReplies == 1 ? QLatin1String("reply")
-                                                   : QLatin1String("replies"));
+        parts << countText(static_cast<long long>(slave.normalReplies), "reply", "replies");
     for (const auto &exception : slave.exceptionReplies)
-        parts << QStringLiteral("%1 exception%2 (code %3)")
-                     .arg(exception.second)
-                     .arg(exception.second == 1 ? QString() : QStringLiteral("s"))
+        parts << QStringLiteral("%1 (code %2)")
+                     .arg(countText(static_cast<long long>(exception.second), "exception",
+                                    "exceptions"))
                      .arg(exception.first);
     return parts.join(QLatin1String(", "));
 }
 
-QString otherSpeedsText(const ListenVerdict &verdict, const QString &pair, const QString &between)
+// "9600 baud: 1 frame, 19200 baud: 4 frames"
+QString otherSpeedsText(const ListenVerdict &verdict)
 {
     QStringList texts;
     for (const auto &other : verdict.otherSpeeds)
-        texts << pair.arg(other.first).arg(other.second);
-    return texts.join(between);
+        texts << QStringLiteral("%1 baud: %2")
+                     .arg(other.first)
+                     .arg(countText(static_cast<long long>(other.second), "frame", "frames"));
+    return texts.join(QLatin1String(", "));
+}
+
+// "9600:1;19200:4"
+QString otherSpeedsField(const ListenVerdict &verdict)
+{
+    QStringList texts;
+    for (const auto &other : verdict.otherSpeeds)
+        texts << QStringLiteral("%1:%2").arg(other.first).arg(other.second);
+    return texts.join(QLatin1Char(';'));
 }
 
 } // namespace
@@ -156,9 +166,7 @@ QStringList listenText(const PortHeard &heard)
                  .arg(counts.unstructuredBytes)
                  .arg(counts.errorBytes);
     if (!verdict.otherSpeeds.empty())
-        lines << QStringLiteral("  also heard at ") +
-                     otherSpeedsText(verdict, QStringLiteral("%1 baud: %2 frames"),
-                                     QStringLiteral(", "));
+        lines << QStringLiteral("  also heard at ") + otherSpeedsText(verdict);
     return lines;
 }
 
@@ -181,13 +189,12 @@ QStringList listenCsvRows(const PortHeard &heard)
                              .arg(port)
                              .arg(verdict.speed)
                              .arg(parityWords(verdict.parities));
-    const QString totals =
-        QStringLiteral("%1,%2,%3,%4,%5")
-            .arg(counts.frames)
-            .arg(counts.badCrcFrames)
-            .arg(counts.unstructuredBytes)
-            .arg(counts.errorBytes)
-            .arg(otherSpeedsText(verdict, QStringLiteral("%1:%2"), QStringLiteral(";")));
+    const QString totals = QStringLiteral("%1,%2,%3,%4,%5")
+                               .arg(counts.frames)
+                               .arg(counts.badCrcFrames)
+                               .arg(counts.unstructuredBytes)
+                               .arg(counts.errorBytes)
+                               .arg(otherSpeedsField(verdict));
     QStringList rows;
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)

@@ -1,7 +1,8 @@
 #include "porterrors.h"
 
-#include "openhint.h"
 #include "resultformat.h"
+#include "scan/counttext.h"
+#include "scan/openfailure.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 
@@ -19,8 +20,8 @@ QString portWithPath(const QString &port)
 
 QString openFailureMessage(const QString &port, const QString &reason)
 {
-    return QStringLiteral("cannot open port %1: %2%3")
-        .arg(portWithPath(port), reason, openFailureHint(devicePathForPort(port)));
+    return QStringLiteral("cannot open port %1: %2")
+        .arg(portWithPath(port), openFailureReason(devicePathForPort(port), reason));
 }
 
 QString lostPortMessage(const QString &port, const QString &reason)
@@ -32,23 +33,17 @@ QString lostPortMessage(const QString &port, const QString &reason)
         .arg(portWithPath(port), likely, reason);
 }
 
-QString lateAnswerNote(const QString &port, int count, int timeoutMs)
+QString lateAnswerNote(const QString &port, int devices, int timeoutMs)
 {
     return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
                           "finds slow devices reliably")
-        .arg(port)
-        .arg(count)
+        .arg(port, countText(devices, "device", "devices"))
         .arg(timeoutMs);
 }
 
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)
 {
-    return QStringLiteral("%1: %2 of %3 combinations skipped, the line refused their settings "
-                          "(%4)")
-        .arg(port)
-        .arg(refused)
-        .arg(total)
-        .arg(reason);
+    return port + QLatin1String(": ") + refusedSettingsText(refused, total, reason);
 }
 
 QString guardHeardText(const LineGuard &guard)

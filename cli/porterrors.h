@@ -19,8 +19,8 @@ QString openFailureMessage(const QString &port, const QString &reason);
 QString lostPortMessage(const QString &port, const QString &reason);
 
 // Some devices answered only during the probe after their own: a longer time-out finds them
-// surely.
-QString lateAnswerNote(const QString &port, int count, int timeoutMs);
+// surely. devices counts each device once, however many settings it was late at.
+QString lateAnswerNote(const QString &port, int devices, int timeoutMs);
 
 // Combinations not probed because the line refused their settings, with the line's reason.
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);

@@ -207,7 +207,7 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
     if (option == QLatin1String("--function"))
         return parseBounded(option, value, 1, 4, &options->plan.readFunction, error);
     if (option == QLatin1String("--register"))
-        return parseBounded(option, value, 1, 65535, &options->plan.registerAddress, error);
+        return parseBounded(option, value, 0, 65535, &options->plan.registerAddress, error);
     if (option == QLatin1String("--count"))
         return parseBounded(option, value, 1, 255, &options->plan.registerCount, error);
     if (option == QLatin1String("--timeout"))
@@ -256,7 +256,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     for (const QString &argument : arguments) {
         if (argument == QLatin1String("--"))
             break;
-        if (argument == QLatin1String("--help")) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             CommandLine result;
             result.action = CommandLine::Action::ShowHelp;
             return result;
@@ -405,7 +405,8 @@ QString helpText()
         "Read request sent to every address:\n"
         "  --function N       Modbus read function, 1 to 4 (default 3): 1 coils,\n"
         "                     2 discrete inputs, 3 holding registers, 4 input registers\n"
-        "  --register N       first coil or register, 1 to 65535 (default 1)\n"
+        "  --register N       first coil or register, 0 to 65535 (default 1), sent on\n"
+        "                     the wire as given, as the --listen report shows it\n"
         "  --count N          number of coils or registers, 1 to 255 (default 2)\n"
         "  --timeout MS       response time-out in milliseconds, 1 to 10000 (default 1000)\n"
         "\n"
@@ -444,7 +445,7 @@ QString helpText()
         "                     transaction id, wrong unit id, late answer credited to\n"
         "                     UNIT by its transaction id, connection made anew,\n"
         "                     connection lost\n"
-        "  --help             show this help and exit\n"
+        "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "A text line reads PORT: ADDRESS (SPEED,DATABITS,PARITY,STOPBITS), for example\n"

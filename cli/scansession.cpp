@@ -98,9 +98,9 @@ void ScanSession::onScanEnded(const PortScan *scan)
     else if (end.guard.busy())
         console.note(scannedDespiteTrafficNote(scan->port(), end.guard));
     if (!options.quiet) {
-        if (end.lateAnswers > 0)
-            console.note(
-                lateAnswerNote(scan->port(), end.lateAnswers, options.plan.responseTimeout));
+        if (!end.lateAddresses.empty())
+            console.note(lateAnswerNote(scan->port(), static_cast<int>(end.lateAddresses.size()),
+                                        options.plan.responseTimeout));
         for (const QString &note :
              garbledAnswerNotes(scan->port(), end.garbled, scan->foundAddresses()))
             console.note(note);

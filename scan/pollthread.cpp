@@ -188,7 +188,7 @@ void PollThread::run()
                             ReportProbe(settings, address, setup, outcome, previousAddress);
                         const std::chrono::milliseconds timeout(plan.responseTimeout);
                         if (judgement.previousAnswered) {
-                            ++scanEnd.lateAnswers;
+                            scanEnd.noteLateAnswer(previousAddress);
                             // Its reply came within two time-outs of its request: its
                             // identification may wait as long.
                             if (!ReportFound(settings, previousAddress, 2 * timeout))

@@ -1,5 +1,7 @@
 #include "scanend.h"
 
+#include "counttext.h"
+
 QString scanEndWord(ScanEnd::State state)
 {
     switch (state) {
@@ -31,4 +33,12 @@ void ScanEnd::noteGarbled(int address, const LineSettings &settings)
         }
     }
     garbled.push_back({address, settings, 1});
+}
+
+QString refusedSettingsText(int refused, int total, const QString &reason)
+{
+    return QStringLiteral("%1 of %2 skipped, the line refused %3 settings (%4)")
+        .arg(refused)
+        .arg(countText(total, "combination", "combinations"),
+             refused == 1 ? QStringLiteral("its") : QStringLiteral("their"), reason);
 }

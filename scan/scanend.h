@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 // Probes of one address at one setting whose waiting bytes were neither an answer nor the
@@ -34,8 +35,9 @@ struct ScanEnd
     State state = State::Done;
     // For Lost and NotOpened: why, in the system's words.
     QString reason;
-    // Devices that answered only during the probe after their own.
-    int lateAnswers = 0;
+    // The addresses of the devices that answered only during the probe after their own, each
+    // once however many settings it was late at.
+    std::vector<int> lateAddresses;
     // Probes not made because the line refused their settings, and the line's reason for the
     // first refusal.
     int refused = 0;
@@ -51,7 +53,17 @@ struct ScanEnd
             refusedReason = why;
     }
     void noteGarbled(int address, const LineSettings &settings);
+
+    void noteLateAnswer(int address)
+    {
+        if (std::find(lateAddresses.begin(), lateAddresses.end(), address) == lateAddresses.end())
+            lateAddresses.push_back(address);
+    }
 };
 
 // "done", "stopped", "lost", "not opened" or "held back".
 QString scanEndWord(ScanEnd::State state);
+
+// What the refused combinations of a scan of total combinations mean: "9 of 12 combinations
+// skipped, the line refused their settings (REASON)", with the line's reason for the first.
+QString refusedSettingsText(int refused, int total, const QString &reason);

@@ -11,7 +11,8 @@ scripts/deps.sh
 
 step() { printf '\n=== %s\n' "$*"; }
 
-# The build trees are the presets of CMakePresets.json: test, asan, tsan.
+# The build trees are the presets of CMakePresets.json: test, asan, tsan. The normal one is the
+# tree scripts/demo.sh builds its programs in.
 step "Normal build and the whole suite"
 cmake --preset test
 cmake --build --preset test

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,19 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The line's format as the serial driver reports it (ntddser.h's SERIAL_LINE_CONTROL, which that
+// header cannot give outside the driver kit): the record GetCommState itself is filled from.
+struct SerialLineControl
+{
+    UCHAR stopBits;
+    UCHAR parity;
+    UCHAR wordLength;
+};
+constexpr DWORD IoctlSerialGetLineControl =
+    CTL_CODE(FILE_DEVICE_SERIAL_PORT, 21, METHOD_BUFFERED, FILE_ANY_ACCESS);
+// In none of the record's fields does a driver report this.
+constexpr UCHAR NotReported = 0xFF;
 
 class Win32SerialPort final : public SerialPort, private LineOpening
 {
@@ -54,6 +68,7 @@ private:
         return false;
     }
     LineSetup setUp(const LineSettings &settings, bool dropDtr);
+    bool readBack(LineSettings *taken);
     bool waitUntilSent(Clock::time_point deadline);
 
     HANDLE handle = INVALID_HANDLE_VALUE;
@@ -137,21 +152,16 @@ LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
         return code == ERROR_INVALID_PARAMETER ? LineSetup::Refused : LineSetup::Failed;
     }
 
-    // Some drivers take a speed they cannot make and keep another one: what the line really
-    // runs at is only known from reading it back. Data size and parity are not compared, since
-    // a line that cannot carry them at all (wine over a pseudo-terminal) reads back anything;
-    // drivers refuse those through SetCommState.
-    DCB taken{};
-    taken.DCBlength = sizeof taken;
-    if (!GetCommState(handle, &taken)) {
-        fail();
+    // Drivers take what they cannot make without complaint and keep something else: what the
+    // line really runs at is only known from reading it back. Wine over a pseudo-terminal keeps
+    // 38400 baud for a speed it does not know, and 8 data bits and no parity bit whatever it is
+    // asked for; and whether its SetCommState fails then depends on the set-up before (the C
+    // library calls a dropped parity bit an error only when nothing else changed), so only the
+    // read-back refuses those on every run.
+    LineSettings taken;
+    if (!readBack(&taken))
         return LineSetup::Failed;
-    }
-    const QString notTaken =
-        settingsNotTaken(settings,
-                         LineSettings{static_cast<int>(taken.BaudRate), settings.dataBits,
-                                      settings.parity, taken.StopBits},
-                         false);
+    const QString notTaken = settingsNotTaken(settings, taken, true);
     if (!notTaken.isEmpty()) {
         fail(notTaken);
         return LineSetup::Refused;
@@ -169,6 +179,27 @@ LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
     }
     line = settings;
     return LineSetup::Applied;
+}
+
+// The speed from GetCommState; the format from the driver's own record, into fields that start
+// as a value no driver reports, since GetCommState passes on whatever its own record held for a
+// field the driver leaves alone: wine leaves the parity alone for a line whose parity bit the
+// kernel dropped while keeping odd (a pseudo-terminal), and GetCommState then reads back
+// leftovers of earlier calls.
+bool Win32SerialPort::readBack(LineSettings *taken)
+{
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(handle, &dcb))
+        return fail();
+    SerialLineControl control{NotReported, NotReported, NotReported};
+    DWORD returned = 0;
+    if (!DeviceIoControl(handle, IoctlSerialGetLineControl, nullptr, 0, &control, sizeof control,
+                         &returned, nullptr))
+        return fail();
+    *taken = LineSettings{static_cast<int>(dcb.BaudRate), control.wordLength, control.parity,
+                          control.stopBits};
+    return true;
 }
 
 bool Win32SerialPort::write(const unsigned char *data, int size)

@@ -1,16 +1,13 @@
+#include "buslink.h"
 #include "busloop.h"
 #include "options.h"
 #include "ptyline.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/signalfd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,18 +16,22 @@ void printError(const QString &message)
     std::fprintf(stderr, "varnel-sim: %s\n", message.toLocal8Bit().constData());
 }
 
-// A link left behind by an earlier run that was killed is replaced; any other file is not ours.
-bool makeLink(const QString &linkPath, const QString &target)
+// Says why the line cannot be reached by linkPath; false when it can.
+bool linkRefused(const QString &linkPath, const BusLink &link)
 {
-    const QByteArray link = QFile::encodeName(linkPath);
-    struct stat status;
-    if (lstat(link.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        unlink(link.constData());
-    if (symlink(QFile::encodeName(target).constData(), link.constData()) != 0) {
-        printError(QStringLiteral("--link %1: %2")
-                       .arg(linkPath, QString::fromLocal8Bit(std::strerror(errno))));
+    switch (link.outcome) {
+    case LinkOutcome::Made:
         return false;
+    case LinkOutcome::Taken:
+        printError(QStringLiteral("--link %1 already leads to %2, the line of another varnel-sim "
+                                  "(process %3); stop that one, or give another path")
+                       .arg(linkPath, link.otherLine)
+                       .arg(link.otherProcess));
+        return true;
+    case LinkOutcome::Failed:
+        break;
     }
+    printError(QStringLiteral("--link %1: %2").arg(linkPath, link.error));
     return true;
 }
 
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    // Closing the terminal the simulator runs in stops it as well, link removed.
+    sigaddset(&stopSignals, SIGHUP);
     sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
     const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK);
     if (signalFd < 0) {
@@ -76,7 +79,8 @@ int main(int argc, char **argv)
         printError(error);
         return 1;
     }
-    if (!options.linkPath.isEmpty() && !makeLink(options.linkPath, line.peerPath()))
+    if (!options.linkPath.isEmpty() &&
+        linkRefused(options.linkPath, makeBusLink(options.linkPath, line.peerPath())))
         return 1;
 
     // Whoever started us waits for this line before opening the path.
@@ -85,9 +89,9 @@ int main(int argc, char **argv)
 
     BusLoop loop(options, &line);
     const bool ok = loop.run(signalFd, &error);
-    line.close();
     if (!options.linkPath.isEmpty())
-        unlink(QFile::encodeName(options.linkPath).constData());
+        removeBusLink(options.linkPath, line.peerPath());
+    line.close();
     if (!ok) {
         printError(error);
         return 1;

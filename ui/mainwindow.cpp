@@ -5,9 +5,12 @@
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "scan/founddevice.h"
+#include "scan/openfailure.h"
+#include "scan/scanend.h"
 #include "scan/speeds.h"
 #include "scan/timeformat.h"
 #include "serial/remotename.h"
+#include "serial/serialport.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -73,23 +76,34 @@ bool isParity(int parity)
     return parity >= NoParity && parity <= EvenParity;
 }
 
-// The lines in the list's order, whatever order they were picked in, each ending in a line feed
-// so that they paste as whole lines.
+// Marks a line of the result list that is a note about a scan, not a found device.
+constexpr int NoteRole = Qt::UserRole;
+
+// The result lines in the list's order, whatever order they were picked in, each ending in a
+// line feed so that they paste as whole lines. Notes are no results and are left out.
 QString resultText(const QListWidget *list, bool selectedOnly)
 {
     QString text;
     for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem *item = list->item(row);
+        if (item->data(NoteRole).toBool())
+            continue;
         if (!selectedOnly || item->isSelected())
             text += item->text() + QLatin1Char('\n');
     }
     return text;
 }
 
-void showWarning(QWidget *parent, const QString &text)
+// The window's warning box: its title, the text, one "OK" button that is the default, as the
+// static call would make it; and beneath the text, when there is one, the system's reason.
+void showWarning(QWidget *parent, const QString &text, const QString &reason = QString())
 {
-    QMessageBox::warning(parent, QCoreApplication::translate("MainWindow", "Warning!!!"), text,
-                         QCoreApplication::translate("MainWindow", "OK"));
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Warning!!!"),
+                    text, QMessageBox::NoButton, parent);
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("MainWindow", "OK"), QMessageBox::ActionRole));
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 } // namespace
@@ -213,7 +227,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::comport_error_open(QString comPort)
 {
-    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."));
+    // The text guesses at one cause; the system's reason tells the true one: a device that is
+    // not there, one the user may not open, one another program holds.
+    const QString reason =
+        comPort.isEmpty()
+            ? tr("No port given: choose one from the list, or type its name or path.")
+            : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
+    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."), reason);
 }
 
 void MainWindow::comport_error_lost(QString comPort)
@@ -235,6 +255,34 @@ void MainWindow::ShowIdle()
     ShowSettingsForPort(ui->comPortName->currentText());
     ui->progressBar->setValue(0);
     ui->label_TimeLeft->setText(FormatSeconds(0));
+    ReportRefusedSettings();
+}
+
+void MainWindow::ReportRefusedSettings()
+{
+    // Combinations whose settings the line refused were never probed: an empty result must not
+    // pass for an empty bus, nor a short one for the whole plan.
+    const ScanEnd end = pollThread.LastScanEnd();
+    if (end.refused == 0)
+        return;
+    const int total = pollThread.TotalPolls();
+    const QString skipped = refusedSettingsText(end.refused, total, end.refusedReason);
+    if (end.refused >= total) {
+        showWarning(this,
+                    scannedPort + tr(" not scanned!\nThe line refused the settings of every "
+                                     "combination."),
+                    skipped);
+        return;
+    }
+    auto *note = new QListWidgetItem(scannedPort + QLatin1String(": ") + skipped);
+    // Visibly no result: greyed, in italics, never selected, and left out when copying.
+    note->setData(NoteRole, true);
+    note->setFlags(Qt::NoItemFlags);
+    QFont italic = ui->listWidget->font();
+    italic.setItalic(true);
+    note->setFont(italic);
+    note->setToolTip(note->text());
+    ui->listWidget->addItem(note);
 }
 
 void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
@@ -352,7 +400,8 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
-    pollThread.StartPolling(portName);
+    scannedPort = portName;
+    pollThread.StartPolling(scannedPort);
 }
 
 void MainWindow::StartSweep(const QString &name)
@@ -507,7 +556,7 @@ void MainWindow::CopyAllResults()
 void MainWindow::result_list_changed()
 {
     copyAction->setEnabled(!ui->listWidget->selectedItems().isEmpty());
-    copyAllAction->setEnabled(ui->listWidget->count() > 0);
+    copyAllAction->setEnabled(!resultText(ui->listWidget, false).isEmpty());
 }
 
 void MainWindow::FitPortListWidth()

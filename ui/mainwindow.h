@@ -61,10 +61,15 @@ private:
     // The port box's drop-down is as wide as its longest name.
     void FitPortListWidth();
     void SetCopyActionTexts();
+    // After a scan: a box when the line refused the settings of every combination, a note line
+    // under the results when it refused some.
+    void ReportRefusedSettings();
 
     MainWindowForm *ui;
     QAction *copyAction;
     QAction *copyAllAction;
     // Carries the device of the line the menu was opened on.
     QAction *identifyAction;
+    // The port of the scan running or last run.
+    QString scannedPort;
 };

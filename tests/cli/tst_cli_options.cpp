@@ -81,10 +81,10 @@ void TestCliOptions::validPlans_data()
                                                  "1-255",      "--format", "json",
                                                  "p"}
                                   << "9600|8|0|0|1-255|4|65535|255|10000|json|progress|p";
-    QTest::newRow("lower limits") << QStringList{"--function",  "1",   "--register", "1",
+    QTest::newRow("lower limits") << QStringList{"--function",  "1",   "--register", "0",
                                                  "--count",     "1",   "--timeout",  "1",
                                                  "--addresses", "1-1", "p"}
-                                  << "9600|8|0|0|1-1|1|1|1|1|text|progress|p";
+                                  << "9600|8|0|0|1-1|1|0|1|1|text|progress|p";
     QTest::newRow("a later option wins") << QStringList{"--timeout", "50", "--timeout", "60", "p"}
                                          << "9600|8|0|0|1-10|3|1|2|60|text|progress|p";
     QTest::newRow("several ports, options between them")
@@ -165,7 +165,9 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("function 0") << QStringList{"--function", "0", "p"}
                                 << "--function: 0 is out of range (1 to 4)";
     QTest::newRow("register 65536") << QStringList{"--register", "65536", "p"}
-                                    << "--register: 65536 is out of range (1 to 65535)";
+                                    << "--register: 65536 is out of range (0 to 65535)";
+    QTest::newRow("register -1") << QStringList{"--register", "-1", "p"}
+                                 << "--register: '-1' is not a number";
     QTest::newRow("count 256") << QStringList{"--count", "256", "p"}
                                << "--count: 256 is out of range (1 to 255)";
     QTest::newRow("huge number") << QStringList{"--count", "99999999999", "p"}
@@ -341,6 +343,7 @@ void TestCliOptions::helpAndVersion_data()
     QTest::addColumn<CommandLine::Action>("action");
 
     QTest::newRow("help alone") << QStringList{"--help"} << CommandLine::Action::ShowHelp;
+    QTest::newRow("-h") << QStringList{"p", "-h"} << CommandLine::Action::ShowHelp;
     QTest::newRow("help despite a bad option")
         << QStringList{"--timeout", "0", "--help"} << CommandLine::Action::ShowHelp;
     QTest::newRow("version with ports")

@@ -43,6 +43,8 @@ private slots:
     void modbusTcpTraceLines_data();
     void modbusTcpTraceLines();
     void sweepNotes();
+    void countsAgreeWithTheirNouns_data();
+    void countsAgreeWithTheirNouns();
 };
 
 void TestCliOutput::resultLines_data()
@@ -479,6 +481,51 @@ void TestCliOutput::silentLineReports()
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
+}
+
+void TestCliOutput::countsAgreeWithTheirNouns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one late device")
+        << lateAnswerNote("ttyUSB0", 1, 500)
+        << "ttyUSB0: 1 device answered only after the time-out of 500 ms; a longer --timeout "
+           "finds slow devices reliably";
+    QTest::newRow("two late devices")
+        << lateAnswerNote("ttyUSB0", 2, 500)
+        << "ttyUSB0: 2 devices answered only after the time-out of 500 ms; a longer --timeout "
+           "finds slow devices reliably";
+    QTest::newRow("the one combination refused")
+        << refusedSettingsNote("COM3", 1, 1, "the line does not take 7 data bits")
+        << "COM3: 1 of 1 combination skipped, the line refused its settings (the line does not "
+           "take 7 data bits)";
+    QTest::newRow("one of several refused") << refusedSettingsNote("COM3", 1, 6, "why")
+                                            << "COM3: 1 of 6 combinations skipped, the "
+                                               "line refused its settings (why)";
+    QTest::newRow("several refused") << refusedSettingsNote("COM3", 5, 6, "why")
+                                     << "COM3: 5 of 6 combinations skipped, the "
+                                        "line refused their settings (why)";
+
+    PortHeard heard = heardBus();
+    heard.verdict.otherSpeeds = {{9600, 1}, {57600, 4}};
+    heard.verdict.traffic.slaves[3].normalReplies = 1;
+    heard.verdict.traffic.slaves[5].exceptionReplies[2] = 2;
+    const QStringList lines = listenText(heard);
+    QTest::newRow("one frame at another speed")
+        << lines.last() << "  also heard at 9600 baud: 1 frame, 57600 baud: 4 frames";
+    QTest::newRow("one reply") << lines.at(1)
+                               << "  3: asked function 3 register 0 count 2 x10; 1 reply";
+    QTest::newRow("exceptions") << lines.at(2)
+                                << "  5: asked function 3 register 0 count 2 x9, function 4 "
+                                   "register 100 count 1 x1; 9 replies, 2 exceptions (code 2)";
+}
+
+void TestCliOutput::countsAgreeWithTheirNouns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_APPLESS_MAIN(TestCliOutput)

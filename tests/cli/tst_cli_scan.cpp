@@ -155,6 +155,8 @@ private slots:
     void garbledAnswers_data();
     void garbledAnswers();
     void trace();
+    void registerIsSentAsGiven_data();
+    void registerIsSentAsGiven();
     void remoteLines();
     void listenFindsTheBus();
     void listenToASilentLine();
@@ -345,26 +347,41 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
 
 void TestCliScan::lateAnswerNote_data()
 {
+    QTest::addColumn<QStringList>("parities");
     QTest::addColumn<bool>("quiet");
-    QTest::newRow("noted") << false;
-    QTest::newRow("quiet") << true;
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("noted") << QStringList{"none"} << false << QStringList{"(9600,8,none,1)"};
+    QTest::newRow("quiet") << QStringList{"none"} << true << QStringList{"(9600,8,none,1)"};
+    // A pseudo-terminal cannot tell even from no parity, so the one device answers late at both:
+    // still one device.
+    QTest::newRow("one device, late at two settings")
+        << QStringList{"none", "even"} << false
+        << QStringList{"(9600,8,none,1)", "(9600,8,even,1)"};
 }
 
-// A device slower than the time-out is listed under its own address, with a word on stderr. Its
-// answer comes half a time-out after its own probe's, with room either side for a busy machine.
+// A device slower than the time-out is listed under its own address, with a word on stderr that
+// counts devices, not the settings they were late at. Its answer comes half a time-out after its
+// own probe's, with room either side for a busy machine.
 void TestCliScan::lateAnswerNote()
 {
+    QFETCH(QStringList, parities);
     QFETCH(bool, quiet);
+    QFETCH(QStringList, found);
     SimProcess sim({"--device", "17@9600,8,N,1:1500"});
     QVERIFY(!sim.path().isEmpty());
-    QStringList arguments{"--timeout", "1000", "--addresses", "16-19", sim.path()};
+    QStringList arguments{"--timeout",   "1000",  "--parity", parities.join(','),
+                          "--addresses", "16-19", sim.path()};
     if (quiet)
         arguments.prepend("--quiet");
     const ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
-    const QString note = sim.path() + ": 1 answered only after the time-out of 1000 ms; a longer "
-                                      "--timeout finds slow devices reliably\n";
+    QString lines;
+    for (const QString &settings : found)
+        lines += sim.path() + ": 17 " + settings + "\n";
+    QCOMPARE(run.out, lines);
+    const QString note = sim.path() + ": 1 device answered only after the time-out of 1000 ms; a "
+                                      "longer --timeout finds slow devices reliably\n";
     QCOMPARE(run.err, quiet ? QString() : note);
 }
 
@@ -533,6 +550,33 @@ void TestCliScan::trace()
     QVERIFY2(lines[3].endsWith(": echo, then late answer credited to 17"), qPrintable(lines[3]));
     QCOMPARE(run.out,
              sim.path() + ": 16 (9600,8,none,1)\n" + sim.path() + ": 17 (9600,8,none,1)\n");
+}
+
+void TestCliScan::registerIsSentAsGiven_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("onTheWire");
+    QTest::newRow("the first register") << "0"
+                                        << "11 03 00 00 00 02";
+    QTest::newRow("the last register") << "65535"
+                                       << "11 03 ff ff 00 02";
+}
+
+// The register number goes on the wire unchanged, 0 included, as a listener reports it.
+void TestCliScan::registerIsSentAsGiven()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, onTheWire);
+    SimProcess sim({"--log", "--device", "17@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--register", reference, "--addresses", "17", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    // A device answers a register it has with data and one it lacks with an exception: both
+    // say it is there.
+    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
+    QString log;
+    QTRY_VERIFY2((log += sim.errorOutput()).contains("frame " + onTheWire), qPrintable(log));
 }
 
 // Lines behind a real device server (ser2net in front of varnel-sim): over RFC 2217 every
@@ -808,7 +852,8 @@ void TestCliScan::helpAndVersion()
             entry += lines.at(i);
         QVERIFY2(entry.contains("(default"), qPrintable(entry));
     }
-    QVERIFY(help.out.contains("\n  --help "));
+    QVERIFY(help.out.contains("\n  -h, --help "));
+    QCOMPARE(runScan({"-h"}).out, help.out);
     QVERIFY(help.out.contains("\n  --version "));
 
     const ScanRun version = runScan({"--version"});

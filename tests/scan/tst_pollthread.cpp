@@ -189,7 +189,7 @@ private slots:
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.foundAddresses, QList<int>{1});
-        QCOMPARE(worker.LastScanEnd().lateAnswers, 1);
+        QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{1});
     }
 
     // A line lost during an identification ends the scan as a lost port, with the device and

@@ -63,8 +63,24 @@ private slots:
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
-        QCOMPARE(worker.LastScanEnd().lateAnswers, 1);
+        QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{17});
         QCOMPARE(reports.probes, 4);
+    }
+
+    // One slow device late at two settings (a pseudo-terminal cannot tell even from no parity)
+    // is listed at both, and counted once.
+    void lateDeviceIsCountedOnce()
+    {
+        SimProcess sim({"--device", "17@9600,8,N,1:700"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        PollThread worker;
+        ScanRecorder reports(worker);
+        worker.SetPlan({{9600}, {8}, {0, 2}, {0}, addressRange(16, 19), 3, 1, 2, 500});
+        worker.StartPolling(sim.path());
+        QVERIFY(reports.waitFinished());
+        QCOMPARE(reports.found,
+                 QStringList({sim.path() + ": 17 (9600,8,0,0)", sim.path() + ": 17 (9600,8,2,0)"}));
+        QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{17});
     }
 
     // The last address at one setting answers late, during the first probe at the next
@@ -79,7 +95,7 @@ private slots:
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
-        QCOMPARE(worker.LastScanEnd().lateAnswers, 0);
+        QVERIFY(worker.LastScanEnd().lateAddresses.empty());
     }
 
     void missingPortIsReportedByName()

@@ -5,7 +5,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(LineSettings)
 
@@ -68,6 +71,11 @@ private slots:
     void silence();
     void stopsCleanly_data();
     void stopsCleanly();
+    void linkOfARunningSimulatorIsKept();
+    void linkTakenOverStaysOnExit();
+    void leftoverLinkIsReplaced_data();
+    void leftoverLinkIsReplaced();
+    void fileAtTheLinkPathIsKept();
     void echo();
     void badCrc();
     void flood_data();
@@ -156,6 +164,8 @@ void TestSimProgram::stopsCleanly_data()
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    // The terminal it runs in closing.
+    QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
 void TestSimProgram::stopsCleanly()
@@ -182,6 +192,118 @@ void TestSimProgram::stopsCleanly()
     QCOMPARE(sim.waitForExit(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
     QVERIFY(!QFileInfo::exists(sim.path()));
+}
+
+// A second simulator asked for the path of a running one's link refuses, names the running one,
+// and leaves its link alone.
+void TestSimProgram::linkOfARunningSimulatorIsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("bus"));
+    SimProcess first(words("--device 17@19200,8,N,1 --link") << link);
+    QVERIFY2(!first.path().isEmpty(), qPrintable(first.errorOutput()));
+
+    QProcess second;
+    second.start(SimProcess::program(), words("--device 5@9600,8,N,1 --link") << link);
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAllStandardOutput().isEmpty());
+    const QString errors = QString::fromLocal8Bit(second.readAllStandardError());
+    QCOMPARE(errors, QStringLiteral("varnel-sim: --link %1 already leads to %2, the line of "
+                                    "another varnel-sim (process %3); stop that one, or give "
+                                    "another path\n")
+                         .arg(link, first.path())
+                         .arg(first.processId()));
+
+    // The first one's devices still answer through the link.
+    QCOMPARE(QFileInfo(link).symLinkTarget(), first.path());
+    {
+        auto port = openLine(link, Line19200);
+        QVERIFY(send(*port, Request));
+        QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+    }
+    QCOMPARE(first.stop(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// A simulator whose link another one has taken over leaves it to that one when it ends.
+void TestSimProgram::linkTakenOverStaysOnExit()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("bus"));
+    SimProcess first(words("--device 17@19200,8,N,1 --link") << link);
+    QVERIFY2(!first.path().isEmpty(), qPrintable(first.errorOutput()));
+    QVERIFY(QFile::remove(link));
+    SimProcess second(words("--device 5@9600,8,N,1 --link") << link);
+    QVERIFY2(!second.path().isEmpty(), qPrintable(second.errorOutput()));
+
+    QCOMPARE(first.stop(), 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), second.path());
+    QCOMPARE(second.stop(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestSimProgram::leftoverLinkIsReplaced_data()
+{
+    QTest::addColumn<QString>("leftover");
+    // Where a link left by a killed simulator may lead: nowhere, to a line whose simulator has
+    // gone since, or to a pseudo-terminal that a program other than a simulator holds now (the
+    // number of the simulator's line given to the next terminal opened).
+    QTest::newRow("nowhere") << "nowhere";
+    QTest::newRow("a line that has gone") << "gone";
+    QTest::newRow("a line no simulator holds") << "held";
+}
+
+void TestSimProgram::leftoverLinkIsReplaced()
+{
+    QFETCH(QString, leftover);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("bus"));
+
+    QString target = dir.filePath(QStringLiteral("nowhere"));
+    int master = -1;
+    if (leftover == QLatin1String("gone")) {
+        SimProcess gone(words("--device 17@19200,8,N,1"));
+        QVERIFY2(!gone.path().isEmpty(), qPrintable(gone.errorOutput()));
+        target = gone.path();
+        QCOMPARE(gone.stop(), 0);
+    } else if (leftover == QLatin1String("held")) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+        target = QString::fromLocal8Bit(ptsname(master));
+    }
+    QVERIFY(QFile::link(target, link));
+
+    SimProcess sim(words("--device 17@19200,8,N,1 --link") << link);
+    if (master >= 0)
+        ::close(master);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), sim.path());
+    QCOMPARE(sim.stop(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// A path that is a file and no link is not the simulator's to take.
+void TestSimProgram::fileAtTheLinkPathIsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bus"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QProcess sim;
+    sim.start(SimProcess::program(), words("--device 5@9600,8,N,1 --link") << path);
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY2(sim.readAllStandardError().contains(QFile::encodeName(path)), "no path named");
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
 }
 
 void TestSimProgram::echo()

@@ -4,11 +4,14 @@
 
 #include "app/globalworker.h"
 #include "scan/speeds.h"
+#include "serial/serialport.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,6 +46,7 @@ struct Message
 {
     QString title;
     QString text;
+    QString informativeText;
     QStringList buttons;
     QString defaultButton;
     QMessageBox::Icon icon;
@@ -66,7 +72,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Message message{box->windowTitle(), box->text(), {}, {}, box->icon(), box->parentWidget()};
+        Message message{box->windowTitle(), box->text(),        box->informativeText(), {}, {},
+                        box->icon(),        box->parentWidget()};
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text();
         if (box->defaultButton())
@@ -109,6 +116,8 @@ private slots:
     void vanishedPort();
     void portErrors_data();
     void portErrors();
+    void everyCombinationRefused();
+    void someCombinationsRefused();
     void validation_data();
     void validation();
     void estimate_data();
@@ -139,8 +148,10 @@ private:
     void setAddresses(int from, int to);
     bool waitForIdle();
     bool isIdle();
-    // The one message box shown so far, checked against what every box of the window has.
-    void checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon);
+    // The one message box shown so far, checked against what every box of the window has;
+    // informativeText is what it says beneath its text.
+    void checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon,
+                          const QString &informativeText = QString());
 
     std::unique_ptr<SimProcess> demo;
     std::unique_ptr<MainWindow> window;
@@ -218,13 +229,15 @@ bool WindowTest::waitForIdle()
     return QTest::qWaitFor([this] { return isIdle(); }, ScanLimitMs);
 }
 
-void WindowTest::checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon)
+void WindowTest::checkOnlyMessage(const QString &title, const QString &text, QMessageBox::Icon icon,
+                                  const QString &informativeText)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!closer->messages.isEmpty(), ScanLimitMs);
     QCOMPARE(closer->messages.size(), 1);
     const Message &message = closer->messages.first();
     QCOMPARE(message.title, title);
     QCOMPARE(message.text, text);
+    QCOMPARE(message.informativeText, informativeText);
     QCOMPARE(message.icon, icon);
     QCOMPARE(message.buttons, QStringList{"OK"});
     QCOMPARE(message.defaultButton, QStringLiteral("OK"));
@@ -405,23 +418,101 @@ void WindowTest::vanishedPort()
 void WindowTest::portErrors_data()
 {
     QTest::addColumn<QString>("port");
-    QTest::newRow("missing device") << "/dev/varnel-test-no-such-port";
-    QTest::newRow("no name") << "";
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing device")
+        << "/dev/varnel-test-no-such-port" << false << QString::fromLocal8Bit(strerror(ENOENT));
+    QTest::newRow("held by another program")
+        << "" << true << QString::fromLocal8Bit(strerror(EBUSY));
+    QTest::newRow("no name") << "" << false
+                             << "No port given: choose one from the list, or type its name or "
+                                "path.";
 }
 
+// The box keeps its fixed text and tells the system's reason beneath it.
 void WindowTest::portErrors()
 {
     QFETCH(QString, port);
+    QFETCH(bool, heldByAnother);
+    QFETCH(QString, reason);
 
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<SerialPort> holder;
+    if (heldByAnother) {
+        sim = std::make_unique<SimProcess>(QStringList{"--device", "1@9600,8,N,1"});
+        QVERIFY(!sim->path().isEmpty());
+        port = sim->path();
+        holder = createSystemSerialPort();
+        QVERIFY(holder->open(port));
+    }
     choosePort(port);
     setAddresses(1, 1);
     startButton()->click();
     QVERIFY(waitForIdle());
     checkOnlyMessage(QStringLiteral("Warning!!!"),
-                     port + " not open!\nMaybe it using by another program.", QMessageBox::Warning);
+                     port + " not open!\nMaybe it using by another program.", QMessageBox::Warning,
+                     reason);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(reports.isEmpty());
+    QVERIFY(results().isEmpty());
+}
+
+// A raw gateway's line is fixed: a scan at none of its settings probes nothing, and says so
+// rather than look like an empty bus.
+void WindowTest::everyCombinationRefused()
+{
+    Ser2netProcess gateway(false, demo->path(), "9600n82");
+    QVERIFY2(gateway.ready(), qPrintable(gateway.why()));
+    const QString name = gateway.name("9600,8,N,2");
+    choosePort(name);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     name + " not scanned!\nThe line refused the settings of every combination.",
+                     QMessageBox::Warning,
+                     "10 of 10 combinations skipped, the line refused their settings (the "
+                     "gateway's line is fixed at 9600,8,N,2)");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(results().isEmpty());
+    QCOMPARE(reports.size(), 10);
+}
+
+// When the line refused only some combinations, a note under the results says so; it is no
+// result: it cannot be picked, and copying leaves it out.
+void WindowTest::someCombinationsRefused()
+{
+    Ser2netProcess gateway(false, demo->path(), "9600n81");
+    QVERIFY2(gateway.ready(), qPrintable(gateway.why()));
+    const QString name = gateway.name("9600,8,N,1");
+    choosePort(name);
+    box("stopbits2")->setChecked(true);
+    setAddresses(4, 6);
+    spin("spinBox_ResponseTimeout")->setValue(500);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QVERIFY(closer->messages.isEmpty());
+    const QString found = name + ": 5 (9600,8,none,1)";
+    QCOMPARE(results(),
+             QStringList({found, name + ": 3 of 6 combinations skipped, the line refused "
+                                        "their settings (the gateway's line is fixed at "
+                                        "9600,8,N,1)"}));
+
+    auto *list = widget<QListWidget>("listWidget");
+    const QListWidgetItem *note = list->item(1);
+    QVERIFY(note->font().italic());
+    QVERIFY(!list->item(0)->font().italic());
+    QVERIFY(!(note->flags() & Qt::ItemIsSelectable));
+    list->selectAll();
+    QCOMPARE(list->selectedItems().size(), 1);
+    QGuiApplication::clipboard()->clear();
+    for (QAction *action : list->actions())
+        action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), found + "\n");
+
+    widget<QPushButton>("button_Clean")->click();
     QVERIFY(results().isEmpty());
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # varnel-scan.exe under wine, on COM ports mapped to simulated buses on pseudo-terminals: it finds
-# exactly the devices there at standard speeds and stop bits, a vanishing bus is a lost port, a
-# missing COM port is the port error, and a speed the line does not take is refused and probes
-# nothing; a device found is identified, its objects paged with "more follows". Also a remote
-# line: the bus behind ser2net, reached over RFC 2217, its device identified too; and Debian's
-# pymodbus server swept over Modbus TCP, and a refused connection.
+# exactly the devices there at standard speeds and stop bits, refuses the data bits and parity a
+# pseudo-terminal does not carry on every run, a vanishing bus is a lost port, a missing COM port
+# is the port error, and a speed the line does not take is refused and probes nothing; a device
+# found is identified, its objects paged with "more follows". Also a remote line: the bus behind
+# ser2net, reached over RFC 2217, its device identified too; and Debian's pymodbus server swept
+# over Modbus TCP, and a refused connection.
 #   tst_wine_ports.sh VARNEL-SCAN.EXE VARNEL-SIM WINEPREFIX
 set -u
 scan=$1
@@ -40,6 +41,25 @@ run --speeds 9600,19200 --stopbits 1,2 --addresses 15-35 --timeout $timeout COM3
 printf 'COM3: 17 (9600,8,none,1)\r\nCOM3: 33 (19200,8,none,2)\r\n' >"$work/expected"
 tr -d '\r' <"$work/out" >"$work/found"
 tr -d '\r' <"$work/expected" | cmp -s - "$work/found" || fail "found: $(cat "$work/found")"
+
+echo "data bits and parity a pseudo-terminal does not carry are refused on every run"
+# Wine's SetCommState turns them down only when the set-up before differed in something else
+# as well, so a run's outcome depended on the runs before it: the same scan again and again, of
+# one address and of three (ADDRESSES:PROBES:COMBINATIONS). Only 8 data bits without parity is
+# probed.
+for row in 17:1:6 17:1:6 17:1:6 16-18:3:18 17:1:6; do
+    IFS=: read -r addresses probes total <<<"$row"
+    before=$(frames_seen steady)
+    run --speeds 9600 --parity none,odd,even --databits 7,8 --addresses "$addresses" \
+        --timeout 100 COM3
+    [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
+    [ "$(tr -d '\r' <"$work/out")" = "COM3: 17 (9600,8,none,1)" ] ||
+        fail "found at settings the line refused (addresses $addresses): $(cat "$work/out")"
+    grep -q "COM3: $((total - probes)) of $total combinations skipped" "$work/err" ||
+        fail "not every refusal counted (addresses $addresses): $(cat "$work/err")"
+    sent=$(($(frames_seen steady) - before))
+    [ "$sent" = "$probes" ] || fail "$sent requests for addresses $addresses, not $probes"
+done
 
 identified() {
     printf '%s: 17 (9600,8,none,1)\n' "$1"

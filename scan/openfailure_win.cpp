@@ -1,4 +1,4 @@
-#include "openhint.h"
+#include "openfailure.h"
 
 #include <windows.h>
 
