@@ -203,7 +203,7 @@ void TestModbusTcpProgram::trace()
         runScan({"--addresses", "1-6", "--timeout", "1000", "--trace", tracePath, gateway.name()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2}));
-    QVERIFY2(run.err.contains(": 1 answered only after the time-out of 1000 ms"),
+    QVERIFY2(run.err.contains(": 1 device answered only after the time-out of 1000 ms"),
              qPrintable(run.err));
     QFile file(tracePath);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
