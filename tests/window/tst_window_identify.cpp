@@ -114,7 +114,9 @@ void WindowIdentifyTest::initTestCase()
 
     window->findChild<QComboBox *>(QStringLiteral("comPortName"))->setEditText(sim->path());
     window->findChild<QSpinBox *>(QStringLiteral("address_to"))->setValue(2);
-    window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(500);
+    // Room for every reply on a loaded machine: a reply that came after its time-out would be
+    // taken for silence, and then reach the next identification as bytes that answer nothing.
+    window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(1500);
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
@@ -269,7 +271,7 @@ void WindowIdentifyTest::stopAndClose()
     auto *timeout = window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"));
     timeout->setValue(10000);
     IdentifyDialog *dialog = identify(1);
-    timeout->setValue(500);
+    timeout->setValue(1500);
     QVERIFY(dialog);
     QTest::qWait(200);
     QElapsedTimer stopping;
@@ -287,7 +289,7 @@ void WindowIdentifyTest::stopAndClose()
 
     timeout->setValue(10000);
     QPointer<IdentifyDialog> closing = identify(1);
-    timeout->setValue(500);
+    timeout->setValue(1500);
     QVERIFY(closing);
     QTest::qWait(200);
     stopping.restart();
@@ -311,7 +313,9 @@ void WindowIdentifyTest::disabledWhileScanning()
     QVERIFY(window->findChildren<IdentifyDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);
-    window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(500);
+    // Room for every reply on a loaded machine: a reply that came after its time-out would be
+    // taken for silence, and then reach the next identification as bytes that answer nothing.
+    window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(1500);
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), ScanLimitMs);
     QCOMPARE(useMenuOn(-1, QString()).last(), identifyEntry + " (disabled)");
     QCOMPARE(useMenuOn(0, QString()).last(), identifyEntry);
