@@ -7,6 +7,7 @@
 
 #include "app/catalogues.h"
 #include "app/globalworker.h"
+#include "support/modbustcpgateway.h"
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
 
@@ -85,6 +86,7 @@ private slots:
     void warning();
     void scanByReadFunction_data();
     void scanByReadFunction();
+    void modbusTcpSweep();
 
 private:
     template <typename T> T *widget(const char *name)
@@ -231,6 +233,33 @@ void GermanWindowTest::scanByReadFunction()
     QCOMPARE(frames.size(), 1);
     QVERIFY2(frames.first().startsWith(QStringLiteral("frame 05 ") + function),
              qPrintable(frames.first()));
+}
+
+// A Modbus TCP server's sweep speaks German as well: its captions, the line settings it has
+// none of, and its warning.
+void GermanWindowTest::modbusTcpSweep()
+{
+    ModbusTcpGateway gateway({{5, GatewayUnit{GatewayUnit::Kind::NoPath}}});
+    auto *ports = widget<QComboBox>("comPortName");
+    ports->clearEditText();
+    QTest::keyClicks(ports->lineEdit(), gateway.name());
+    widget<QSpinBox>("address_from")->setValue(5);
+    widget<QSpinBox>("address_to")->setValue(5);
+    widget<QLabel>("now_speed")->setText("Baudrate: 19200");
+
+    startButton()->click();
+    QCOMPARE(startButton()->text(), QStringLiteral(" Scan stoppen"));
+    QCOMPARE(text("now_speed"), QStringLiteral("Baudrate: "));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        closer->messages,
+        (QList<QStringList>{{"Warnung!!!",
+                             gateway.name() +
+                                 ": Das Gateway hat keinen Pfad zu den Unit-IDs 5 (Exception 0A, "
+                                 "zweimal gefragt).\nEs ist falsch konfiguriert oder überlastet: "
+                                 "Ob dort Geräte sind, ist nicht bekannt.",
+                             "OK"}}),
+        ScanLimitMs);
+    QCOMPARE(startButton()->text(), QStringLiteral(" Scan starten"));
 }
 
 QTEST_MAIN(GermanWindowTest)
