@@ -396,11 +396,11 @@ varnel@example.org
     </message>
     <message>
         <source>from</source>
-        <translation>başlangıç</translation>
+        <translation>ilk</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>bitiş</translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>Query</source>
