@@ -52,8 +52,11 @@ const QStringList bus = {"--device",           "1@9600,8,N,1",
                          "--identity-silent",  "4",
                          "--identity-basic",   "5"};
 
-// Room for every reply on a loaded machine; only the silent device waits it out.
-const QStringList scan = {"--identify", "--guard", "0", "--timeout", "300", "--addresses", "1-6"};
+// Room for every reply on a loaded machine; only the silent device waits it out. An
+// identification takes a stream the device leaves unanswered for a level it does not have, so a
+// reply that comes late here silently shortens what is read: 300 ms was too little with both
+// cores kept busy by other programs beside a parallel test run.
+const QStringList scan = {"--identify", "--guard", "0", "--timeout", "1000", "--addresses", "1-6"};
 
 QString fullObjects(int address)
 {
