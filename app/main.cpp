@@ -1,7 +1,9 @@
+#include "catalogues.h"
 #include "commandline.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -30,6 +32,9 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    // Only the window speaks the user's language: help and errors above stay in English, as the
+    // command-line programs do.
+    installCatalogues(&app, QLocale::system().uiLanguages());
     MainWindow window;
     // After the window is built and after Qt has read any -style option, so fusion always wins.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));

@@ -16,6 +16,9 @@ elif [ "${1:-}" = windows ]; then
         # the cross compiler (its POSIX threads flavour, which std::thread needs), and what the
         # Qt source package is fetched and built with
         g++-mingw-w64-x86-64-posix dpkg-dev make perl python3 cmake ninja-build
+        # the window's catalogues: Qt's lupdate and lrelease, run here, and Qt's own catalogues,
+        # embedded in the programs as the Windows Qt has none
+        qttools5-dev-tools qttools5-dev qttranslations5-l10n
         # the installer, and the check of it and of the zip
         nsis unzip file
         # the programs under wine, their windows on a real X server
@@ -25,6 +28,8 @@ else
     packages=(
         # the build
         build-essential cmake ninja-build qtbase5-dev libqt5serialport5-dev
+        # the window's catalogues: Qt's lupdate and lrelease, and Qt's own catalogues to embed
+        qttools5-dev-tools qttools5-dev qttranslations5-l10n
         # sanitizer builds and the fuzzer
         clang libclang-rt-dev
         # the program under a real X server, driven from the keyboard

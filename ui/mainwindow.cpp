@@ -32,26 +32,31 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The read requests the form offers, by the text of their list item: the Modbus function code,
-// and the digit that names the data area in the usual reference numbers (40001 and so on).
+// The read requests of the read-function box, in the order of its items (see the form): the
+// Modbus function code, and the digit that names the data area in the usual reference numbers
+// (40001 and so on). Found by the item's index: its text is in the user's language.
 struct ReadFunction
 {
-    const char *text;
     int function;
-    const char *areaPrefix;
+    char areaPrefix;
 };
 
-const ReadFunction readFunctions[] = {
-    {"01 COIL STATUS", 1, "0"},
-    {"02 INPUT STATUS", 2, "1"},
-    {"03 HOLDING REGISTER", 3, "4"},
-    {"04 INPUT REGISTER", 4, "3"},
-};
+constexpr ReadFunction readFunctions[] = {{1, '0'}, {2, '1'}, {3, '4'}, {4, '3'}};
+
+// The read request of the box's current item; none while no item is current.
+const ReadFunction *chosenReadFunction(const QComboBox *box)
+{
+    const int index = box->currentIndex();
+    if (index < 0 || index >= static_cast<int>(std::size(readFunctions)))
+        return nullptr;
+    return &readFunctions[index];
+}
 
 // Characters a port box shows without widening: "ttyUSB0", "COM10".
 constexpr int ShortPortNameLength = 8;
@@ -69,7 +74,9 @@ struct SettingGroup
 };
 
 // Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
-const char *const parityLabels[] = {"Parity : None", "Parity : Odd", "Parity : Even"};
+const char *const parityLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "Parity : None"),
+                                    QT_TRANSLATE_NOOP("MainWindow", "Parity : Odd"),
+                                    QT_TRANSLATE_NOOP("MainWindow", "Parity : Even")};
 
 bool isParity(int parity)
 {
@@ -233,12 +240,12 @@ void MainWindow::comport_error_open(QString comPort)
         comPort.isEmpty()
             ? tr("No port given: choose one from the list, or type its name or path.")
             : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
-    showWarning(this, comPort + tr(" not open!\nMaybe it using by another program."), reason);
+    showWarning(this, tr("%1 not open!\nMaybe it using by another program.").arg(comPort), reason);
 }
 
 void MainWindow::comport_error_lost(QString comPort)
 {
-    showWarning(this, comPort + tr(" connection lost!\nThe scan was stopped."));
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(comPort));
 }
 
 void MainWindow::pollthread_finished()
@@ -248,7 +255,7 @@ void MainWindow::pollthread_finished()
 
 void MainWindow::ShowIdle()
 {
-    ui->buttonStartScan->setText(QStringLiteral(" Start Scan"));
+    ui->buttonStartScan->setText(tr(" Start Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_play.png")));
     ui->buttonStartScan->setEnabled(true);
     SetControlsLocked(false);
@@ -269,8 +276,8 @@ void MainWindow::ReportRefusedSettings()
     const QString skipped = refusedSettingsText(end.refused, total, end.refusedReason);
     if (end.refused >= total) {
         showWarning(this,
-                    scannedPort + tr(" not scanned!\nThe line refused the settings of every "
-                                     "combination."),
+                    tr("%1 not scanned!\nThe line refused the settings of every combination.")
+                        .arg(scannedPort),
                     skipped);
         return;
     }
@@ -290,17 +297,15 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
 {
     ui->progressBar->setValue(progress);
     ui->label_TimeLeft->setText(FormatSeconds(probeSeconds(devicesleft, responsetimeout)));
-    ui->now_speed->setText(QString::asprintf("%s %u", "Speed :", static_cast<unsigned>(speed)));
-    ui->now_databits->setText(
-        QString::asprintf("%s %u", "DataBits :", static_cast<unsigned>(databits)));
+    ui->now_speed->setText(tr("Speed : %1").arg(static_cast<unsigned>(speed)));
+    ui->now_databits->setText(tr("DataBits : %1").arg(static_cast<unsigned>(databits)));
     if (isParity(parity))
-        ui->now_parity->setText(QString::fromLatin1(parityLabels[parity]));
+        ui->now_parity->setText(tr(parityLabels[parity]));
     if (stopbits == OneStopBit)
-        ui->now_stopbits->setText(QStringLiteral("StopBits : 1"));
+        ui->now_stopbits->setText(tr("StopBits : %1").arg(1));
     if (stopbits == TwoStopBits)
-        ui->now_stopbits->setText(QStringLiteral("StopBits : 2"));
-    ui->now_address->setText(
-        QString::asprintf("%s %u", "Address :", static_cast<unsigned>(address)));
+        ui->now_stopbits->setText(tr("StopBits : %1").arg(2));
+    ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(address)));
 }
 
 void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
@@ -383,10 +388,8 @@ void MainWindow::StartScan()
     for (int address = from; address <= to; ++address)
         pollThread.AddAddress(address);
 
-    for (const ReadFunction &readFunction : readFunctions) {
-        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
-            pollThread.SetReadFunction(readFunction.function);
-    }
+    if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc))
+        pollThread.SetReadFunction(readFunction->function);
     pollThread.SetRegisterAddress(ui->query_mbaddress->value());
     pollThread.SetRegisterCount(ui->query_mblength->value());
     pollThread.SetResponseTimeout(ui->spinBox_ResponseTimeout->value());
@@ -397,7 +400,7 @@ void MainWindow::StartScan()
         FormatSeconds(probeSeconds(pollThread.TotalPolls(), pollThread.ResponseTimeout())));
 
     SetControlsLocked(true);
-    ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
+    ui->buttonStartScan->setText(tr(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedPort = portName;
@@ -419,10 +422,8 @@ void MainWindow::StartSweep(const QString &name)
         return;
     }
     plan.units = addressRange(from, to);
-    for (const ReadFunction &readFunction : readFunctions) {
-        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
-            plan.readFunction = readFunction.function;
-    }
+    if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc))
+        plan.readFunction = readFunction->function;
     plan.registerAddress = ui->query_mbaddress->value();
     plan.registerCount = ui->query_mblength->value();
     plan.responseTimeout = ui->spinBox_ResponseTimeout->value();
@@ -438,7 +439,7 @@ void MainWindow::StartSweep(const QString &name)
     ui->now_stopbits->setText(QCoreApplication::translate("MainWindow", "StopBits :"));
 
     SetControlsLocked(true);
-    ui->buttonStartScan->setText(QStringLiteral(" Stop Scan"));
+    ui->buttonStartScan->setText(tr(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     tcpSweep.setPlan(plan);
@@ -447,14 +448,15 @@ void MainWindow::StartSweep(const QString &name)
 
 void MainWindow::sweep_connect_failed(const QString &reason)
 {
-    showWarning(this, modbusTcpName(tcpSweep.plan().server) + tr(" not connected!\n") + reason);
+    showWarning(this,
+                tr("%1 not connected!\n%2").arg(modbusTcpName(tcpSweep.plan().server), reason));
 }
 
 void MainWindow::sweep_connection_lost(const QString &reason)
 {
-    showWarning(this, modbusTcpName(tcpSweep.plan().server) +
-                          tr(" connection lost!\nThe scan was stopped.") + QLatin1Char('\n') +
-                          reason);
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
+                              .arg(modbusTcpName(tcpSweep.plan().server)) +
+                          QLatin1Char('\n') + reason);
 }
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
@@ -462,8 +464,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
     ui->progressBar->setValue(progress.asked * 100 / progress.total);
     ui->label_TimeLeft->setText(
         FormatSeconds(probeSeconds(progress.total - progress.asked, progress.responseTimeout)));
-    ui->now_address->setText(
-        QString::asprintf("%s %u", "Address :", static_cast<unsigned>(progress.unit)));
+    ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(progress.unit)));
 }
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
@@ -479,10 +480,10 @@ void MainWindow::sweep_finished()
     ShowIdle();
     const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
     if (!noPath.empty())
-        showWarning(this, modbusTcpName(tcpSweep.plan().server) +
-                              tr(": the gateway has no path to units ") + unitList(noPath) +
-                              tr(" (exception 0A, asked twice).\nIt is misconfigured or "
-                                 "overloaded: whether devices are there is not known."));
+        showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
+                             "twice).\nIt is misconfigured or overloaded: whether devices are "
+                             "there is not known.")
+                              .arg(modbusTcpName(tcpSweep.plan().server), unitList(noPath)));
 }
 
 void MainWindow::ShowSettingsForPort(const QString &name)
@@ -524,11 +525,8 @@ void MainWindow::CleanResultsList()
 
 void MainWindow::CalcReadRegisters()
 {
-    QString prefix = QStringLiteral("x");
-    for (const ReadFunction &readFunction : readFunctions) {
-        if (ui->query_readfunc->currentText() == QLatin1String(readFunction.text))
-            prefix = QLatin1String(readFunction.areaPrefix);
-    }
+    const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc);
+    const QChar prefix = QLatin1Char(readFunction ? readFunction->areaPrefix : 'x');
 
     const int first = ui->query_mbaddress->value();
     const int quantity = ui->query_mblength->value();
@@ -536,11 +534,9 @@ void MainWindow::CalcReadRegisters()
     const QString firstText = QString::asprintf("%04i", first);
     const QString lastText = QString::asprintf("%04i", last);
 
-    if (quantity == 1)
-        ui->label_query_registers->setText(QLatin1String("Read: ") + prefix + firstText);
-    else
-        ui->label_query_registers->setText(QLatin1String("Read: ") + prefix + firstText +
-                                           QLatin1Char('-') + prefix + lastText);
+    const QString range = quantity == 1 ? prefix + firstText
+                                        : prefix + firstText + QLatin1Char('-') + prefix + lastText;
+    ui->label_query_registers->setText(tr("Read: %1").arg(range));
 }
 
 void MainWindow::CopyResults()

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>grundlegend</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>regulär</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>erweitert</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Gerät identifizieren</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Das Gerät wird nach seiner Identifikation gefragt…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Server-ID:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Der Port %1 ließ sich nicht öffnen: %2. Vielleicht belegt ihn ein anderes Programm.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Der Port %1 übernimmt die Einstellungen des Geräts nicht: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>Die Verbindung zum Port %1 ist abgerissen: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Identifiziert, Konformitätsstufe: %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>Das Gerät antwortet nicht: Es unterstützt keine Identifikation, oder es ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>Das Gerät unterstützt keine Identifikation (Exception 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>Das Gerät hat die Identifikation mit Exception %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>Das Gerät antwortet nicht mehr; angezeigt wird, was es bis dahin gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>Die Antwort des Geräts verletzt das Protokoll (%1); angezeigt wird, was es bis dahin gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>Exception %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Parität: keine</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Parität: ungerade</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Parität: gerade</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Warnung!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Kein Port angegeben: Wählen Sie einen aus der Liste, oder geben Sie seinen Namen oder Pfad ein.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 nicht geöffnet!
+Vielleicht wird er von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: Verbindung verloren!
+Der Scan wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Scan starten</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 nicht gescannt!
+Die Leitung hat die Einstellungen aller Kombinationen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Baudrate: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Datenbits: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Stoppbits: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Wählen Sie mindestens eine Baudrate.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Wählen Sie mindestens eine Anzahl Datenbits</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Wählen Sie mindestens eine Parität</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Wählen Sie mindestens eine Anzahl Stoppbits.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Der Modbus-Adressbereich ist ungültig.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Scan stoppen</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Baudrate: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Datenbits:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Parität: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Stoppbits:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 nicht verbunden!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: Das Gateway hat keinen Pfad zu den Unit-IDs %2 (Exception 0A, zweimal gefragt).
+Es ist falsch konfiguriert oder überlastet: Ob dort Geräte sind, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>Über Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>Autor: die Varnel-Entwickler (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Lesen: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Gerät identifizieren…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Scan läuft:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Modbus-Adresse</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 COIL-STATUS</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 INPUT-STATUS</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 HOLDING-REGISTER</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 INPUT-REGISTER</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Lesen: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Antwort-Timeout</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Scan-Ergebnisse: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORT: Adresse (COM-Port-Einstellungen)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Ergebnisse löschen</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  Info</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Beenden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>básico</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>regular</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>extendido</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Identificar equipo</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Pidiendo al equipo su identificación…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Id del servidor:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>No se pudo abrir el puerto %1: %2. Puede que otro programa lo esté usando.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>El puerto %1 no admite los parámetros del equipo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>Se perdió el puerto %1: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Identificado, nivel de conformidad %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>El equipo no responde: no admite la identificación o ya no está conectado.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>El equipo no admite la identificación (excepción 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>El equipo rechazó la identificación con la excepción %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>El equipo dejó de responder; se muestra lo que envió antes.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>La respuesta del equipo no cumple el protocolo (%1); se muestra lo que envió antes.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>no admitido</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>excepción %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdido</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Paridad: ninguna</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Paridad: impar</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Paridad: par</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>¡¡¡Atención!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>No se indicó ningún puerto: elija uno de la lista o escriba su nombre o ruta.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>¡No se pudo abrir %1!
+Puede que otro programa lo esté usando.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>¡%1: conexión perdida!
+Se detuvo el escaneo.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Iniciar escaneo</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>¡%1 no escaneado!
+La línea rechazó los parámetros de todas las combinaciones.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Velocidad: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Bits de datos: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Bits de parada: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Seleccione al menos una velocidad del puerto COM.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Seleccione al menos un valor de bits de datos</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Seleccione al menos una paridad</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Seleccione al menos un valor de bits de parada.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>El rango de direcciones Modbus no es válido.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Detener escaneo</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Velocidad: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Paridad: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>¡%1 no conectado!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: la pasarela no tiene ruta hacia las unidades %2 (excepción 0A, consultado dos veces).
+Está mal configurada o sobrecargada: no se sabe si hay equipos.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>Acerca de Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>autor: los desarrolladores de Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Leer: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Identificar equipo…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Escaneando:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Dirección Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 ESTADO DE COILS</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 ESTADO DE ENTRADAS</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 REGISTROS HOLDING</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 REGISTROS DE ENTRADA</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Leer: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Tiempo de espera</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Resultados del escaneo: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PUERTO: Dirección (parámetros del puerto COM)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Borrar resultados</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  Acerca de</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Salir</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>basique</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>régulier</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>étendu</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Identifier l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Demande d&apos;identification envoyée à l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Id serveur :</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Impossible d&apos;ouvrir le port %1 : %2. Un autre programme l&apos;utilise peut-être.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Le port %1 n&apos;accepte pas les paramètres de l&apos;appareil : %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>Le port %1 a été perdu : %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Identifié, niveau de conformité %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>L&apos;appareil ne répond pas : il ne gère pas l&apos;identification, ou il n&apos;est plus là.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>L&apos;appareil ne gère pas l&apos;identification (exception 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>L&apos;appareil a refusé l&apos;identification avec l&apos;exception %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>L&apos;appareil ne répond plus ; ce qu&apos;il a transmis avant est affiché.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>La réponse de l&apos;appareil viole le protocole (%1) ; ce qu&apos;il a transmis avant est affiché.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non géré</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>exception %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdu</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Parité : aucune</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Parité : impaire</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Parité : paire</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Attention !!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Aucun port indiqué : choisissez-en un dans la liste, ou saisissez son nom ou son chemin.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 non ouvert !
+Il est peut-être utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1 : connexion perdue !
+Le scan a été arrêté.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Lancer le scan</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 non scanné !
+La ligne a refusé les paramètres de toutes les combinaisons.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Vitesse : %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Bits de données : %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Bits de stop : %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Sélectionnez au moins une vitesse du port COM.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Sélectionnez au moins un nombre de bits de données</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Sélectionnez au moins une parité</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Sélectionnez au moins un nombre de bits de stop.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>La plage d&apos;adresses Modbus n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Arrêter le scan</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Vitesse : </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Bits de données :</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Parité : </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Bits de stop :</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 non connecté !
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1 : la passerelle n&apos;a pas de chemin vers les unités %2 (exception 0A, demandé deux fois).
+Elle est mal configurée ou surchargée : on ne sait pas si des appareils sont présents.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>À propos de Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>auteur : les développeurs de Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Lecture : %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Identifier l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Scan en cours :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Bits de données</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Impaire</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Bits de stop</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Adresse Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Requête</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 ÉTAT DES BOBINES</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 ÉTAT DES ENTRÉES</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 REGISTRES DE MAINTIEN</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 REGISTRES D&apos;ENTRÉE</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Nb</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Lecture : </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Délai de réponse</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Résultats du scan : </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORT : Adresse (paramètres du port COM)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  À propos</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Quitter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>regolare</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>esteso</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Identifica dispositivo</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Richiesta di identificazione al dispositivo…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Id server:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Impossibile aprire la porta %1: %2. Forse la sta usando un altro programma.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>La porta %1 non accetta le impostazioni del dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>La porta %1 è stata persa: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Identificato, livello di conformità %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>Il dispositivo non risponde: non supporta l&apos;identificazione, oppure non è più presente.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>Il dispositivo non supporta l&apos;identificazione (eccezione 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>Il dispositivo ha rifiutato l&apos;identificazione con l&apos;eccezione %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>Il dispositivo ha smesso di rispondere; viene mostrato ciò che ha inviato prima.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>La risposta del dispositivo viola il protocollo (%1); viene mostrato ciò che ha inviato prima.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Fermato.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non supportato</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>eccezione %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perso</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermato</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Parità: nessuna</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Parità: dispari</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Parità: pari</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Attenzione!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Nessuna porta indicata: sceglierne una dall&apos;elenco, o digitarne il nome o il percorso.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 non aperta!
+Forse è in uso da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: connessione persa!
+La scansione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Avvia scansione</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 non scansionata!
+La linea ha rifiutato le impostazioni di tutte le combinazioni.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Velocità: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Bit di dati: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Bit di stop: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Selezionare almeno una velocità della porta COM.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Selezionare almeno un valore di bit di dati</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Selezionare almeno una parità</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Selezionare almeno un valore di bit di stop.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Intervallo di indirizzi Modbus non valido.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Ferma scansione</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Velocità: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Bit di dati:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Parità: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Bit di stop:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 non connesso!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: il gateway non ha un percorso verso le unità %2 (eccezione 0A, richiesto due volte).
+È configurato male o sovraccarico: non si sa se ci siano dispositivi.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>Informazioni su Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>autore: gli sviluppatori di Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Lettura: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copia tutto</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Identifica dispositivo…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Scansione:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Bit di dati</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parità</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Dispari</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Bit di stop</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Indirizzo Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Interrogazione</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 STATO COIL</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 STATO INGRESSI</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 HOLDING REGISTER</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 INPUT REGISTER</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Ind.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Lettura: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Timeout di risposta</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Risultati della scansione: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORTA: Indirizzo (impostazioni porta COM)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Cancella risultati</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  Informazioni</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Esci</translation>
+    </message>
+</context>
+</TS>

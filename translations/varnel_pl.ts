@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>podstawowy</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>standardowy</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>rozszerzony</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Identyfikacja urządzenia</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Odpytywanie urządzenia o identyfikację…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Id serwera:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Nie można otworzyć portu %1: %2. Być może używa go inny program.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Port %1 nie przyjmuje ustawień urządzenia: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>Utracono port %1: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Zidentyfikowano, poziom zgodności: %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>Urządzenie nie odpowiada: nie obsługuje identyfikacji albo już go nie ma.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>Urządzenie nie obsługuje identyfikacji (wyjątek 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>Urządzenie odmówiło identyfikacji z wyjątkiem %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>Urządzenie przestało odpowiadać; pokazano to, co przesłało wcześniej.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>Odpowiedź urządzenia narusza protokół (%1); pokazano to, co przesłało wcześniej.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>wyjątek %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>utracono</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Parzystość: brak</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Parzystość: nieparzysta</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Parzystość: parzysta</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Uwaga!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Nie podano portu: wybierz go z listy albo wpisz jego nazwę lub ścieżkę.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>Nie otwarto %1!
+Być może używa go inny program.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: utracono połączenie!
+Skanowanie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Rozpocznij skanowanie</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>Nie przeskanowano %1!
+Linia odrzuciła ustawienia wszystkich kombinacji.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Prędkość: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Bity danych: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Bity stopu: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Wybierz co najmniej jedną prędkość portu COM.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Wybierz co najmniej jedną liczbę bitów danych</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Wybierz co najmniej jedną parzystość</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Wybierz co najmniej jedną liczbę bitów stopu.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Nieprawidłowy zakres adresów Modbus.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Prędkość: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Bity danych:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Parzystość: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Bity stopu:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>Nie połączono z %1!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: bramka nie ma ścieżki do jednostek %2 (wyjątek 0A, dwukrotne zapytanie).
+Jest źle skonfigurowana lub przeciążona: nie wiadomo, czy są tam urządzenia.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>O programie Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>autor: twórcy programu Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Odczyt: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Kopiuj wszystko</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Identyfikuj urządzenie…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Skanowanie:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Bity danych</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parzystość</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Nieparzysta</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Parzysta</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Bity stopu</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Adres Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Zapytanie</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 STAN CEWEK</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 STAN WEJŚĆ</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 REJESTRY HOLDING</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 REJESTRY WEJŚCIOWE</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Il.</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Odczyt: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Limit czasu odpowiedzi</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Wyniki skanowania: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORT: Adres (ustawienia portu COM)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Wyczyść wyniki</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  O programie</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Zakończ</translation>
+    </message>
+</context>
+</TS>

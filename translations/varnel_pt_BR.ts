@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>básico</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>regular</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>estendido</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Identificar dispositivo</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Solicitando a identificação ao dispositivo…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Id do servidor:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Não foi possível abrir a porta %1: %2. Talvez outro programa a esteja usando.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>A porta %1 não aceita as configurações do dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>A porta %1 foi perdida: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Identificado, nível de conformidade %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>O dispositivo não responde: não suporta identificação ou não está mais lá.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>O dispositivo não suporta identificação (exceção 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>O dispositivo recusou a identificação com a exceção %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>O dispositivo parou de responder; é mostrado o que ele enviou antes.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>A resposta do dispositivo viola o protocolo (%1); é mostrado o que ele enviou antes.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Parado.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>não suportado</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>exceção %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdido</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parado</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Paridade: nenhuma</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Paridade: ímpar</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Paridade: par</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Atenção!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Nenhuma porta informada: escolha uma da lista ou digite seu nome ou caminho.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 não aberta!
+Talvez esteja em uso por outro programa.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: conexão perdida!
+A varredura foi interrompida.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Iniciar varredura</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 não varrida!
+A linha recusou as configurações de todas as combinações.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Velocidade: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Bits de dados: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Stop bits: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Endereço: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Selecione ao menos uma velocidade da porta COM.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Selecione ao menos um valor de bits de dados</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Selecione ao menos uma paridade</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Selecione ao menos um valor de stop bits.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Faixa de endereços Modbus inválida.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Parar varredura</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Velocidade: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Bits de dados:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Paridade: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 não conectado!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: o gateway não tem caminho para as unidades %2 (exceção 0A, consultado duas vezes).
+Ele está mal configurado ou sobrecarregado: não se sabe se há dispositivos lá.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>Sobre o Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>autor: desenvolvedores do Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Leitura: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar tudo</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Identificar dispositivo…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Varrendo:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Bits de dados</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridade</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Ímpar</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Endereço Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 STATUS DE COILS</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 STATUS DE ENTRADAS</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 HOLDING REGISTERS</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 INPUT REGISTERS</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>End.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Leitura: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Timeout de resposta</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Resultados da varredura: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORTA: Endereço (configurações da porta COM)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Limpar resultados</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  Sobre</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Sair</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>базовый</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>расширенный</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестный</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Идентификация устройства</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Запрос идентификации у устройства…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>ID сервера:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Не удалось открыть порт %1: %2. Возможно, он занят другой программой.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Порт %1 не принимает настройки устройства: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>Порт %1 потерян: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Идентифицировано, уровень соответствия: %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>Устройство не отвечает: оно не поддерживает идентификацию или уже отключено.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>Устройство не поддерживает идентификацию (исключение 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>Устройство отклонило идентификацию с исключением %1.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>Устройство перестало отвечать; показано то, что оно передало раньше.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>Ответ устройства нарушает протокол (%1); показано то, что оно передало раньше.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>не поддерживается</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>исключение %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>потеряно</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Чётность: нет</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Чётность: нечёт</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Чётность: чёт</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Внимание!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Порт не указан: выберите его из списка или введите имя либо путь.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 не открыт!
+Возможно, он занят другой программой.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: связь потеряна!
+Сканирование остановлено.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Начать сканирование</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 не просканирован!
+Линия отвергла настройки всех комбинаций.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Скорость: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Биты данных: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Стоп-биты: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Адрес: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>Выберите хотя бы одну скорость COM-порта.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>Выберите хотя бы одно значение битов данных</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>Выберите хотя бы один вариант чётности</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>Выберите хотя бы одно значение стоп-битов.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Неверный диапазон адресов Modbus.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Скорость: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Чётность: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Стоп-биты:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>Нет соединения с %1!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: у шлюза нет пути к устройствам %2 (исключение 0A, запрошено дважды).
+Он неправильно настроен или перегружен: есть ли там устройства, неизвестно.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>О программе Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>автор: разработчики Varnel (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Чтение: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Идентифицировать устройство…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM-порт</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Сканирование:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Биты данных</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Чётность</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Нечёт</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Чёт</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Стоп-биты</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Адрес Modbus</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 СОСТОЯНИЕ COILS</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 ДИСКРЕТНЫЕ ВХОДЫ</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 РЕГИСТРЫ ХРАНЕНИЯ</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 ВХОДНЫЕ РЕГИСТРЫ</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Адр.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Кол.</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Чтение: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Тайм-аут ответа</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Результаты сканирования: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>ПОРТ: Адрес (настройки COM-порта)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Очистить результаты</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  О программе</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Выход</translation>
+    </message>
+</context>
+</TS>

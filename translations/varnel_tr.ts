@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>temel</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>genişletilmiş</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>Cihazı Tanımla</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>Cihazdan kimlik bilgisi isteniyor…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Nesne</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>Sunucu kimliği:</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>%1 portu açılamadı: %2. Başka bir program kullanıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>%1 portu cihazın ayarlarını kabul etmiyor: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>%1 portu kaybedildi: %2.</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>Tanımlandı, uygunluk seviyesi: %1.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>Cihaz yanıt vermiyor: kimlik sorgusunu desteklemiyor ya da artık bağlı değil.</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>Cihaz kimlik sorgusunu desteklemiyor (exception 01).</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>Cihaz kimlik sorgusunu exception %1 ile reddetti.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>Cihaz yanıt vermeyi bıraktı; daha önce gönderdikleri gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>Cihazın yanıtı protokole uymuyor (%1); daha önce gönderdikleri gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Durduruldu.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>exception %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>yanıt yok</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>kaybedildi</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>durduruldu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>Parite: Yok</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>Parite: Tek</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>Parite: Çift</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>Uyarı!!!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>Port belirtilmedi: listeden birini seçin ya da adını veya yolunu yazın.</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 açılamadı!
+Başka bir program kullanıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1: bağlantı koptu!
+Tarama durduruldu.</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> Taramayı Başlat</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 taranmadı!
+Hat, tüm kombinasyonların ayarlarını reddetti.</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>Hız: %1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>Veri biti: %1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>Stop biti: %1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>En az bir COM port hızı seçin.</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>En az bir veri biti değeri seçin</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>En az bir parite seçin</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>En az bir stop biti değeri seçin.</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Modbus adres aralığı geçersiz.</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> Taramayı Durdur</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>Hız: </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>Veri biti:</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>Parite: </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>Stop biti:</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 bağlanamadı!
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1: ağ geçidinin %2 birimlerine yolu yok (exception 0A, iki kez soruldu).
+Yanlış yapılandırılmış ya da aşırı yüklü: orada cihaz olup olmadığı bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>Varnel 2.0 Hakkında   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>yazar: Varnel geliştiricileri (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Okuma: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Tümünü Kopyala</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>Cihazı Tanımla…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM portu</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>Taranıyor:</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Kalan Süre</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>Veri biti</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Tek</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>Stop biti</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Modbus Adresi</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>ilk</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Sorgu</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 COIL DURUMU</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 GİRİŞ DURUMU</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 HOLDING REGISTER</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 INPUT REGISTER</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>Okuma: </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>Yanıt Zaman Aşımı</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>Tarama Sonuçları: </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>PORT: Adres (COM port ayarları)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Sonuçları Temizle</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  Hakkında</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  Çıkış</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>IdentifyDialog</name>
+    <message>
+        <source>basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Identify Device</source>
+        <translation>识别设备</translation>
+    </message>
+    <message>
+        <source>Asking the device for its identification…</source>
+        <translation>正在读取设备标识…</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Server id:</source>
+        <translation>从站 ID：</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>无法打开端口 %1：%2。可能有其他程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>端口 %1 不接受该设备的参数：%2。</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2.</source>
+        <translation>端口 %1 已断开：%2。</translation>
+    </message>
+    <message>
+        <source>Identified, at the %1 conformity level.</source>
+        <translation>已识别，一致性等级：%1。</translation>
+    </message>
+    <message>
+        <source>The device does not answer: it does not support identification, or it is no longer there.</source>
+        <translation>设备无应答：它不支持设备标识，或已不在线。</translation>
+    </message>
+    <message>
+        <source>The device does not support identification (exception 01).</source>
+        <translation>设备不支持设备标识（异常码 01）。</translation>
+    </message>
+    <message>
+        <source>The device refused identification with exception %1.</source>
+        <translation>设备以异常码 %1 拒绝了标识请求。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what it told before is shown.</source>
+        <translation>设备停止应答；显示的是此前收到的内容。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s reply breaks the protocol (%1); what it told before is shown.</source>
+        <translation>设备的应答不符合协议（%1）；显示的是此前收到的内容。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>exception %1</source>
+        <translation>异常码 %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Parity : None</source>
+        <translation>校验位：无</translation>
+    </message>
+    <message>
+        <source>Parity : Odd</source>
+        <translation>校验位：奇校验</translation>
+    </message>
+    <message>
+        <source>Parity : Even</source>
+        <translation>校验位：偶校验</translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation>警告！！！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>No port given: choose one from the list, or type its name or path.</source>
+        <translation>未指定端口：请从列表中选择，或输入端口名称或路径。</translation>
+    </message>
+    <message>
+        <source>%1 not open!
+Maybe it using by another program.</source>
+        <translation>%1 无法打开！
+可能正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>%1 connection lost!
+The scan was stopped.</source>
+        <translation>%1 连接丢失！
+扫描已停止。</translation>
+    </message>
+    <message>
+        <source> Start Scan</source>
+        <translation> 开始扫描</translation>
+    </message>
+    <message>
+        <source>%1 not scanned!
+The line refused the settings of every combination.</source>
+        <translation>%1 未扫描！
+线路拒绝了所有组合的参数。</translation>
+    </message>
+    <message>
+        <source>Speed : %1</source>
+        <translation>波特率：%1</translation>
+    </message>
+    <message>
+        <source>DataBits : %1</source>
+        <translation>数据位：%1</translation>
+    </message>
+    <message>
+        <source>StopBits : %1</source>
+        <translation>停止位：%1</translation>
+    </message>
+    <message>
+        <source>Address : %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port speeds.</source>
+        <translation>请至少选择一个串口波特率。</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port data bits</source>
+        <translation>请至少选择一种数据位</translation>
+    </message>
+    <message>
+        <source>Select one or more COM parity checks</source>
+        <translation>请至少选择一种校验方式</translation>
+    </message>
+    <message>
+        <source>Select one or more COM port stop bits.</source>
+        <translation>请至少选择一种停止位。</translation>
+    </message>
+    <message>
+        <source>Modbus adresses interval not valid.</source>
+        <translation>Modbus 地址范围无效。</translation>
+    </message>
+    <message>
+        <source> Stop Scan</source>
+        <translation> 停止扫描</translation>
+    </message>
+    <message>
+        <source>Speed : </source>
+        <translation>波特率： </translation>
+    </message>
+    <message>
+        <source>DataBits :</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Parity : </source>
+        <translation>校验位： </translation>
+    </message>
+    <message>
+        <source>StopBits :</source>
+        <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>%1 not connected!
+%2</source>
+        <translation>%1 未连接！
+%2</translation>
+    </message>
+    <message>
+        <source>%1: the gateway has no path to units %2 (exception 0A, asked twice).
+It is misconfigured or overloaded: whether devices are there is not known.</source>
+        <translation>%1：网关没有到单元 %2 的路径（异常码 0A，已询问两次）。
+网关配置错误或过载：无法判断那里是否有设备。</translation>
+    </message>
+    <message>
+        <source>About Varnel 2.0   </source>
+        <translation>关于 Varnel 2.0   </translation>
+    </message>
+    <message>
+        <source>author: Varnel developers (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</source>
+        <translation>作者：Varnel 开发者 (varnel-team) 
+https://varnel.example.org 
+varnel@example.org 
+2015</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>读取：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Identify Device…</source>
+        <translation>识别设备…</translation>
+    </message>
+    <message>
+        <source>Varnel 2.1</source>
+        <translation>Varnel 2.1</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Scanning:</source>
+        <translation>正在扫描：</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>7200</source>
+        <translation>7200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>14400</source>
+        <translation>14400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>56000</source>
+        <translation>56000</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>128000</source>
+        <translation>128000</translation>
+    </message>
+    <message>
+        <source>256000</source>
+        <translation>256000</translation>
+    </message>
+    <message>
+        <source>DataBits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验位</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>StopBits</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Modbus 地址</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>01 COIL STATUS</source>
+        <translation>01 线圈状态</translation>
+    </message>
+    <message>
+        <source>02 INPUT STATUS</source>
+        <translation>02 输入状态</translation>
+    </message>
+    <message>
+        <source>03 HOLDING REGISTER</source>
+        <translation>03 保持寄存器</translation>
+    </message>
+    <message>
+        <source>04 INPUT REGISTER</source>
+        <translation>04 输入寄存器</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Read : </source>
+        <translation>读取： </translation>
+    </message>
+    <message>
+        <source>Response Timeout</source>
+        <translation>响应超时</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Scan Results : </source>
+        <translation>扫描结果： </translation>
+    </message>
+    <message>
+        <source>PORT: Address (COM port settings)</source>
+        <translation>端口: 地址 (串口参数)</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>清除结果</translation>
+    </message>
+    <message>
+        <source>  About</source>
+        <translation>  关于</translation>
+    </message>
+    <message>
+        <source>  Exit</source>
+        <translation>  退出</translation>
+    </message>
+</context>
+</TS>
