@@ -15,6 +15,7 @@ PortSweep::PortSweep(const TcpSweepPlan &plan, QObject *parent)
     // thread, in the order emitted, finished last.
     connect(&worker, &TcpSweep::unitAsked, this, &PortSweep::onUnitAsked);
     connect(&worker, &TcpSweep::deviceFound, this, &PortSweep::deviceFound);
+    connect(&worker, &TcpSweep::deviceIdentified, this, &PortSweep::deviceIdentified);
     connect(&worker, &QThread::finished, this, &PortSweep::onFinished);
 }
 

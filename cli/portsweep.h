@@ -28,6 +28,7 @@ public:
 
 signals:
     void deviceFound(const FoundDevice &device);
+    void deviceIdentified(const IdentifiedDevice &device);
     void progressChanged();
     // Only while something is connected to it.
     void exchangeJudged(const ExchangeRecord &record);

@@ -27,10 +27,11 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         const ScanPlan &plan = options.plan;
         auto *sweep =
             new PortSweep({server, plan.addresses, plan.readFunction, plan.registerAddress,
-                           plan.registerCount, plan.responseTimeout},
+                           plan.registerCount, plan.responseTimeout, plan.identify},
                           this);
         const QString name = sweep->port();
         connect(sweep, &PortSweep::deviceFound, this, &ScanSession::onDeviceFound);
+        connect(sweep, &PortSweep::deviceIdentified, this, &ScanSession::onDeviceIdentified);
         if (!options.tracePath.isEmpty())
             connect(sweep, &PortSweep::exchangeJudged, this,
                     [this, name](const ExchangeRecord &record) { trace.write(name, record); });

@@ -20,6 +20,7 @@ TcpSweep::TcpSweep()
 {
     qRegisterMetaType<ExchangeRecord>();
     qRegisterMetaType<FoundDevice>();
+    qRegisterMetaType<IdentifiedDevice>();
     qRegisterMetaType<SweepProgress>();
 }
 
@@ -109,7 +110,7 @@ void TcpSweep::run()
     // An answer to the last units may be in already.
     exchange.takeInArrived();
     takeLateReplies(exchange);
-    reportDevices();
+    reportDevices(exchange);
     exchange.close();
 }
 
@@ -140,20 +141,54 @@ void TcpSweep::trace(const ExchangeRecord &record)
         emit exchangeJudged(record);
 }
 
-void TcpSweep::reportDevices()
+void TcpSweep::reportDevices(TcpExchange &exchange)
 {
+    lostWhileIdentifying = false;
+    const std::vector<int> devices = tally.unitsIn(UnitState::Device);
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;
         server.port = serverName;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
         emit deviceFound(server);
+        // Every unit id reaches the same device: the first that answered stands for it.
+        identify(exchange, server, devices.front());
         return;
     }
-    for (const int unit : tally.unitsIn(UnitState::Device)) {
+    for (const int unit : devices) {
         FoundDevice device;
         device.port = serverName;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
         emit deviceFound(device);
+        identify(exchange, device, unit);
     }
+}
+
+void TcpSweep::identify(TcpExchange &exchange, const FoundDevice &device, int unit)
+{
+    if (!sweepPlan.identify)
+        return;
+    IdentifiedDevice identified{device, {}};
+    if (lostWhileIdentifying) {
+        // Not asked: a connection made anew and lost again would only wait out another connect.
+        identified.identification.objectsEnd.state = PartEnd::State::Lost;
+        identified.identification.serverIdEnd.state = PartEnd::State::Lost;
+        emit deviceIdentified(identified);
+        return;
+    }
+    IdentificationPlan plan;
+    plan.timeout = std::chrono::milliseconds(sweepPlan.responseTimeout);
+    ExchangeTrace traceExchange;
+    if (traced)
+        traceExchange = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
+    identified.identification = identifyUnit(exchange, unit, plan, traceExchange);
+    if (identified.identification.serverIdEnd.state == PartEnd::State::Lost) {
+        lostWhileIdentifying = true;
+        if (scanEnd.state != ScanEnd::State::Lost) {
+            scanEnd.state = ScanEnd::State::Lost;
+            scanEnd.reason = exchange.errorString();
+            emit connectionLost(scanEnd.reason);
+        }
+    }
+    emit deviceIdentified(identified);
 }

@@ -2,6 +2,7 @@
 
 #include "exchangerecord.h"
 #include "founddevice.h"
+#include "identifieddevice.h"
 #include "scanend.h"
 #include "stopsignal.h"
 #include "tcpsweepplan.h"
@@ -61,6 +62,8 @@ signals:
     void connectionLost(const QString &reason);
     void unitAsked(const SweepProgress &progress);
     void deviceFound(const FoundDevice &device);
+    // With the plan's identify: what the device just found told about itself.
+    void deviceIdentified(const IdentifiedDevice &device);
     // Every exchange, a reply that came late among them. Emitted only while something is
     // connected to it.
     void exchangeJudged(const ExchangeRecord &record);
@@ -75,9 +78,11 @@ private:
     void takeLateReplies(TcpExchange &exchange);
     void trace(const ExchangeRecord &record);
     // Reports the devices found, once the sweep is over: one line for a server that ignores the
-    // unit id, one per device otherwise. The connection is still open here: what is to be asked
-    // of each device found goes here too.
-    void reportDevices();
+    // unit id, one per device otherwise, each identified over the still open connection when the
+    // plan says so.
+    void reportDevices(TcpExchange &exchange);
+    // Identifies the device as the unit, unless the connection was lost before.
+    void identify(TcpExchange &exchange, const FoundDevice &device, int unit);
 
     TcpSweepPlan sweepPlan;
     QString serverName;
@@ -87,4 +92,5 @@ private:
     ScanEnd scanEnd;
     UnitTally tally;
     bool traced = false;
+    bool lostWhileIdentifying = false;
 };

@@ -19,6 +19,8 @@ struct TcpSweepPlan
     int registerCount = 2;
     // Milliseconds a unit is given to answer.
     int responseTimeout = 1000;
+    // Each device found is identified, over the sweep's own connection, when the sweep ends.
+    bool identify = false;
 
     // One probe per unit.
     int probeCount() const { return static_cast<int>(units.size()); }

@@ -76,6 +76,7 @@ class TestModbusTcpProgram : public QObject
 private slots:
     void pymodbusUnits_data();
     void pymodbusUnits();
+    void identifyUnits();
     void gatewayUnits_data();
     void gatewayUnits();
     void serverIgnoresTheUnitId();
@@ -125,6 +126,37 @@ void TestModbusTcpProgram::pymodbusUnits()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), unitLines(server.name(), found));
     QCOMPARE(run.err, server.name() + ": " + summary + "\n");
+}
+
+// --identify asks each unit found over the sweep's connection, as it asks a device on a serial
+// line: the identification under the unit's line, and in the unit's json object.
+void TestModbusTcpProgram::identifyUnits()
+{
+    PymodbusServer server({5, 17});
+    QVERIFY2(server.port() > 0, qPrintable(server.errorOutput()));
+    const QString told = "  identification: VendorName \"Acme Gateways\", ProductCode \"GW-8\", "
+                         "MajorMinorRevision \"1.4\"";
+    // pymodbus joins the basic objects with "-" and puts the run indicator last.
+    const QString serverId = "  server id: 41 63 6d 65 20 47 61 74 65 77 61 79 73 2d 47 57 2d 38 "
+                             "2d 31 2e 34 ff (\"Acme Gateways-GW-8-1.4\")";
+    const ScanRun text = runScan(
+        {"--identify", "--quiet", "--addresses", "4-17", "--timeout", "500", server.name()});
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(lines(text.out), QStringList({server.name() + ": 5 (tcp)", told, serverId,
+                                           server.name() + ": 17 (tcp)", told, serverId}));
+
+    const ScanRun json = runScan({"--identify", "--quiet", "--format", "json", "--addresses", "5",
+                                  "--timeout", "500", server.name()});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonArray devices = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(devices.size(), 1);
+    const QJsonObject unit = devices.at(0).toObject();
+    QCOMPARE(unit.value("transport").toString(), QString("tcp"));
+    QCOMPARE(unit.value("address").toInt(), 5);
+    QCOMPARE(unit.value("identification").toObject().value("VendorName").toString(),
+             QString("Acme Gateways"));
+    QCOMPARE(unit.value("serverId").toString(),
+             QString("41636d652047617465776179732d47572d382d312e34ff"));
 }
 
 // Devices among a gateway's empty slots and a range it has no path to, in each format: the
@@ -203,7 +235,7 @@ void TestModbusTcpProgram::trace()
         runScan({"--addresses", "1-6", "--timeout", "1000", "--trace", tracePath, gateway.name()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2}));
-    QVERIFY2(run.err.contains(": 1 answered only after the time-out of 1000 ms"),
+    QVERIFY2(run.err.contains(": 1 device answered only after the time-out of 1000 ms"),
              qPrintable(run.err));
     QFile file(tracePath);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -4,8 +4,9 @@
 
 Serves on 127.0.0.1 at a port the system picks, prints that port on a line of its own, and
 serves until stdin closes or it is told to end. Each unit holds 100 holding registers, every one
-of them the unit's id, from wire address 0. A unit it does not have gets no answer at all: that
-is how pymodbus 3.0's server with several contexts treats one.
+of them the unit's id, from wire address 0, and the server identifies itself with the basic
+objects (IDENTITY). A unit it does not have gets no answer at all: that is how pymodbus 3.0's
+server with several contexts treats one.
 """
 
 import asyncio
@@ -16,7 +17,11 @@ from pymodbus.datastore import (
     ModbusServerContext,
     ModbusSlaveContext,
 )
+from pymodbus.device import ModbusDeviceIdentification
 from pymodbus.server.async_io import ModbusTcpServer
+
+# What the server tells of itself, for every unit alike.
+IDENTITY = {0x00: "Acme Gateways", 0x01: "GW-8", 0x02: "1.4"}
 
 
 async def serve(units):
@@ -27,7 +32,8 @@ async def serve(units):
         for unit in units
     }
     context = ModbusServerContext(slaves=slaves, single=False)
-    server = ModbusTcpServer(context, address=("127.0.0.1", 0))
+    server = ModbusTcpServer(context, identity=ModbusDeviceIdentification(info=IDENTITY),
+                             address=("127.0.0.1", 0))
     serving = asyncio.create_task(server.serve_forever())
     await server.serving
     print(server.server.sockets[0].getsockname()[1], flush=True)

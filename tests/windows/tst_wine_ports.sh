@@ -100,10 +100,10 @@ run --addresses 16-18 --timeout $timeout "$remote"
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 [ "$(tr -d '\r' <"$work/out")" = "$remote: 17 (9600,8,none,1)" ] ||
     fail "found over RFC 2217: $(cat "$work/out")"
-run --identify --addresses 17 --timeout 500 "rfc2217://127.0.0.1:$port"
+run --identify --addresses 17 --timeout 500 "$remote"
 [ "$status" = 0 ] || fail "exit $status: $(cat "$work/err")"
 tr -d '\r' <"$work/out" >"$work/found"
-identified "rfc2217://127.0.0.1:$port" | cmp -s - "$work/found" ||
+identified "$remote" | cmp -s - "$work/found" ||
     fail "identified over RFC 2217: $(cat "$work/found")"
 
 echo "a Modbus TCP server, over Winsock"
