@@ -6,7 +6,7 @@
 //   windowbench LINE     (LINE: a varnel-sim line with a device at 9600 baud)
 // BENCH_START_NS in the environment: the CLOCK_REALTIME nanoseconds at which the caller started
 // this process.
-#include "app/globalworker.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -34,8 +34,10 @@ else
         clang libclang-rt-dev
         # the program under a real X server, driven from the keyboard
         xvfb xauth xdotool
-        # the Debian package, the desktop entry and the manual pages
-        dpkg-dev desktop-file-utils man-db groff-base
+        # the Debian package, the desktop entry, the AppStream metainfo, the manual pages and the
+        # bash completion (whose pkg-config file says where completions go, and whose loader
+        # the completion's test runs)
+        dpkg-dev desktop-file-utils appstream man-db groff-base bash-completion pkg-config
         # the field peer the benchmark compares with
         mbpoll
         # the device server the remote-line tests put in front of the simulator

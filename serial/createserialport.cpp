@@ -6,10 +6,9 @@ std::unique_ptr<SerialPort> createSerialPort(const QString &portName)
 {
     if (!isRemoteName(portName))
         return createSystemSerialPort();
-    RemoteName remote;
-    QString error;
-    if (parseRemoteName(portName, &remote, &error) && remote.kind == RemoteKind::RawTcp)
+    // The backend's open() reads the whole name, and says what is wrong with one that is not
+    // valid: every other remote name gets the RFC 2217 backend for that.
+    if (remoteKind(portName) == RemoteKind::RawTcp)
         return createRawTcpSerialPort();
-    // A name that is not valid gets a backend too, whose open() fails and says what is wrong.
     return createRfc2217SerialPort();
 }

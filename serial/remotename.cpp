@@ -117,9 +117,24 @@ bool isRemoteName(const QString &name)
     return name.contains(QLatin1String("://"));
 }
 
+std::optional<RemoteKind> remoteKind(const QString &name)
+{
+    const int schemeEnd = name.indexOf(QLatin1String("://"));
+    if (schemeEnd < 0)
+        return std::nullopt;
+    const QString scheme = name.left(schemeEnd).toLower();
+    if (scheme == QLatin1String("rfc2217"))
+        return RemoteKind::Rfc2217;
+    if (scheme == QLatin1String("socket"))
+        return RemoteKind::RawTcp;
+    if (scheme == QLatin1String("modbus-tcp"))
+        return RemoteKind::ModbusTcp;
+    return std::nullopt;
+}
+
 bool isModbusTcpName(const QString &name)
 {
-    return name.startsWith(QLatin1String("modbus-tcp://"), Qt::CaseInsensitive);
+    return remoteKind(name) == RemoteKind::ModbusTcp;
 }
 
 QString modbusTcpName(const RemoteName &server)
@@ -133,18 +148,13 @@ QString modbusTcpName(const RemoteName &server)
 bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
 {
     const int schemeEnd = name.indexOf(QLatin1String("://"));
-    const QString scheme = name.left(schemeEnd).toLower();
-    if (scheme == QLatin1String("rfc2217"))
-        remote->kind = RemoteKind::Rfc2217;
-    else if (scheme == QLatin1String("socket"))
-        remote->kind = RemoteKind::RawTcp;
-    else if (scheme == QLatin1String("modbus-tcp"))
-        remote->kind = RemoteKind::ModbusTcp;
-    else
+    const std::optional<RemoteKind> kind = remoteKind(name);
+    if (!kind)
         return fail(error, QStringLiteral("\"%1\" is not a kind of line this program reaches; use "
                                           "%2, %3 or %4")
                                .arg(name.left(schemeEnd + 3), QLatin1String(Rfc2217Form),
                                     QLatin1String(RawTcpForm), QLatin1String(ModbusTcpForm)));
+    remote->kind = *kind;
 
     const QString rest = name.mid(schemeEnd + 3);
     const int queryStart = rest.indexOf(QLatin1Char('?'));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What is reached over TCP rather than through a local device: serial lines behind device
 // servers, named the way pyserial names them, and Modbus TCP servers and gateways.
 enum class RemoteKind
@@ -34,6 +36,10 @@ struct RemoteName
 
 // The name leads to something reached over TCP rather than to a local device.
 bool isRemoteName(const QString &name);
+
+// The kind of a remote name, by its scheme alone, whatever its letter case; none for a local
+// device's name or a scheme of no kind here. parseRemoteName() reads the scheme the same way.
+std::optional<RemoteKind> remoteKind(const QString &name);
 
 // The name is a Modbus TCP server's, valid or not: it is to be swept by unit id, never opened as
 // a serial line.

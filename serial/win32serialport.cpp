@@ -1,4 +1,5 @@
 #include "lineopening.h"
+#include "remotename.h"
 #include "serialport.h"
 #include "systemmessage_win.h"
 
@@ -266,7 +267,7 @@ int Win32SerialPort::read(unsigned char *data, int maxSize)
 
 QString devicePathForPort(const QString &portName)
 {
-    if (portName.contains(QLatin1String("://")) || portName.startsWith(QLatin1String("\\\\")))
+    if (isRemoteName(portName) || portName.startsWith(QLatin1String("\\\\")))
         return portName;
     return QStringLiteral("\\\\.\\") + portName;
 }

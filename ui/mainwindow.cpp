@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "app/globalworker.h"
+#include "globalworker.h"
 #include "identifydialog.h"
 #include "mainwindowform.h"
 #include "portlist.h"

@@ -4,6 +4,8 @@
 #
 #   tst_packaging.sh install  BUILD_DIR SOURCE_DIR
 #   tst_packaging.sh desktop  BUILD_DIR SOURCE_DIR
+#   tst_packaging.sh metainfo BUILD_DIR SOURCE_DIR VERSION
+#   tst_packaging.sh elsewhere BUILD_DIR SOURCE_DIR
 #   tst_packaging.sh manpages BUILD_DIR SOURCE_DIR VARNEL_SCAN VARNEL_SIM
 #   tst_packaging.sh deb      BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
@@ -33,6 +35,9 @@ expected_files() {
         echo "share/man/man1/$program.1.gz"
     done
     echo share/applications/varnel.desktop
+    echo share/metainfo/org.example.varnel.metainfo.xml
+    echo share/bash-completion/completions/varnel-scan
+    echo share/bash-completion/completions/varnel-sim
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/varnel.png"
     done
@@ -94,11 +99,60 @@ check_install() {
     check_prefix "install" "$work/usr"
 }
 
+# The languages the menu entry speaks besides English.
+languages=(de es fr it pl pt_BR ru tr zh_CN)
+
 check_desktop() {
     local entry="$source/packaging/varnel.desktop" output
+    command -v desktop-file-validate >/dev/null ||
+        { fail "no desktop-file-validate: scripts/deps.sh installs desktop-file-utils"; return; }
     # Warnings and hints count too: exit status 0 alone allows them.
     output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry"
     [ -z "$output" ] || fail "desktop-file-validate: $output"
+    # Every language has each text the menu shows, translated: never empty, never the English.
+    local key language english translated
+    for key in GenericName Comment Keywords; do
+        english=$(sed -n "s/^$key=//p" "$entry")
+        for language in "${languages[@]}"; do
+            translated=$(sed -n "s/^$key\[$language\]=//p" "$entry")
+            if [ -z "$translated" ]; then
+                fail "the desktop entry has no $key[$language]"
+            elif [ "$translated" = "$english" ]; then
+                fail "the desktop entry's $key[$language] is the English one"
+            fi
+        done
+    done
+}
+
+check_metainfo() {
+    local version=$1 metainfo="$source/packaging/org.example.varnel.metainfo.xml" output
+    command -v appstreamcli >/dev/null ||
+        { fail "no appstreamcli: scripts/deps.sh installs appstream"; return; }
+    # Any remark counts, down to infos: exit status 0 alone allows them.
+    output=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+        fail "appstreamcli validate rejects $metainfo"
+    grep -E '^[EWIP]: ' <<<"$output" >&2 && fail "appstreamcli validate remarks on $metainfo"
+    # What the validator cannot know: the names of this build's desktop entry, programs and
+    # version. The metainfo file is named for its id, as software centres look it up.
+    local id launchable binaries release
+    id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+    [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "the metainfo's id is $id"
+    launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    [ "$launchable" = varnel.desktop ] || fail "the metainfo launches '$launchable'"
+    binaries=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | tr '\n' ' ')
+    [ "$binaries" = "${programs[*]} " ] || fail "the metainfo provides '$binaries'"
+    release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
+    [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', not $version"
+}
+
+# Configuring for a system with no serial backend stops at once and says so.
+check_elsewhere() {
+    local output
+    if output=$(cmake -S "$source" -B "$work/elsewhere" -G Ninja -DCMAKE_SYSTEM_NAME=FreeBSD 2>&1); then
+        fail "configuring for FreeBSD succeeds"
+    fi
+    grep -q "has no backend for FreeBSD yet" <<<"$(tr -s ' \n' ' ' <<<"$output")" ||
+        fail "configuring for FreeBSD does not say why it stops: $output"
 }
 
 # The long options named in a text, one a line, sorted.
@@ -208,6 +262,8 @@ check_deb() {
 case $check in
 install) check_install ;;
 desktop) check_desktop ;;
+metainfo) check_metainfo "$@" ;;
+elsewhere) check_elsewhere ;;
 manpages) check_manpages "$@" ;;
 deb) check_deb "$@" ;;
 *)

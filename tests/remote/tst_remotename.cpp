@@ -30,6 +30,36 @@ private slots:
         QCOMPARE(isRemoteName(name), remote);
     }
 
+    // The scheme alone, valid rest or not: what picks a line's backend, and what the full
+    // reading of a valid name agrees with.
+    void kindByScheme_data()
+    {
+        QTest::addColumn<QString>("name");
+        // -1: no kind.
+        QTest::addColumn<int>("kind");
+        QTest::newRow("device name") << "ttyUSB0" << -1;
+        QTest::newRow("device path") << "/dev/serial/by-id/usb-FTDI-if00-port0" << -1;
+        QTest::newRow("path ending in a scheme") << "/dev/modbus-tcp://" << -1;
+        QTest::newRow("unknown scheme") << "telnet://10.0.0.5:23" << -1;
+        QTest::newRow("rfc2217") << "rfc2217://10.0.0.5:4001" << int(RemoteKind::Rfc2217);
+        QTest::newRow("rfc2217 in capitals") << "RFC2217://gw:4001" << int(RemoteKind::Rfc2217);
+        QTest::newRow("socket") << "socket://gw:4001?line=9600,8,N,1" << int(RemoteKind::RawTcp);
+        QTest::newRow("socket without its line") << "socket://gw:4001" << int(RemoteKind::RawTcp);
+        QTest::newRow("modbus-tcp") << "Modbus-TCP://gw" << int(RemoteKind::ModbusTcp);
+    }
+
+    void kindByScheme()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        const std::optional<RemoteKind> found = remoteKind(name);
+        QCOMPARE(found ? int(*found) : -1, kind);
+        RemoteName remote;
+        QString error;
+        if (parseRemoteName(name, &remote, &error))
+            QCOMPARE(int(remote.kind), kind);
+    }
+
     void validNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,11 +1,11 @@
 // The worker with the system serial backend over a real pseudo-terminal, against the running
 // varnel-sim program: it finds exactly the devices that are there.
-#include "app/globalworker.h"
 #include "scan/pollthread.h"
 #include "scan/scanplan.h"
 #include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // against the real varnel-sim on a pseudo-terminal; and the window's texts: time left, status
 // labels, result lines, the register range and the About box.
 
-#include "app/globalworker.h"
 #include "scan/speeds.h"
 #include "serial/serialport.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // picked with the mouse and keyboard and copied with Ctrl+C or the list's context menu; the
 // clipboard is read back.
 
-#include "app/globalworker.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // keep their device, the result list's menu opens the dialog on the line under the pointer, and
 // the dialog shows the objects and the server id, a busy port, a device that does not answer,
 // a stop, and its texts go through the translator.
-#include "app/globalworker.h"
 #include "serial/serialport.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 #include "ui/identifydialog.h"
 #include "ui/mainwindow.h"
 

@@ -3,8 +3,8 @@
 // units listed, no line settings shown for a line that has none, the estimate one probe per
 // unit, Stop, and the warnings of a refused connection and of units without a path.
 
-#include "app/globalworker.h"
 #include "support/modbustcpgateway.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // lead to simulated buses: its title, the COM ports the system lists, and a scan started from the
 // window that finds the device there. The ports come from the environment: VARNEL_TEST_PORTS
 // lists the mapped ports, the first with a device 17 at 9600 baud, 8N1.
-#include "app/globalworker.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "lineopening.h"
+#include "remotename.h"
 #include "serialport.h"
 #include "termios2_linux.h"
 
@@ -22,10 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class PosixSerialPort final : public SerialPort, private LineOpening
+class LinuxSerialPort final : public SerialPort, private LineOpening
 {
 public:
-    ~PosixSerialPort() override { close(); }
+    ~LinuxSerialPort() override { close(); }
 
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return fd >= 0; }
@@ -77,7 +78,7 @@ private:
     LineSettings line;
 };
 
-bool PosixSerialPort::open(const QString &devicePath)
+bool LinuxSerialPort::open(const QString &devicePath)
 {
     close();
     if (!openLine(*this, devicePath))
@@ -87,7 +88,7 @@ bool PosixSerialPort::open(const QString &devicePath)
     return true;
 }
 
-bool PosixSerialPort::openDevice(const QString &devicePath)
+bool LinuxSerialPort::openDevice(const QString &devicePath)
 {
     // Non-blocking: neither the open nor a read may wait for modem lines or for data.
     fd = ::open(QFile::encodeName(devicePath).constData(),
@@ -107,7 +108,7 @@ bool PosixSerialPort::openDevice(const QString &devicePath)
     return true;
 }
 
-bool PosixSerialPort::holdExclusively()
+bool LinuxSerialPort::holdExclusively()
 {
     // Two holders would read each other's replies: refuse a second one, in this process (flock)
     // and in any other (TIOCEXCL).
@@ -116,19 +117,19 @@ bool PosixSerialPort::holdExclusively()
     return check(ioctl(fd, TIOCEXCL));
 }
 
-bool PosixSerialPort::keepSettings()
+bool LinuxSerialPort::keepSettings()
 {
     const int saved = saveLineSettings(fd, &found);
     return saved == 0 || fail(saved);
 }
 
-void PosixSerialPort::closeDevice()
+void LinuxSerialPort::closeDevice()
 {
     ::close(fd);
     fd = -1;
 }
 
-void PosixSerialPort::close()
+void LinuxSerialPort::close()
 {
     if (fd < 0)
         return;
@@ -138,7 +139,7 @@ void PosixSerialPort::close()
     fd = -1;
 }
 
-LineSetup PosixSerialPort::setUp(const LineSettings &settings, LineUse use)
+LineSetup LinuxSerialPort::setUp(const LineSettings &settings, LineUse use)
 {
     const int result = applyLineSettings(fd, found, settings, use);
     if (result != 0) {
@@ -175,7 +176,7 @@ LineSetup PosixSerialPort::setUp(const LineSettings &settings, LineUse use)
     return LineSetup::Applied;
 }
 
-bool PosixSerialPort::write(const unsigned char *data, int size)
+bool LinuxSerialPort::write(const unsigned char *data, int size)
 {
     const Clock::time_point deadline =
         Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
@@ -205,7 +206,7 @@ bool PosixSerialPort::write(const unsigned char *data, int size)
 // the transmitter first. The tty layer's queue is waited for here, bounded by the write deadline
 // (tcdrain() alone has no bound when that queue stalls); the driver then waits for its own FIFO
 // and shift register, which a pseudo-terminal does not have.
-bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
+bool LinuxSerialPort::waitUntilSent(Clock::time_point deadline)
 {
     for (;;) {
         int queued = 0;
@@ -222,7 +223,7 @@ bool PosixSerialPort::waitUntilSent(Clock::time_point deadline)
     return tcdrain(fd) == 0 || fail(errno);
 }
 
-int PosixSerialPort::bytesWaiting()
+int LinuxSerialPort::bytesWaiting()
 {
     int waiting = 0;
     if (ioctl(fd, FIONREAD, &waiting) < 0) {
@@ -232,7 +233,7 @@ int PosixSerialPort::bytesWaiting()
     return waiting;
 }
 
-int PosixSerialPort::read(unsigned char *data, int maxSize)
+int LinuxSerialPort::read(unsigned char *data, int maxSize)
 {
     const ssize_t n = ::read(fd, data, static_cast<size_t>(std::max(maxSize, 0)));
     if (n >= 0)
@@ -247,12 +248,12 @@ int PosixSerialPort::read(unsigned char *data, int maxSize)
 
 QString devicePathForPort(const QString &portName)
 {
-    if (portName.startsWith(QLatin1Char('/')) || portName.contains(QLatin1String("://")))
+    if (portName.startsWith(QLatin1Char('/')) || isRemoteName(portName))
         return portName;
     return QStringLiteral("/dev/") + portName;
 }
 
 std::unique_ptr<SerialPort> createSystemSerialPort()
 {
-    return std::make_unique<PosixSerialPort>();
+    return std::make_unique<LinuxSerialPort>();
 }

@@ -73,7 +73,7 @@ int waitForBytes(SerialPort &port, int expected)
 
 Q_DECLARE_METATYPE(LineSettings)
 
-class TestPosixSerial : public QObject
+class TestLinuxSerial : public QObject
 {
     Q_OBJECT
 
@@ -288,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPosixSerial)
-#include "tst_posixserial.moc"
+QTEST_GUILESS_MAIN(TestLinuxSerial)
+#include "tst_linuxserial.moc"
