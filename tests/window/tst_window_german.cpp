@@ -6,7 +6,7 @@
 // logs carry its code.
 
 #include "app/catalogues.h"
-#include "app/globalworker.h"
+#include "ui/globalworker.h"
 #include "support/modbustcpgateway.h"
 #include "support/simprocess.h"
 #include "ui/mainwindow.h"
