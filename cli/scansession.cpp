@@ -53,12 +53,22 @@ bool ScanSession::openOutputs(QString *error)
     return options.tracePath.isEmpty() || trace.open(options.tracePath, error);
 }
 
+QString ScanSession::csvHeaderLine() const
+{
+    const QString header = options.plan.identify ? identifiedCsvHeader() : csvHeader();
+    return options.plan.map.tables.empty() ? header : header + mapCsvColumns();
+}
+
+int ScanSession::csvSeparators() const
+{
+    // No column name holds a comma.
+    return csvHeaderLine().count(QLatin1Char(','));
+}
+
 void ScanSession::begin()
 {
-    if (options.format != OutputFormat::Csv)
-        return;
-    const QString header = options.plan.identify ? identifiedCsvHeader() : csvHeader();
-    console.output(options.plan.map.tables.empty() ? header : header + mapCsvColumns());
+    if (options.format == OutputFormat::Csv)
+        console.output(csvHeaderLine());
 }
 
 ScanSession::Reported *ScanSession::waiting(const FoundDevice &device)
@@ -79,15 +89,20 @@ QString ScanSession::csvColumns(const Reported &entry) const
 
 void ScanSession::onDeviceFound(const FoundDevice &device)
 {
-    const bool followedUp = options.plan.identify || !options.plan.map.tables.empty();
+    // Only a device on a serial line is identified and mapped; a Modbus TCP unit is listed as
+    // it is.
+    const bool followedUp = (options.plan.identify || !options.plan.map.tables.empty()) &&
+                            device.kind == FoundDevice::Kind::AtSettings;
     switch (options.format) {
     case OutputFormat::Text:
         console.output(resultLine(device));
         break;
     case OutputFormat::Csv:
-        // A device's row waits for what follows its find, which comes at once.
+        // A device's row waits for what follows its find, which comes at once; a row with
+        // nothing to follow has the columns of what follows empty.
         if (!followedUp)
-            console.output(csvRow(device));
+            console.output(csvRow(device) +
+                           QString(csvSeparators() - csvHeader().count(','), QLatin1Char(',')));
         else
             reported.push_back({device, std::nullopt, {}});
         break;
@@ -212,7 +227,7 @@ void ScanSession::lastEnded()
         QString members = jsonMembers(entry.device);
         if (entry.identification)
             members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
-        if (!options.plan.map.tables.empty())
+        if (!options.plan.map.tables.empty() && entry.device.kind == FoundDevice::Kind::AtSettings)
             members += QStringLiteral(", ") + mapJsonMember(entry.tables);
         objects << QStringLiteral("  {%1}").arg(members);
     }

@@ -46,6 +46,9 @@ private:
     // The device of this port and address found last; null when none waits.
     Reported *waiting(const FoundDevice &device);
     QString csvColumns(const Reported &reported) const;
+    QString csvHeaderLine() const;
+    // Commas in a row: one fewer than its columns.
+    int csvSeparators() const;
 
     ScanOptions options;
     std::vector<Reported> reported;
