@@ -32,7 +32,7 @@ struct SimDevice
     IdentityMode identity = IdentityMode::Full;
     // What it holds when given a map of its own; without one, every table at 0 to
     // SimMapSize - 1.
-    std::optional<SimRegisterMap> map;
+    std::optional<SimRegisterMap> map = std::nullopt;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.

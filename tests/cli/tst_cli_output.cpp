@@ -196,7 +196,7 @@ void TestCliOutput::mapEstimate()
     QCOMPARE(fast.requests, slow.requests);
     QVERIFY(fast.onTheWire * 2 < slow.onTheWire);
     // Every request takes at least its own eight bytes on the wire.
-    QVERIFY(slow.onTheWire >= std::chrono::milliseconds(slow.requests * 8 * 10 * 1000 / 9600));
+    QVERIFY(slow.onTheWire >= std::chrono::milliseconds(slow.requests * 8LL * 10 * 1000 / 9600));
     QCOMPARE(mapEstimateNote(device, plan, {46666, std::chrono::milliseconds(723001)}),
              QStringLiteral("ttyS0: mapping 17 (9600,8,none,1): coils, holding registers 0-9999: "
                             "at most 46666 requests, 00:12:04 on the wire at 9600 baud, and the "
