@@ -268,7 +268,15 @@ row "listen, buses found at the right speed" "$right" "3"
         row "$name" "$value" "$target"
     done
 
-# 9 and 10. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
+# 9. Mapping the holding registers 0-9999 of one device at 115200 baud, a sparse map and a dense
+# one: requests sent and wall time, beside the fewest requests any exact search makes and beside
+# one request per address.
+"$build/bench/mapbench" "$sim" "${MAP_DELAY_MS:-1}" 115200 |
+    while IFS='|' read -r name value target; do
+        row "$name" "$value" "$target"
+    done
+
+# 10 and 11. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"

@@ -66,29 +66,21 @@ QString identifiedCsvRow(const IdentifiedDevice &device)
     return fields.join(QLatin1Char(','));
 }
 
-QString identifiedJsonArray(const std::vector<IdentifiedDevice> &devices)
+QString identificationJsonMembers(const DeviceIdentification &identification)
 {
-    if (devices.empty())
-        return QStringLiteral("[]");
-    QStringList objects;
-    for (const IdentifiedDevice &device : devices) {
-        const DeviceIdentification &identification = device.identification;
-        QStringList members;
-        for (const DeviceIdObject &object : identification.objects)
-            members << jsonString(deviceIdObjectName(object.id)) + QStringLiteral(": ") +
-                           jsonString(latin1(object.value));
-        if (!complete(identification.objectsEnd))
-            members << QStringLiteral("\"stopped\": ") +
-                           jsonString(partEndWords(identification.objectsEnd));
-        QString serverId;
-        if (complete(identification.serverIdEnd))
-            serverId = jsonString(compactHex(identification.serverId));
-        else
-            serverId = QStringLiteral("null, \"serverIdStopped\": ") +
-                       jsonString(partEndWords(identification.serverIdEnd));
-        objects << QStringLiteral("  {%1, \"identification\": {%2}, \"serverId\": %3}")
-                       .arg(jsonMembers(device.device), members.join(QLatin1String(", ")),
-                            serverId);
-    }
-    return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
+    QStringList members;
+    for (const DeviceIdObject &object : identification.objects)
+        members << jsonString(deviceIdObjectName(object.id)) + QStringLiteral(": ") +
+                       jsonString(latin1(object.value));
+    if (!complete(identification.objectsEnd))
+        members << QStringLiteral("\"stopped\": ") +
+                       jsonString(partEndWords(identification.objectsEnd));
+    QString serverId;
+    if (complete(identification.serverIdEnd))
+        serverId = jsonString(compactHex(identification.serverId));
+    else
+        serverId = QStringLiteral("null, \"serverIdStopped\": ") +
+                   jsonString(partEndWords(identification.serverIdEnd));
+    return QStringLiteral("\"identification\": {%1}, \"serverId\": %2")
+        .arg(members.join(QLatin1String(", ")), serverId);
 }

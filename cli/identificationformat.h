@@ -14,7 +14,7 @@
 QString identifiedCsvHeader();
 QString identifiedCsvRow(const IdentifiedDevice &device);
 
-// The json array of a plain scan, each object with two members more: identification (object
-// name to value, and "stopped" when the reading broke off) and serverId (the payload in hex, or
-// null with serverIdStopped saying why).
-QString identifiedJsonArray(const std::vector<IdentifiedDevice> &devices);
+// The members a device's JSON object gains: identification (object name to value, and
+// "stopped" when the reading broke off) and serverId (the payload in hex, or null with
+// serverIdStopped saying why).
+QString identificationJsonMembers(const DeviceIdentification &identification);

@@ -13,6 +13,8 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
     connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
     connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
     connect(&worker, &PollThread::deviceIdentified, this, &PortScan::deviceIdentified);
+    connect(&worker, &PollThread::mapProgressed, this, &PortScan::onMapProgressed);
+    connect(&worker, &PollThread::deviceMapped, this, &PortScan::deviceMapped);
     connect(&worker, &PollThread::progress_update, this, &PortScan::onProgressUpdate);
     connect(&worker, &QThread::finished, this, &PortScan::onFinished);
 }
@@ -62,10 +64,18 @@ void PortScan::onGuardStarted()
     emit progressChanged();
 }
 
+void PortScan::onMapProgressed(const MapProgress &progress)
+{
+    state.phase = PortProgress::Phase::Mapping;
+    state.map = progress;
+    emit progressChanged();
+}
+
 void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
                              int address)
 {
     ++state.found;
+    state.mappedAddress = address;
     found.insert(address);
     emit deviceFound(FoundDevice{port, address, speed, databits, parity, stopbits});
 }

@@ -33,6 +33,8 @@ signals:
     void deviceFound(const FoundDevice &device);
     // With identification in the plan: right after the device's deviceFound.
     void deviceIdentified(const IdentifiedDevice &device);
+    // With a map in the plan: after the device's deviceFound (and deviceIdentified).
+    void deviceMapped(const MappedDevice &device);
     void progressChanged();
     // Only while something is connected to it.
     void probeJudged(const ExchangeRecord &record);
@@ -44,6 +46,7 @@ private:
     void onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
                           int databits, int parity, int stopbits, int address);
     void onGuardStarted();
+    void onMapProgressed(const MapProgress &progress);
     void onFinished();
 
     QString portName;

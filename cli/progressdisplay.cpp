@@ -1,6 +1,7 @@
 #include "progressdisplay.h"
 
 #include "scan/founddevice.h"
+#include "scan/maptext.h"
 #include "scan/timeformat.h"
 #include "terminal.h"
 
@@ -25,6 +26,11 @@ QString progressLine(const QString &port, int portWidth, const PortProgress &pro
             .arg(name, percent, QString::number(progress.speed), QString::number(progress.dataBits),
                  parityWord(progress.parity), stopBitsDigit(progress.stopBits),
                  QString::number(progress.address), formatDuration(progress.secondsLeft), found);
+    case PortProgress::Phase::Mapping:
+        return QStringLiteral("%1 %2  mapping %3: %4 at %5, %6 requests  %7")
+            .arg(name, percent, QString::number(progress.mappedAddress),
+                 mapTableName(progress.map.table), QString::number(progress.map.address),
+                 QString::number(progress.map.requests), found);
     case PortProgress::Phase::Ended:
         break;
     }

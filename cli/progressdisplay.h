@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/registermap.h"
 #include "scan/scanend.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ struct PortProgress
         // Listening before the first request.
         Guarding,
         Scanning,
+        // Finding what a device found holds.
+        Mapping,
         Ended
     };
 
@@ -37,11 +40,16 @@ struct PortProgress
     int stopBits = 0;
     int address = 0;
     int found = 0;
+    // While mapping: the device, and where its map stands.
+    int mappedAddress = 0;
+    MapProgress map;
 };
 
 // One port's line, for example
 // "ttyUSB0   42%  9600,8,none,1 address 17  time left 00:01:10  found 1", or for a Modbus TCP
-// server "modbus-tcp://10.0.0.7:502   42%  unit 17  time left 00:01:10  found 1". The port name
+// server "modbus-tcp://10.0.0.7:502   42%  unit 17  time left 00:01:10  found 1", or while a
+// device is mapped "ttyUSB0   42%  mapping 17: holding registers at 1234, 57 requests  found 1".
+// The port name
 // is padded to portWidth, so the lines of several ports line up.
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress);
 

@@ -1,6 +1,7 @@
 #include "scanoptions.h"
 
 #include "resultformat.h"
+#include "scan/maptext.h"
 #include "scan/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
@@ -141,19 +142,72 @@ bool parseFormat(const QString &option, const QString &text, OutputFormat *forma
     return true;
 }
 
+// TABLES of --map: coils, discrete, holding, input or all, mapped in that order, each once.
+bool parseMapTables(const QString &option, const QString &text, std::vector<MapTable> *tables,
+                    QString *error)
+{
+    const MapTable every[] = {MapTable::Coils, MapTable::DiscreteInputs, MapTable::HoldingRegisters,
+                              MapTable::InputRegisters};
+    if (text.isEmpty()) {
+        *error = QStringLiteral("%1: empty list").arg(option);
+        return false;
+    }
+    std::vector<MapTable> result;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        if (item == QLatin1String("all")) {
+            result.insert(result.end(), std::begin(every), std::end(every));
+            continue;
+        }
+        const auto table = std::find_if(std::begin(every), std::end(every),
+                                        [&item](MapTable t) { return mapTableWord(t) == item; });
+        if (table == std::end(every)) {
+            *error = QStringLiteral("%1: '%2' is not one of coils, discrete, holding, input, all")
+                         .arg(option, item);
+            return false;
+        }
+        result.push_back(*table);
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    *tables = result;
+    return true;
+}
+
+// FROM-TO or one address, protocol addresses 0 to 65535.
+bool parseMapRange(const QString &option, const QString &text, AddressRange *range, QString *error)
+{
+    if (text.isEmpty()) {
+        *error = QStringLiteral("%1: empty range").arg(option);
+        return false;
+    }
+    const int dash = text.indexOf(QLatin1Char('-'));
+    AddressRange parsed;
+    if (!parseBounded(option, dash < 0 ? text : text.left(dash), 0, 65535, &parsed.first, error) ||
+        !parseBounded(option, dash < 0 ? text : text.mid(dash + 1), 0, 65535, &parsed.last, error))
+        return false;
+    if (parsed.first > parsed.last) {
+        *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
+                     .arg(option, text);
+        return false;
+    }
+    *range = parsed;
+    return true;
+}
+
 const QStringList valueOptions = {
     QStringLiteral("--speeds"),   QStringLiteral("--databits"),  QStringLiteral("--parity"),
     QStringLiteral("--stopbits"), QStringLiteral("--addresses"), QStringLiteral("--function"),
     QStringLiteral("--register"), QStringLiteral("--count"),     QStringLiteral("--timeout"),
     QStringLiteral("--format"),   QStringLiteral("--listen"),    QStringLiteral("--guard"),
-    QStringLiteral("--trace")};
+    QStringLiteral("--trace"),    QStringLiteral("--map"),       QStringLiteral("--map-range")};
 
 // What only a scan sends, or does before and while it sends, so a listener takes none of them.
 const QStringList scanOnlyOptions = {
     QStringLiteral("--databits"),  QStringLiteral("--parity"),   QStringLiteral("--stopbits"),
     QStringLiteral("--addresses"), QStringLiteral("--function"), QStringLiteral("--register"),
     QStringLiteral("--count"),     QStringLiteral("--timeout"),  QStringLiteral("--guard"),
-    QStringLiteral("--force"),     QStringLiteral("--trace"),    QStringLiteral("--identify")};
+    QStringLiteral("--force"),     QStringLiteral("--trace"),    QStringLiteral("--identify"),
+    QStringLiteral("--map"),       QStringLiteral("--map-range")};
 
 const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--force"),
                                  QStringLiteral("--identify"), QStringLiteral("--help"),
@@ -216,6 +270,10 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
         return parseBounded(option, value, 1, 600, &options->listenSeconds, error);
     if (option == QLatin1String("--guard"))
         return parseGuard(option, value, &options->plan.guardMs, error);
+    if (option == QLatin1String("--map"))
+        return parseMapTables(option, value, &options->plan.map.tables, error);
+    if (option == QLatin1String("--map-range"))
+        return parseMapRange(option, value, &options->plan.map.range, error);
     if (option == QLatin1String("--trace")) {
         if (value.isEmpty()) {
             *error = QStringLiteral("%1: no file given (- for standard error)").arg(option);
@@ -352,6 +410,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
     }
+    if (given.contains(QLatin1String("--map-range")) && options.plan.map.tables.empty())
+        return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
     if (addressesGiven) {
         QString error;
         if (!parseAddresses(QStringLiteral("--addresses"), addresses,
@@ -426,6 +486,22 @@ QString helpText()
         "                     following \"more follows\"), then Report Server ID (17).\n"
         "                     Each reply is waited for as long as it takes, at most the\n"
         "                     time-out\n"
+        "  --map TABLES       then find which addresses of TABLES it can read: a comma\n"
+        "                     list of coils, discrete, holding, input, or all. Blocks\n"
+        "                     grow while reads succeed, so a dense map takes few\n"
+        "                     requests; each unreadable address takes one (exception\n"
+        "                     02 says only that some address of a block is not\n"
+        "                     readable). The device's largest block is learnt from\n"
+        "                     exception 03 or silence; after a few addresses without\n"
+        "                     an answer the scan's own read is asked again, and the map\n"
+        "                     ends with \"device stopped answering\" when it is not\n"
+        "                     answered. stderr says first how many requests and how\n"
+        "                     long on the wire it takes at most\n"
+        "  --map-range RANGE  the addresses to map, FROM-TO or one address, 0 to 65535\n"
+        "                     (default 0-9999). These are protocol addresses, as sent\n"
+        "                     on the wire: a manual's register 40001 is holding\n"
+        "                     register 0 here, its 30001 input register 0\n"
+        "Neither --identify nor --map applies to Modbus TCP units.\n"
         "\n"
         "Output:\n"
         "  --format FORMAT    text, csv or json (default text). text and csv print each\n"
@@ -439,7 +515,8 @@ QString helpText()
         "                     exception NN, late answer credited to ADDRESS, echo,\n"
         "                     garbled, silent, or refused (nothing sent); with\n"
         "                     --identify also its requests, whose verdicts add more\n"
-        "                     follows and malformed; on Modbus TCP (settings \"tcp\")\n"
+        "                     follows and malformed; with --map every request of the\n"
+        "                     map; on Modbus TCP (settings \"tcp\")\n"
         "                     also exception 0a (gateway path unavailable), exception\n"
         "                     0b (gateway target failed to respond), wrong\n"
         "                     transaction id, wrong unit id, late answer credited to\n"
@@ -464,6 +541,22 @@ QString helpText()
         "otherobjects, identificationstopped, serverid (hex), serveridstopped; json\n"
         "adds to each device identification {NAME: VALUE, ..., stopped} and serverId\n"
         "(hex, or null with serverIdStopped).\n"
+        "With --map, a line per table follows, ranges ascending:\n"
+        "  holding registers: 0-9, 100-119\n"
+        "  input registers: none\n"
+        "  coils: 0-15 (no answer: 9000-9099)\n"
+        "\"not supported\" for a table the device does not have (exception 01); a map\n"
+        "cut short ends \"; device stopped answering after ADDRESS\" (or stopped, line\n"
+        "lost), a table not reached reads \"not searched; \" and why. A stretch split\n"
+        "where the device refuses a read across (separate blocks, a 32-bit value) is\n"
+        "listed as two ranges. csv: one row per device and table, with the columns\n"
+        "table, readable, noanswer (ranges apart by spaces, as 0-9 100-119),\n"
+        "largestblock (the device's limit where it showed one) and ended (empty, or why\n"
+        "the map ended early), after the six (and those of --identify); json: each\n"
+        "device gains map {TABLE: {readable [{first, last, values [...]}], noAnswer\n"
+        "[{first, last}], largestRead, blockLimit (null where none showed), requests,\n"
+        "searched {first, last} or null, ended (null, or why)}} with TABLE coils,\n"
+        "discrete, holding, input.\n"
         "An address not found that gave garbled answers (a bad CRC, a wrong length or\n"
         "address, characters with UART errors) is named on stderr with the settings\n"
         "where it did, in every format, unless --quiet.\n"

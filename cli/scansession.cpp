@@ -1,10 +1,14 @@
 #include "scansession.h"
 
 #include "identificationformat.h"
+#include "mapformat.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
 #include "scan/identificationtext.h"
+#include "scan/maptext.h"
+
+#include <algorithm>
 
 ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject *parent)
     : Session(progressFd, parent), options(scanOptions),
@@ -14,6 +18,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         auto *scan = new PortScan(port, options.plan, this);
         connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
         connect(scan, &PortScan::deviceIdentified, this, &ScanSession::onDeviceIdentified);
+        connect(scan, &PortScan::deviceMapped, this, &ScanSession::onDeviceMapped);
         if (!options.tracePath.isEmpty())
             connect(scan, &PortScan::probeJudged, this,
                     [this, port](const ExchangeRecord &record) { trace.write(port, record); });
@@ -49,26 +54,70 @@ bool ScanSession::openOutputs(QString *error)
     return options.tracePath.isEmpty() || trace.open(options.tracePath, error);
 }
 
+QString ScanSession::csvHeaderLine() const
+{
+    const QString header = options.plan.identify ? identifiedCsvHeader() : csvHeader();
+    return options.plan.map.tables.empty() ? header : header + mapCsvColumns();
+}
+
+int ScanSession::csvSeparators() const
+{
+    // No column name holds a comma.
+    return csvHeaderLine().count(QLatin1Char(','));
+}
+
 void ScanSession::begin()
 {
     if (options.format == OutputFormat::Csv)
-        console.output(options.plan.identify ? identifiedCsvHeader() : csvHeader());
+        console.output(csvHeaderLine());
+}
+
+ScanSession::Reported *ScanSession::waiting(const FoundDevice &device)
+{
+    const auto found =
+        std::find_if(reported.rbegin(), reported.rend(), [&device](const Reported &entry) {
+            return entry.device.port == device.port && entry.device.address == device.address;
+        });
+    return found == reported.rend() ? nullptr : &*found;
+}
+
+QString ScanSession::csvColumns(const Reported &entry) const
+{
+    if (!entry.identification)
+        return csvRow(entry.device);
+    return identifiedCsvRow(IdentifiedDevice{entry.device, *entry.identification});
 }
 
 void ScanSession::onDeviceFound(const FoundDevice &device)
 {
+    // Only a device on a serial line is identified and mapped; a Modbus TCP unit is listed as
+    // it is.
+    const bool followedUp = (options.plan.identify || !options.plan.map.tables.empty()) &&
+                            device.kind == FoundDevice::Kind::AtSettings;
     switch (options.format) {
     case OutputFormat::Text:
         console.output(resultLine(device));
         break;
     case OutputFormat::Csv:
-        // An identified device's row waits for its identification, which follows at once.
-        if (!options.plan.identify)
-            console.output(csvRow(device));
+        // A device's row waits for what follows its find, which comes at once; a row with
+        // nothing to follow has the columns of what follows empty.
+        if (!followedUp)
+            console.output(csvRow(device) +
+                           QString(csvSeparators() - csvHeader().count(','), QLatin1Char(',')));
+        else
+            reported.push_back({device, std::nullopt, {}});
         break;
     case OutputFormat::Json:
-        found.push_back(device);
+        reported.push_back({device, std::nullopt, {}});
         break;
+    }
+    if (!options.plan.map.tables.empty() && !options.quiet &&
+        device.kind == FoundDevice::Kind::AtSettings) {
+        const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};
+        const ScanPlan &plan = options.plan;
+        const bool bits = plan.readFunction <= ReadDiscreteInputs;
+        const int aliveReply = 5 + (bits ? (plan.registerCount + 7) / 8 : 2 * plan.registerCount);
+        console.note(mapEstimateNote(device, plan.map, mostMapCost(plan.map, line, aliveReply)));
     }
     console.progressChanged();
 }
@@ -81,10 +130,38 @@ void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
             console.output(line);
         break;
     case OutputFormat::Csv:
-        console.output(identifiedCsvRow(device));
-        break;
     case OutputFormat::Json:
-        identified.push_back(device);
+        Reported *entry = waiting(device.device);
+        if (!entry)
+            break;
+        entry->identification = device.identification;
+        if (options.format == OutputFormat::Csv && options.plan.map.tables.empty()) {
+            console.output(identifiedCsvRow(device));
+            reported.erase(reported.begin() + (entry - reported.data()));
+        }
+        break;
+    }
+    console.progressChanged();
+}
+
+void ScanSession::onDeviceMapped(const MappedDevice &device)
+{
+    switch (options.format) {
+    case OutputFormat::Text:
+        for (const TableMap &table : device.tables)
+            console.output(QStringLiteral("  ") + tableMapLine(table));
+        break;
+    case OutputFormat::Csv:
+    case OutputFormat::Json:
+        Reported *entry = waiting(device.device);
+        if (!entry)
+            break;
+        entry->tables = device.tables;
+        if (options.format == OutputFormat::Csv) {
+            for (const QString &row : mapCsvRows(csvColumns(*entry), entry->tables))
+                console.output(row);
+            reported.erase(reported.begin() + (entry - reported.data()));
+        }
         break;
     }
     console.progressChanged();
@@ -135,5 +212,26 @@ void ScanSession::lastEnded()
 {
     if (options.format != OutputFormat::Json)
         return;
-    console.output(options.plan.identify ? identifiedJsonArray(identified) : jsonArray(found));
+    if (!options.plan.identify && options.plan.map.tables.empty()) {
+        std::vector<FoundDevice> found;
+        for (const Reported &entry : reported)
+            found.push_back(entry.device);
+        console.output(jsonArray(found));
+        return;
+    }
+    if (reported.empty()) {
+        console.output(QStringLiteral("[]"));
+        return;
+    }
+    QStringList objects;
+    for (const Reported &entry : reported) {
+        QString members = jsonMembers(entry.device);
+        if (entry.identification)
+            members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
+        if (!options.plan.map.tables.empty() && entry.device.kind == FoundDevice::Kind::AtSettings)
+            members += QStringLiteral(", ") + mapJsonMember(entry.tables);
+        objects << QStringLiteral("  {%1}").arg(members);
+    }
+    console.output(QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) +
+                   QStringLiteral("\n]"));
 }

@@ -3,9 +3,11 @@
 #include "probetrace.h"
 #include "resultformat.h"
 #include "scan/identifieddevice.h"
+#include "scan/mappeddevice.h"
 #include "scanoptions.h"
 #include "session.h"
 
+#include <optional>
 #include <vector>
 
 class PortScan;
@@ -29,11 +31,26 @@ private:
     void lastEnded() override;
     void onDeviceFound(const FoundDevice &device);
     void onDeviceIdentified(const IdentifiedDevice &device);
+    void onDeviceMapped(const MappedDevice &device);
     void onScanEnded(const PortScan *scan);
     void onSweepEnded(const PortSweep *sweep);
 
+    // A device found and what came after, as far as it came: in json every device waits for
+    // the end, in csv a device identified or mapped waits for its last part.
+    struct Reported
+    {
+        FoundDevice device;
+        std::optional<DeviceIdentification> identification;
+        std::vector<TableMap> tables;
+    };
+    // The device of this port and address found last; null when none waits.
+    Reported *waiting(const FoundDevice &device);
+    QString csvColumns(const Reported &reported) const;
+    QString csvHeaderLine() const;
+    // Commas in a row: one fewer than its columns.
+    int csvSeparators() const;
+
     ScanOptions options;
-    std::vector<FoundDevice> found;
-    std::vector<IdentifiedDevice> identified;
+    std::vector<Reported> reported;
     ProbeTrace trace;
 };

@@ -30,10 +30,49 @@ QString mapRangesText(const std::vector<AddressRange> &ranges)
     return texts.join(QLatin1String(", "));
 }
 
+QString mapTableWord(MapTable table)
+{
+    switch (table) {
+    case MapTable::Coils:
+        return QStringLiteral("coils");
+    case MapTable::DiscreteInputs:
+        return QStringLiteral("discrete");
+    case MapTable::HoldingRegisters:
+        return QStringLiteral("holding");
+    case MapTable::InputRegisters:
+        break;
+    }
+    return QStringLiteral("input");
+}
+
+QString mapEndWords(TableMap::End end)
+{
+    switch (end) {
+    case TableMap::End::Done:
+        break;
+    case TableMap::End::NotSupported:
+        return QStringLiteral("not supported");
+    case TableMap::End::Stopped:
+        return QStringLiteral("stopped");
+    case TableMap::End::Lost:
+        return QStringLiteral("line lost");
+    case TableMap::End::DeviceStoppedAnswering:
+        return QStringLiteral("device stopped answering");
+    }
+    return QString();
+}
+
 QString tableMapLine(const TableMap &map)
 {
-    QString line = mapTableName(map.table) + QLatin1String(": ") + mapRangesText(map.readable);
+    const QString name = mapTableName(map.table) + QLatin1String(": ");
+    if (map.end == TableMap::End::NotSupported)
+        return name + mapEndWords(map.end);
+    if (map.end != TableMap::End::Done && map.searched.last < map.searched.first)
+        return name + QLatin1String("not searched; ") + mapEndWords(map.end);
+    QString line = name + mapRangesText(map.readable);
     if (!map.noAnswer.empty())
         line += QLatin1String(" (no answer: ") + mapRangesText(map.noAnswer) + QLatin1Char(')');
+    if (map.end != TableMap::End::Done)
+        line += QStringLiteral("; %1 after %2").arg(mapEndWords(map.end)).arg(map.searched.last);
     return line;
 }

@@ -15,6 +15,8 @@ PollThread::PollThread()
 {
     qRegisterMetaType<ExchangeRecord>();
     qRegisterMetaType<IdentifiedDevice>();
+    qRegisterMetaType<MappedDevice>();
+    qRegisterMetaType<MapProgress>();
 }
 
 PollThread::~PollThread()
@@ -196,12 +198,12 @@ void PollThread::run()
                         }
                         if (judgement.answered && !ReportFound(settings, address, timeout))
                             return;
-                        // After an identification's own requests, no probe is the one just
-                        // before the next: a late reply is never credited across them.
-                        const bool identified =
-                            plan.identify && (judgement.answered || judgement.previousAnswered);
+                        // After an identification's or a map's own requests, no probe is the
+                        // one just before the next: a late reply is never credited across them.
+                        const bool followedUp = (plan.identify || !plan.map.tables.empty()) &&
+                                                (judgement.answered || judgement.previousAnswered);
                         previousUnanswered =
-                            setup == LineSetup::Applied && !judgement.answered && !identified;
+                            setup == LineSetup::Applied && !judgement.answered && !followedUp;
                         previousAddress = address;
                         if (previousUnanswered)
                             std::memcpy(previousRequest, request, RequestSize);
@@ -327,23 +329,62 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
 {
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
-    if (!plan.identify)
-        return true;
+    const FoundDevice found{portName,          address,         settings.speed,
+                            settings.dataBits, settings.parity, settings.stopBits};
+    if ((plan.identify && !IdentifyFound(found, timeout)) ||
+        (!plan.map.tables.empty() && !MapFound(found, timeout))) {
+        ReportLost();
+        return false;
+    }
+    return true;
+}
+
+bool PollThread::IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout)
+{
+    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
     RtuExchange exchange(*port, settings, stopRequested);
     IdentificationPlan identification;
     identification.timeout = timeout;
     ExchangeTrace trace;
     if (probesTraced)
         trace = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    const IdentifiedDevice identified{FoundDevice{portName, address, settings.speed,
-                                                  settings.dataBits, settings.parity,
-                                                  settings.stopBits},
-                                      identifyUnit(exchange, address, identification, trace)};
+    const IdentifiedDevice identified{found,
+                                      identifyUnit(exchange, found.address, identification, trace)};
     emit deviceIdentified(identified);
-    if (identified.identification.serverIdEnd.state != PartEnd::State::Lost)
-        return true;
-    ReportLost();
-    return false;
+    return identified.identification.serverIdEnd.state != PartEnd::State::Lost;
+}
+
+bool PollThread::MapFound(const FoundDevice &found, std::chrono::milliseconds timeout)
+{
+    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
+    RtuExchange exchange(*port, settings, stopRequested);
+    MapObserver observer;
+    observer.progressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
+    if (probesTraced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
+    // The device answered the scan's own read: asked now and then, it tells a device that
+    // stopped answering from addresses that get no answer.
+    const Pdu alive = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
+    MappedDevice mapped{found, {}};
+    TableMap::End cut = TableMap::End::Done;
+    for (const MapTable table : plan.map.tables) {
+        if (cut != TableMap::End::Done) {
+            // Not reached: it ends as the table before did, nothing searched.
+            TableMap notReached;
+            notReached.table = table;
+            notReached.end = cut;
+            notReached.searched = {plan.map.range.first, plan.map.range.first - 1};
+            mapped.tables.push_back(notReached);
+            continue;
+        }
+        mapped.tables.push_back(
+            mapTable(exchange, found.address, table, plan.map.range, timeout, alive, observer));
+        const TableMap::End end = mapped.tables.back().end;
+        if (end != TableMap::End::Done && end != TableMap::End::NotSupported)
+            cut = end;
+    }
+    emit deviceMapped(mapped);
+    return cut != TableMap::End::Lost;
 }
 
 void PollThread::ReportLost()

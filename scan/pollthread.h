@@ -2,6 +2,7 @@
 
 #include "exchangerecord.h"
 #include "identifieddevice.h"
+#include "mappeddevice.h"
 #include "modbus/frame.h"
 #include "scanend.h"
 #include "scanplan.h"
@@ -76,6 +77,11 @@ signals:
     // A device found was asked for its identification, when the plan asks for it: right after
     // its found_device, before the next probe.
     void deviceIdentified(const IdentifiedDevice &device);
+    // With a map in the plan: where the map of a device found stands, after every request.
+    void mapProgressed(const MapProgress &progress);
+    // A device found was mapped, when the plan asks for it: right after its found_device and
+    // deviceIdentified, before the next probe; also when a stop or a lost line cut it short.
+    void deviceMapped(const MappedDevice &device);
 
 protected:
     void run() override;
@@ -103,6 +109,10 @@ private:
     // Reports a device found and, when the plan asks for it, identifies it. false when the port
     // was lost meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
+    // Identifies or maps a device found, as the plan asks; false when the port was lost
+    // meanwhile (not yet reported).
+    bool IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout);
+    bool MapFound(const FoundDevice &found, std::chrono::milliseconds timeout);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
     void ReportProbe(const LineSettings &settings, int address, LineSetup setup,

@@ -271,6 +271,8 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
     int left = count;
     std::vector<int> splits;
     Read single = Read::Stopped;
+    // Where a read of two was refused: asking that pair again would tell nothing new.
+    int pairRefusedAt = count == 2 ? start : -1;
     while (left > step && !ended) {
         const int half = (left / step + 1) / 2 * step;
         const Read read = ask(first, half);
@@ -282,6 +284,8 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
             left = half;
             if (half == step)
                 single = read;
+            if (half == 2)
+                pairRefusedAt = first;
         } else if (read == Read::Silent || read == Read::TooLarge) {
             return first;
         } else {
@@ -317,8 +321,9 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
             endWith(single);
         return first;
     }
-    // Refused alone; still maybe the first half of a value that must be read whole.
-    if (step == 1 && first + 1 <= range.last) {
+    // Refused alone; still maybe the first half of a value that must be read whole, unless
+    // that very pair was refused already.
+    if (step == 1 && first + 1 <= range.last && pairRefusedAt != first) {
         const Read pair = ask(first, 2);
         if (pair == Read::Ok) {
             *runGoesOn = true;
@@ -351,6 +356,15 @@ void Search::finish()
                 ranges->push_back({address, address});
         }
     };
+    map.searched = {range.first, range.first - 1};
+    for (int address = range.last; address >= range.first; --address) {
+        if (at(address) != State::Unknown) {
+            map.searched.last = address;
+            break;
+        }
+    }
+    if (map.end == TableMap::End::Done)
+        map.searched.last = range.last;
     collect(State::Readable, &map.readable);
     collect(State::NoAnswer, &map.noAnswer);
 }
@@ -384,6 +398,7 @@ TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange ran
     if (range.last < range.first) {
         TableMap empty;
         empty.table = table;
+        empty.searched = range;
         return empty;
     }
     return Search(exchange, unit, table, range, timeout, aliveCheck, observer).run();

@@ -48,6 +48,9 @@ struct TableMap
 
     MapTable table = MapTable::HoldingRegisters;
     End end = End::Done;
+    // The addresses judged, from the range's first on: the whole range once Done; empty (last
+    // below first) when none was.
+    AddressRange searched{0, -1};
     // What can be read, ascending. A stretch is split where the device refuses a read across a
     // border inside it (separate blocks, or a value that must not be split), since a master's
     // block reads must not cross there either.
@@ -61,6 +64,13 @@ struct TableMap
     // Every value read: register contents, or 0 and 1 for bits.
     std::map<int, int> values;
     int requests = 0;
+};
+
+// What to map of a device: these tables, in this order, each within one range.
+struct MapPlan
+{
+    std::vector<MapTable> tables;
+    AddressRange range{0, 9999};
 };
 
 // Where a search stands, after every request.

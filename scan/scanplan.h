@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registermap.h"
+
 #include <vector>
 
 // Everything one scan tries: five lists of candidates in the order they are tried (speed
@@ -25,6 +27,9 @@ struct ScanPlan
     // Ask every device found for its identification and server id, right away, before the next
     // probe: at its settings and address, on the line the scan holds.
     bool identify = false;
+    // Find what every device found holds, right after it was found (and identified): at its
+    // settings and address, on the line the scan holds. No tables: none.
+    MapPlan map = {};
 
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;

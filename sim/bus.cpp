@@ -23,8 +23,20 @@ QByteArray deviceReply(const SimDevice &device, const QByteArray &frame)
     case ReportServerId:
         return serverIdReply(device, frame);
     default:
-        return slaveReply(frame);
+        break;
     }
+    const int function = static_cast<unsigned char>(frame.at(1));
+    if (!device.map || function < ReadCoils || function > ReadInputRegisters)
+        return slaveReply(frame);
+    // A read request has a fixed length; anything else is a broken frame, not a question.
+    if (frame.size() != ReadRequestSize)
+        return QByteArray();
+    const QByteArray pdu = device.map->answer(frame.mid(1, ReadRequestSize - 3));
+    if (pdu.isEmpty())
+        return QByteArray();
+    QByteArray reply = frame.left(1) + pdu;
+    appendCrc(&reply);
+    return reply;
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "identity.h"
+#include "registermap.h"
 #include "serial/serialport.h"
 
 #include <QByteArray>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,6 +30,9 @@ struct SimDevice
     // Time the device takes to think before it starts sending its reply.
     int replyDelayMs = DefaultReplyDelayMs;
     IdentityMode identity = IdentityMode::Full;
+    // What it holds when given a map of its own; without one, every table at 0 to
+    // SimMapSize - 1.
+    std::optional<SimRegisterMap> map = std::nullopt;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.

@@ -177,7 +177,8 @@ void BusLoop::endFrame(Clock::time_point now)
     const bool overrun = frameOverrun;
     frame.clear();
     frameOverrun = false;
-    if (overrun)
+    // A device that stopped answering leaves the line to silence, as a switched-off one does.
+    if (overrun || (options.silentAfter >= 0 && requestsSeen > options.silentAfter))
         return;
 
     replies.add(now, bus.answer(currentLine(), request));

@@ -65,6 +65,12 @@ bool takesValue(const QString &option)
         QStringLiteral("--link"),
         QStringLiteral("--bad-crc"),
         QStringLiteral("--vanish-after"),
+        QStringLiteral("--silent-after"),
+        QStringLiteral("--map"),
+        QStringLiteral("--map-largest"),
+        QStringLiteral("--map-largest-silent"),
+        QStringLiteral("--map-border"),
+        QStringLiteral("--map-pairs"),
         QStringLiteral("--master"),
         QStringLiteral("--master-absent"),
         QStringLiteral("--master-broadcast"),
@@ -115,6 +121,119 @@ bool applyIdentityModes(SimOptions *options, QString *error)
     return true;
 }
 
+const std::pair<const char *, int> mapTables[] = {
+    {"coils", 0},
+    {"discrete", 1},
+    {"holding", 2},
+    {"input", 3},
+};
+
+// ADDR, or ADDR:REST with the rest in *rest.
+bool readMapAddress(const QString &option, const QString &value, bool restWanted, int *address,
+                    QString *rest, QString *error)
+{
+    const int colon = value.indexOf(QLatin1Char(':'));
+    if (restWanted && colon < 0)
+        return fail(
+            error,
+            QStringLiteral("%1: \"%2\" has no ':' after the device's address").arg(option, value));
+    if (!readNumber(option, restWanted ? value.left(colon) : value, 1, 255, address, error))
+        return false;
+    if (restWanted)
+        *rest = value.mid(colon + 1);
+    return true;
+}
+
+// FROM-TO or ADDRESS, protocol addresses 0 to 65535.
+bool readMapRange(const QString &option, const QString &text, SimRange *range, QString *error)
+{
+    const int dash = text.indexOf(QLatin1Char('-'));
+    if (!readNumber(option, dash < 0 ? text : text.left(dash), 0, 65535, &range->first, error) ||
+        !readNumber(option, dash < 0 ? text : text.mid(dash + 1), 0, 65535, &range->last, error))
+        return false;
+    if (range->first > range->last)
+        return fail(error, QStringLiteral("%1: reversed range %2").arg(option, text));
+    return true;
+}
+
+// The --map options: what a device holds, and how it takes a read.
+bool applyMapOption(const QString &option, const QString &value, SimOptions *options,
+                    QString *error)
+{
+    const bool pairs = option == QLatin1String("--map-pairs");
+    int address = 0;
+    QString rest;
+    if (!readMapAddress(option, value, !pairs, &address, &rest, error))
+        return false;
+    SimOptions::GivenMap &given = options->maps[address];
+    SimRegisterMap &map = given.map;
+    if (pairs) {
+        map.twoRegisterValues = true;
+    } else if (option == QLatin1String("--map-largest") ||
+               option == QLatin1String("--map-largest-silent")) {
+        if (!readNumber(option, rest, 1, 2000, &map.largestBlock, error))
+            return false;
+        map.silentBeyondLargest = option == QLatin1String("--map-largest-silent");
+    } else if (option == QLatin1String("--map-border")) {
+        for (const QString &item : rest.split(QLatin1Char(','))) {
+            int border = 0;
+            if (!readNumber(option, item, 1, 65535, &border, error))
+                return false;
+            map.borders.push_back(border);
+        }
+    } else {
+        const int equals = rest.indexOf(QLatin1Char('='));
+        const QString name = rest.left(equals);
+        const auto table =
+            std::find_if(std::begin(mapTables), std::end(mapTables),
+                         [&name](const auto &entry) { return name == QLatin1String(entry.first); });
+        if (equals < 0 || table == std::end(mapTables))
+            return fail(error, QStringLiteral("--map: \"%1\" is not TABLE=RANGES with TABLE one "
+                                              "of coils, discrete, holding, input")
+                                   .arg(rest));
+        if (!given.tablesGiven) {
+            for (std::vector<SimRange> &ranges : map.tables)
+                ranges.clear();
+            given.tablesGiven = true;
+        }
+        const QString ranges = rest.mid(equals + 1);
+        if (ranges == QLatin1String("none"))
+            return true;
+        for (const QString &item : ranges.split(QLatin1Char(','))) {
+            SimRange range;
+            if (!readMapRange(option, item, &range, error))
+                return false;
+            map.tables[table->second].push_back(range);
+        }
+    }
+    return true;
+}
+
+// Each map goes to the devices at its address.
+bool applyMaps(SimOptions *options, QString *error)
+{
+    for (auto &[address, given] : options->maps) {
+        if (!given.tablesGiven) {
+            const SimRegisterMap way = given.map;
+            given.map = SimRegisterMap::everywhere(0, SimMapSize - 1);
+            given.map.largestBlock = way.largestBlock;
+            given.map.silentBeyondLargest = way.silentBeyondLargest;
+            given.map.borders = way.borders;
+            given.map.twoRegisterValues = way.twoRegisterValues;
+        }
+        bool found = false;
+        for (SimDevice &device : options->devices) {
+            if (device.address == address) {
+                device.map = given.map;
+                found = true;
+            }
+        }
+        if (!found)
+            return fail(error, QStringLiteral("--map: no device has address %1").arg(address));
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error)
@@ -161,6 +280,14 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             options->badCrcAddresses.push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
             if (!readNumber(option, value, 0, 1000000, &options->vanishAfter, error))
+                return false;
+        } else if (option == QLatin1String("--silent-after")) {
+            if (!readNumber(option, value, 0, 1000000, &options->silentAfter, error))
+                return false;
+        } else if (option.startsWith(QLatin1String("--map"))) {
+            if (!takesValue(option))
+                return fail(error, QStringLiteral("unknown option %1").arg(option));
+            if (!applyMapOption(option, value, options, error))
                 return false;
         } else if (option == QLatin1String("--master")) {
             if (!readNumber(option, value, 1, MaxMasterIntervalMs, &options->masterIntervalMs,
@@ -217,7 +344,8 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             return fail(error, QStringLiteral("--device: ") + why);
         options->devices.push_back(device);
     }
-    return applyIdentityModes(options, error) && checkMaster(*options, error);
+    return applyIdentityModes(options, error) && applyMaps(options, error) &&
+           checkMaster(*options, error);
 }
 
 QString helpText()
@@ -289,6 +417,31 @@ QString helpText()
         "  --identity-silent ADDR\n"
         "                     the device at ADDR stays silent to identification and\n"
         "                     Report Server ID, as many devices without them do\n"
+        "  --silent-after N   the devices answer the first N requests, then none, as\n"
+        "                     devices switched off; the line stays\n"
+        "\n"
+        "Register maps (addresses are protocol addresses, as sent on the wire: a manual's\n"
+        "holding register 40001 is 0 here). A device given one answers exception 02 to\n"
+        "any read that touches an address it does not hold; values are as above.\n"
+        "  --map ADDR:TABLE=RANGES\n"
+        "                     the device at ADDR holds RANGES (FROM-TO or single\n"
+        "                     addresses, comma-separated, or none) of TABLE: coils,\n"
+        "                     discrete, holding or input, as --map 17:holding=0-9,100-119;\n"
+        "                     repeat for more tables. Tables never named hold nothing\n"
+        "  --map-largest ADDR:N\n"
+        "                     the device at ADDR reads at most N coils or registers at\n"
+        "                     once, and answers a larger read with exception 03\n"
+        "  --map-largest-silent ADDR:N\n"
+        "                     the same, with silence to a larger read\n"
+        "  --map-border ADDR:A[,A...]\n"
+        "                     the device at ADDR holds separate blocks starting at each A,\n"
+        "                     and answers a read across one with exception 02\n"
+        "  --map-pairs ADDR   the device at ADDR holds values of two registers starting at\n"
+        "                     even addresses, and answers a read that splits one with\n"
+        "                     exception 02\n"
+        "The options after --map change how a device takes reads; without --map for it, it\n"
+        "holds every table at 0 to 999.\n"
+        "\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
 }

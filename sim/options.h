@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct SimOptions
     // The line goes away when this many requests have been seen, leaving the last one
     // unanswered; -1 never.
     int vanishAfter = -1;
+    // From this many requests on, no device answers any more, the line staying; -1 never.
+    int silentAfter = -1;
     // Every frame the master sends is written to stderr, so a test can count the requests.
     bool logFrames = false;
     // A master of the bus's own polls the devices this often, for a listener to hear; 0 none.
@@ -34,6 +37,15 @@ struct SimOptions
     // How the devices at these addresses answer identification and server id requests; the
     // others answer in full.
     std::vector<std::pair<int, IdentityMode>> identityModes;
+    // Register maps of their own for the devices at these addresses, as the --map options give
+    // them; tablesGiven is false where only the way reads are taken was, every table then
+    // holding what a device without a map holds.
+    struct GivenMap
+    {
+        SimRegisterMap map;
+        bool tablesGiven = false;
+    };
+    std::map<int, GivenMap> maps;
     bool help = false;
     bool version = false;
 };

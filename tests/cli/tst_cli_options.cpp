@@ -1,6 +1,7 @@
 // The command line of varnel-scan, read into a scan plan: defaults, the order lists are tried
 // in, and a usage error that names the option for every kind of bad input.
 #include "cli/scanoptions.h"
+#include "scan/maptext.h"
 
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private slots:
     void validPlans();
     void guardAndTrace_data();
     void guardAndTrace();
+    void mapPlans_data();
+    void mapPlans();
     void usageErrors_data();
     void usageErrors();
     void modbusTcpServers_data();
@@ -139,6 +142,44 @@ void TestCliOptions::guardAndTrace()
     QCOMPARE(commandLine.options.tracePath, trace);
 }
 
+// The tables to map, in the protocol's order, each once, and the range of protocol addresses.
+void TestCliOptions::mapPlans_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("map");
+
+    QTest::newRow("no map") << QStringList{"p"} << "|0-9999";
+    QTest::newRow("one table") << QStringList{"--map", "holding", "p"} << "holding|0-9999";
+    QTest::newRow("in the protocol's order, each once")
+        << QStringList{"--map=input,coils,input", "p"} << "coils,input|0-9999";
+    QTest::newRow("all") << QStringList{"--map", "holding,all", "p"}
+                         << "coils,discrete,holding,input|0-9999";
+    QTest::newRow("a range") << QStringList{"--map", "discrete", "--map-range", "100-119", "p"}
+                             << "discrete|100-119";
+    QTest::newRow("one address, the last")
+        << QStringList{"--map-range=65535", "--map", "coils", "p"} << "coils|65535-65535";
+    QTest::newRow("the whole space")
+        << QStringList{"--map", "input", "--map-range", "0-65535", "p"} << "input|0-65535";
+}
+
+void TestCliOptions::mapPlans()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, map);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.error, QString());
+    const MapPlan &plan = commandLine.options.plan.map;
+    QStringList tables;
+    for (const MapTable table : plan.tables)
+        tables << mapTableWord(table);
+    QCOMPARE(QStringLiteral("%1|%2-%3")
+                 .arg(tables.join(QLatin1Char(',')))
+                 .arg(plan.range.first)
+                 .arg(plan.range.last),
+             map);
+}
+
 void TestCliOptions::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -156,6 +197,25 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("flag with a value")
         << QStringList{"--quiet=1", "p"} << "--quiet: takes no value";
 
+    QTest::newRow("map of an unknown table")
+        << QStringList{"--map", "holding,registers", "p"}
+        << "--map: 'registers' is not one of coils, discrete, holding, input, all";
+    QTest::newRow("map of nothing") << QStringList{"--map=", "p"} << "--map: empty list";
+    QTest::newRow("map range beyond the space")
+        << QStringList{"--map", "coils", "--map-range", "0-65536", "p"}
+        << "--map-range: 65536 is out of range (0 to 65535)";
+    QTest::newRow("map range reversed")
+        << QStringList{"--map", "coils", "--map-range", "200-100", "p"}
+        << "--map-range: reversed range 200-100 (FROM must not be greater than TO)";
+    QTest::newRow("map range of a manual's numbering")
+        << QStringList{"--map", "holding", "--map-range", "40001-40010x", "p"}
+        << "--map-range: '40010x' is not a number";
+    QTest::newRow("map range without a map") << QStringList{"--map-range", "0-99", "p"}
+                                             << "--map-range: says where to map, so it needs --map";
+    QTest::newRow("map while listening")
+        << QStringList{"--listen", "1", "--map", "all", "p"}
+        << "--map: a listener sends nothing, so it takes no --map (with --listen, only --speeds, "
+           "--format and --quiet)";
     QTest::newRow("timeout 0") << QStringList{"--timeout", "0", "p"}
                                << "--timeout: 0 is out of range (1 to 10000)";
     QTest::newRow("timeout 10001") << QStringList{"--timeout", "10001", "p"}

@@ -1,6 +1,7 @@
 // What varnel-scan writes: result lines in the three formats, the progress lines and the
 // message for a port that will not open.
 #include "cli/listenformat.h"
+#include "cli/mapformat.h"
 #include "cli/porterrors.h"
 #include "cli/portlisten.h"
 #include "cli/probetrace.h"
@@ -24,6 +25,8 @@ private slots:
     void resultLines_data();
     void resultLines();
     void jsonArrayIsValid();
+    void mapResults();
+    void mapEstimate();
     void timeLeft_data();
     void timeLeft();
     void progressLines_data();
@@ -124,6 +127,82 @@ void TestCliOutput::jsonArrayIsValid()
     QCOMPARE(second.value("stopbits").toInt(), 2);
 }
 
+// A mapped device in csv, a row per table, and in json, every value read under its range.
+void TestCliOutput::mapResults()
+{
+    TableMap holding;
+    holding.readable = {{0, 2}, {100, 100}};
+    holding.noAnswer = {{7, 9}};
+    holding.values = {{0, 10}, {1, 11}, {2, 65535}, {100, 7}};
+    holding.largestRead = 3;
+    holding.blockLimit = 10;
+    holding.requests = 12;
+    holding.searched = {0, 199};
+    TableMap coils;
+    coils.table = MapTable::Coils;
+    coils.end = TableMap::End::NotSupported;
+    coils.requests = 1;
+    TableMap input;
+    input.table = MapTable::InputRegisters;
+    input.end = TableMap::End::DeviceStoppedAnswering;
+    input.noAnswer = {{0, 2}};
+    input.searched = {0, 2};
+    const std::vector<TableMap> tables{coils, holding, input};
+
+    QCOMPARE(csvHeader() + mapCsvColumns(), QStringLiteral("port,address,speed,databits,parity,"
+                                                           "stopbits,table,readable,noanswer,"
+                                                           "largestblock,ended"));
+    const FoundDevice device{"ttyS0", 17, 9600, 8, NoParity, OneStopBit};
+    QCOMPARE(mapCsvRows(csvRow(device), tables),
+             (QStringList{"ttyS0,17,9600,8,none,1,coils,,,,not supported",
+                          "ttyS0,17,9600,8,none,1,holding,0-2 100,7-9,10,",
+                          "ttyS0,17,9600,8,none,1,input,,0-2,,device stopped answering"}));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        ("{" + jsonMembers(device) + ", " + mapJsonMember(tables) + "}").toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject map = document.object().value("map").toObject();
+    QCOMPARE(map.keys(), (QStringList{"coils", "holding", "input"}));
+    const QJsonObject registers = map.value("holding").toObject();
+    QCOMPARE(
+        registers.value("readable").toArray(),
+        (QJsonArray{QJsonObject{{"first", 0}, {"last", 2}, {"values", QJsonArray{10, 11, 65535}}},
+                    QJsonObject{{"first", 100}, {"last", 100}, {"values", QJsonArray{7}}}}));
+    QCOMPARE(registers.value("noAnswer").toArray(),
+             (QJsonArray{QJsonObject{{"first", 7}, {"last", 9}}}));
+    QCOMPARE(registers.value("largestRead").toInt(), 3);
+    QCOMPARE(registers.value("blockLimit").toInt(), 10);
+    QCOMPARE(registers.value("searched").toObject(), (QJsonObject{{"first", 0}, {"last", 199}}));
+    QVERIFY(registers.value("ended").isNull());
+    QCOMPARE(map.value("coils").toObject().value("ended").toString(),
+             QStringLiteral("not supported"));
+    QVERIFY(map.value("coils").toObject().value("searched").isNull());
+    QVERIFY(map.value("coils").toObject().value("blockLimit").isNull());
+    QCOMPARE(map.value("input").toObject().value("ended").toString(),
+             QStringLiteral("device stopped answering"));
+}
+
+// Before a device is mapped: the most requests, and their time on the wire at the line's speed,
+// which grows as the speed falls.
+void TestCliOutput::mapEstimate()
+{
+    MapPlan plan;
+    plan.tables = {MapTable::Coils, MapTable::HoldingRegisters};
+    const FoundDevice device{"ttyS0", 17, 9600, 8, NoParity, OneStopBit};
+    const MapEstimate slow = mostMapCost(plan, {9600, 8, NoParity, OneStopBit}, 9);
+    const MapEstimate fast = mostMapCost(plan, {115200, 8, NoParity, OneStopBit}, 9);
+    QCOMPARE(slow.requests, 2 * mostMapRequests(plan.range));
+    QCOMPARE(fast.requests, slow.requests);
+    QVERIFY(fast.onTheWire * 2 < slow.onTheWire);
+    // Every request takes at least its own eight bytes on the wire.
+    QVERIFY(slow.onTheWire >= std::chrono::milliseconds(slow.requests * 8LL * 10 * 1000 / 9600));
+    QCOMPARE(mapEstimateNote(device, plan, {46666, std::chrono::milliseconds(723001)}),
+             QStringLiteral("ttyS0: mapping 17 (9600,8,none,1): coils, holding registers 0-9999: "
+                            "at most 46666 requests, 00:12:04 on the wire at 9600 baud, and the "
+                            "time-out of each that gets no answer"));
+}
+
 void TestCliOutput::timeLeft_data()
 {
     QTest::addColumn<int>("seconds");
@@ -165,6 +244,13 @@ void TestCliOutput::progressLines_data()
     scanning.found = 1;
     QTest::newRow("scanning")
         << scanning << "ttyS0      42%  19200,7,odd,2 address 17  time left 00:00:04  found 1";
+
+    PortProgress mapping = scanning;
+    mapping.phase = PortProgress::Phase::Mapping;
+    mapping.mappedAddress = 16;
+    mapping.map = {MapTable::InputRegisters, 1234, 57};
+    QTest::newRow("mapping")
+        << mapping << "ttyS0      42%  mapping 16: input registers at 1234, 57 requests  found 1";
 
     PortProgress completed = scanning;
     completed.phase = PortProgress::Phase::Ended;

@@ -5,14 +5,16 @@
 
 serves the device at ADDRESS, 9600 baud 8N1, on the serial line PORT (one end of a socat
 pseudo-terminal pair), with a device identification of every level; a private object long
-enough that the extended stream takes two replies, paged with "more follows". Prints "ready" once
-the line is open, and serves until killed.
+enough that the extended stream takes two replies, paged with "more follows". Its tables hold
+what MAP says, in pymodbus's own blocks. Prints "ready" once the line is open, and serves until
+killed.
 """
 
 import asyncio
 import sys
 
-from pymodbus.datastore import ModbusSequentialDataBlock, ModbusServerContext, ModbusSlaveContext
+from pymodbus.datastore import (ModbusSequentialDataBlock, ModbusServerContext, ModbusSlaveContext,
+                                ModbusSparseDataBlock)
 from pymodbus.device import ModbusDeviceIdentification
 from pymodbus.server.async_io import ModbusSerialServer
 from pymodbus.transaction import ModbusRtuFramer
@@ -32,8 +34,20 @@ IDENTITY = {
 }
 
 
+# What the device holds, by protocol address: a run of coils, single discrete inputs between
+# holes, two runs of holding registers, and no input register below 60000. A sparse block answers
+# a read that touches an address it lacks with exception 02.
+MAP = {
+    "co": ModbusSequentialDataBlock(0, [i % 3 == 0 for i in range(16)]),
+    "di": ModbusSparseDataBlock({5: 1, 7: 0, 9: 1}),
+    "hr": ModbusSparseDataBlock({**{a: 1000 + a for a in range(10)},
+                                 **{a: 2000 + a for a in range(100, 120)}}),
+    "ir": ModbusSparseDataBlock({60000: 0}),
+}
+
+
 async def serve(port, address):
-    store = ModbusSlaveContext(hr=ModbusSequentialDataBlock(0, [0] * 100), zero_mode=True)
+    store = ModbusSlaveContext(**MAP, zero_mode=True)
     context = ModbusServerContext(slaves={address: store}, single=False)
     # No parity: a program that asks for one cannot open a pseudo-terminal.
     server = ModbusSerialServer(context, framer=ModbusRtuFramer,

@@ -79,6 +79,7 @@ private slots:
     void identifyUnits();
     void gatewayUnits_data();
     void gatewayUnits();
+    void unitsAreNeitherIdentifiedNorMapped();
     void serverIgnoresTheUnitId();
     void trace();
     void serversInParallel();
@@ -203,6 +204,28 @@ void TestModbusTcpProgram::gatewayUnits()
                           name + ": warning: the gateway has no path to units 20-21 (exception "
                                  "0a, asked twice): it is misconfigured or overloaded, so whether "
                                  "devices are there is not known"}));
+}
+
+// --identify and --map are for serial lines: a unit is listed as it is, in csv under the
+// columns they add, left empty, and in json without their members.
+void TestModbusTcpProgram::unitsAreNeitherIdentifiedNorMapped()
+{
+    PymodbusServer server({5});
+    QVERIFY2(server.port() > 0, qPrintable(server.errorOutput()));
+    const QStringList arguments{"--timeout", "500",     "--addresses", "4-5",        "--identify",
+                                "--map",     "holding", "--quiet",     server.name()};
+    ScanRun run = runScan(arguments + QStringList{"--format", "csv"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList rows = lines(run.out);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1), server.name() + ",5,tcp,,," + QString(16, ','));
+    QCOMPARE(rows.at(1).count(','), rows.at(0).count(','));
+
+    run = runScan(arguments + QStringList{"--format", "json"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QCOMPARE(array.size(), 1);
+    QCOMPARE(array.at(0).toObject().keys(), (QStringList{"address", "port", "transport"}));
 }
 
 void TestModbusTcpProgram::serverIgnoresTheUnitId()

@@ -32,6 +32,27 @@ private slots:
         discrete.noAnswer = {{0, 9999}};
         QTest::newRow("nothing but silence")
             << discrete << "discrete inputs: none (no answer: 0-9999)";
+        TableMap unsupported;
+        unsupported.end = TableMap::End::NotSupported;
+        QTest::newRow("not supported") << unsupported << "holding registers: not supported";
+        TableMap cut;
+        cut.readable = {{0, 9}};
+        cut.noAnswer = {{55, 57}};
+        cut.end = TableMap::End::DeviceStoppedAnswering;
+        cut.searched = {0, 57};
+        QTest::newRow("device stopped answering")
+            << cut
+            << "holding registers: 0-9 (no answer: 55-57); device stopped answering after 57";
+        TableMap lost;
+        lost.table = MapTable::InputRegisters;
+        lost.end = TableMap::End::Lost;
+        lost.searched = {100, 140};
+        QTest::newRow("line lost") << lost << "input registers: none; line lost after 140";
+        TableMap notReached;
+        notReached.table = MapTable::Coils;
+        notReached.end = TableMap::End::Stopped;
+        notReached.searched = {100, 99};
+        QTest::newRow("not reached") << notReached << "coils: not searched; stopped";
     }
 
     void lines()

@@ -1,6 +1,7 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
 #include "scan/identificationtext.h"
+#include "scan/maptext.h"
 #include "scan/pollthread.h"
 #include "sim/bus.h"
 #include "sim/mastertraffic.h"
@@ -190,6 +191,106 @@ private slots:
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.foundAddresses, QList<int>{1});
         QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{1});
+    }
+
+    // A device found is mapped after its identification, before the next probe, over the
+    // scan's line at its settings and address; a table it lacks does not end the map.
+    void mapsWhatItFinds()
+    {
+        PollThread worker;
+        SimDevice mapped{2, {9600, 8, 0, 0}};
+        SimRegisterMap map;
+        map.tables[2] = {{0, 9}, {15, 15}};
+        mapped.map = map;
+        SimPort *port = givePort(worker, busWith({mapped}).responder());
+        ScanRecorder recorder(worker);
+        QStringList lines;
+        connect(&worker, &PollThread::deviceIdentified, this, [&](const IdentifiedDevice &device) {
+            recorder.events << QStringLiteral("identified @%1").arg(device.device.address);
+        });
+        connect(&worker, &PollThread::deviceMapped, this, [&](const MappedDevice &device) {
+            recorder.events << QStringLiteral("mapped @%1").arg(device.device.address);
+            for (const TableMap &table : device.tables)
+                lines << tableMapLine(table);
+        });
+        int progressed = 0;
+        connect(&worker, &PollThread::mapProgressed, this, [&progressed] { ++progressed; });
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        plan.identify = true;
+        plan.map = {{MapTable::HoldingRegisters, MapTable::InputRegisters}, {0, 19}};
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events, QStringList({
+                                      "progress left 2 timeout 100 33% 9600,8,0,0 @1",
+                                      "found ttyUSB0 9600,8,0,0 @2",
+                                      "identified @2",
+                                      "mapped @2",
+                                      "progress left 1 timeout 100 66% 9600,8,0,0 @2",
+                                      "progress left 0 timeout 100 100% 9600,8,0,0 @3",
+                                  }));
+        QCOMPARE(lines, QStringList({"holding registers: 0-9, 15", "input registers: none"}));
+        // Three probes, the identification's four, and a progress report per request of the
+        // map.
+        QCOMPARE(matching(port->calls(), "write").size(), 3 + 4 + progressed);
+    }
+
+    // After a map no probe is the one just before the next: a reply that comes late to the
+    // probe before the map is not credited to it in the probe after.
+    void noLateCreditAcrossMap()
+    {
+        PollThread worker;
+        // Addresses 1 and 2 answer each probe only during the probe after it; address 1 answers
+        // the reads of its map at once.
+        const auto held = std::make_shared<std::vector<QByteArray>>();
+        const SimBus bus = busWith({{1, {9600, 8, 0, 0}}});
+        givePort(worker, [held, bus](const LineSettings &line, const QByteArray &frame) {
+            if (frame.at(1) != 3)
+                return bus.answer(line, frame);
+            BusAnswer answer;
+            for (const QByteArray &late : *held)
+                answer.push_back(Delivery{std::chrono::microseconds(0), late});
+            held->clear();
+            if (frame.at(0) <= 2)
+                held->push_back(withCrc(frame.left(1) + QByteArray::fromHex("030400010002")));
+            return answer;
+        });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        plan.map = {{MapTable::InputRegisters}, {0, 9}};
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, QList<int>{1});
+        QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{1});
+    }
+
+    // A line lost during a map ends the scan as a lost port, with what was mapped reported
+    // first.
+    void lostDuringMap()
+    {
+        PollThread worker;
+        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        port->setWriteFailure(4);
+        ScanRecorder recorder(worker);
+        QStringList lines;
+        connect(&worker, &PollThread::deviceMapped, this, [&](const MappedDevice &device) {
+            recorder.events << QStringLiteral("mapped @%1").arg(device.device.address);
+            for (const TableMap &table : device.tables)
+                lines << tableMapLine(table);
+        });
+        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100};
+        plan.map = {{MapTable::Coils, MapTable::HoldingRegisters}, {0, 99}};
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyUSB0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.events,
+                 QStringList({"found ttyUSB0 9600,8,0,0 @1", "mapped @1", "lost ttyUSB0"}));
+        // The probe and three reads: 0, 1-2, 3-6.
+        QCOMPARE(lines,
+                 QStringList({"coils: 0-6; line lost after 6", "holding registers: not searched; "
+                                                               "line lost"}));
+        QCOMPARE(worker.LastScanEnd().state, ScanEnd::State::Lost);
     }
 
     // A line lost during an identification ends the scan as a lost port, with the device and

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <memory>
 #include <random>
 
 using namespace std::chrono_literals;
@@ -54,6 +55,19 @@ struct Mapped
     QStringList calls;
 };
 
+// The read the device answered before, as the scan's probe.
+Pdu aliveRead(const SimRegisterMap &device)
+{
+    return readRequestPdu(ReadHoldingRegisters,
+                          device.tables[2].empty() ? 0 : device.tables[2].front().first, 1);
+}
+
+QByteArray rtuRequest(const SimRegisterMap &device)
+{
+    const std::vector<uint8_t> frame = rtuFrame(Unit, aliveRead(device));
+    return QByteArray(reinterpret_cast<const char *>(frame.data()), int(frame.size()));
+}
+
 Mapped mapOf(const SimRegisterMap &device, MapTable table, AddressRange range,
              int writesBeforeFailure = -1, std::chrono::milliseconds timeout = 60ms)
 {
@@ -64,10 +78,8 @@ Mapped mapOf(const SimRegisterMap &device, MapTable table, AddressRange range,
         port.setWriteFailure(writesBeforeFailure);
     StopSignal stop;
     RtuExchange exchange(port, line, stop);
-    const Pdu alive = readRequestPdu(
-        ReadHoldingRegisters, device.tables[2].empty() ? 0 : device.tables[2].front().first, 1);
     Mapped mapped;
-    mapped.map = mapTable(exchange, Unit, table, range, timeout, alive);
+    mapped.map = mapTable(exchange, Unit, table, range, timeout, aliveRead(device));
     mapped.calls = port.calls();
     return mapped;
 }
@@ -159,7 +171,16 @@ private slots:
         QCOMPARE(map.blockLimit, blockLimit);
         QVERIFY2(map.requests <= mostMapRequests({first, last}),
                  qPrintable(QString::number(map.requests)));
-        QCOMPARE(mapped.calls.filter("write").size(), map.requests);
+        const QStringList writes = mapped.calls.filter("write");
+        QCOMPARE(writes.size(), map.requests);
+        // Nothing is asked twice but the read that tells a device that stopped answering: the
+        // same request gets the same answer.
+        const QString alive = "write " + rtuRequest(device).toHex(' ').toUpper();
+        QStringList searched = writes;
+        searched.removeAll(alive);
+        QCOMPARE(int(QSet<QString>(searched.begin(), searched.end()).size()), searched.size());
+        QCOMPARE(map.searched.first, first);
+        QCOMPARE(map.searched.last, last);
         // Every value of the readable ranges was read, and is what the device holds.
         int values = 0;
         for (const AddressRange &range : map.readable)
@@ -228,6 +249,32 @@ private slots:
             mapOf(holding({{0, 9}, {20, 29}}), MapTable::HoldingRegisters, {0, 39}, 12).map;
         QCOMPARE(lost.end, TableMap::End::Lost);
         QCOMPARE(rangesText(lost.readable), QString("0-9"));
+    }
+
+    // A device that falls silent half-way: after a few silent addresses the search asks the read
+    // it answered before, and ends with what it found, the addresses it reached said.
+    void deviceStopsAnswering()
+    {
+        const SimRegisterMap device = holding({{0, 9}, {20, 29}});
+        auto requests = std::make_shared<int>(0);
+        const Responder answering = deviceWith(device);
+        SimPort port([answering, requests](const LineSettings &settings, const QByteArray &frame) {
+            return ++*requests > 8 ? BusAnswer() : answering(settings, frame);
+        });
+        port.open("ttyS0");
+        port.configure(line);
+        StopSignal stop;
+        RtuExchange exchange(port, line, stop);
+        const TableMap map = mapTable(exchange, Unit, MapTable::HoldingRegisters, {0, 99}, 30ms,
+                                      readRequestPdu(ReadHoldingRegisters, 0, 1));
+        QCOMPARE(map.end, TableMap::End::DeviceStoppedAnswering);
+        QCOMPARE(rangesText(map.readable), QString("0-9"));
+        QVERIFY(!map.noAnswer.empty());
+        QCOMPARE(map.searched.first, 0);
+        QCOMPARE(map.searched.last, map.noAnswer.back().last);
+        // A few silent addresses, then the check: no time-out for every address left.
+        QCOMPARE(rangesText(map.noAnswer), QString("11-13"));
+        QVERIFY2(map.requests < 16, qPrintable(QString::number(map.requests)));
     }
 
     void notSupported()

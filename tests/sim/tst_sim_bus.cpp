@@ -48,6 +48,8 @@ private slots:
     void badDeviceText();
     void identity_data();
     void identity();
+    void registerMap_data();
+    void registerMap();
 };
 
 void TestSimBus::answers_data()
@@ -335,6 +337,45 @@ void TestSimBus::identity()
     addressed.identity = mode;
     SimBus bus;
     bus.addDevice(addressed);
+    const QByteArray expected = reply.isEmpty() ? QByteArray() : withCrc(char(17) + reply);
+    QCOMPARE(bus.reply(line, withCrc(char(17) + request)).toHex(' '), expected.toHex(' '));
+}
+
+// A device with a map of its own answers reads as the map says, and everything else as any
+// device does (PDUs of the request and of the reply; empty for silence).
+void TestSimBus::registerMap_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+
+    QTest::newRow("inside a range") << hex("03 0064 0002") << hex("03 04 0064 0065");
+    QTest::newRow("a whole range")
+        << hex("03 0000 000a") << hex("03 14 0000 0001 0002 0003 0004 0005 0006 0007 0008 0009");
+    QTest::newRow("one past a range") << hex("03 0008 0003") << hex("83 02");
+    QTest::newRow("between ranges") << hex("03 0032 0001") << hex("83 02");
+    QTest::newRow("larger than it takes") << hex("03 0064 000b") << hex("83 03");
+    QTest::newRow("coils") << hex("01 0008 0008") << hex("01 01 92");
+    QTest::newRow("a table not named") << hex("04 0000 0001") << hex("84 02");
+    QTest::newRow("a read of the wrong length") << hex("03 0064 0002 00") << QByteArray();
+    QTest::newRow("a function it lacks") << hex("06 0064 0002") << hex("86 01");
+    QTest::newRow("identification all the same")
+        << hex("2b0e0401") << QByteArray::fromHex("2b0e04830000010105") + "VS-17";
+}
+
+void TestSimBus::registerMap()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+
+    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    SimDevice mapped = device(17, line);
+    SimRegisterMap map;
+    map.tables[0] = {{0, 15}};
+    map.tables[2] = {{0, 9}, {100, 119}};
+    map.largestBlock = 10;
+    mapped.map = map;
+    SimBus bus;
+    bus.addDevice(mapped);
     const QByteArray expected = reply.isEmpty() ? QByteArray() : withCrc(char(17) + reply);
     QCOMPARE(bus.reply(line, withCrc(char(17) + request)).toHex(' '), expected.toHex(' '));
 }

@@ -82,6 +82,8 @@ private slots:
     void flood();
     void noise();
     void vanish();
+    void fallsSilent_data();
+    void fallsSilent();
     void badOption_data();
     void badOption();
     void help();
@@ -110,6 +112,20 @@ void TestSimProgram::replies_data()
     QTest::newRow("exception") << words("--device 17@19200,8,N,1") << Line19200
                                << QByteArray::fromHex("11 03 03 E7 00 02 76 E8")
                                << QByteArray::fromHex("11 83 02 C1 34");
+    // A map of its own, as its options give it.
+    QTest::newRow("map holding the registers")
+        << words("--device 17@19200,8,N,1 --map 17:holding=0-9") << Line19200 << Request << Reply;
+    QTest::newRow("map without the second register")
+        << words("--device 17@19200,8,N,1 --map 17:holding=0-1,3-9 --map 17:input=0-9") << Line19200
+        << Request << QByteArray::fromHex("11 83 02 C1 34");
+    QTest::newRow("map across a border")
+        << words("--device 17@19200,8,N,1 --map-border 17:2") << Line19200 << Request
+        << QByteArray::fromHex("11 83 02 C1 34");
+    QTest::newRow("map of pairs") << words("--device 17@19200,8,N,1 --map-pairs 17") << Line19200
+                                  << Request << QByteArray::fromHex("11 83 02 C1 34");
+    QTest::newRow("map taking one register at once")
+        << words("--device 17@19200,8,N,1 --map-largest 17:1") << Line19200 << Request
+        << QByteArray::fromHex("11 83 03 00 F4");
 }
 
 void TestSimProgram::replies()
@@ -389,6 +405,37 @@ void TestSimProgram::vanish()
     QVERIFY(!QFileInfo::exists(sim.path()));
 }
 
+void TestSimProgram::fallsSilent_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("answered");
+
+    QTest::newRow("after two requests") << words("--silent-after 2 --device 17@19200,8,N,1") << 2;
+    QTest::newRow("to a read larger than it takes")
+        << words("--map-largest-silent 17:1 --device 17@19200,8,N,1") << 0;
+}
+
+// The requests before are answered, then nothing, the line staying open.
+void TestSimProgram::fallsSilent()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, answered);
+
+    SimProcess sim(arguments);
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+    for (int i = 0; i < answered; ++i) {
+        QVERIFY(send(*port, Request));
+        QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+    }
+    for (int i = 0; i < 2; ++i) {
+        QThread::msleep(SilenceMs);
+        QVERIFY(send(*port, Request));
+        QCOMPARE(receive(*port, 1, SilenceMs), QByteArray());
+    }
+    QCOMPARE(sim.stop(), 0);
+}
+
 void TestSimProgram::badOption_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -420,6 +467,26 @@ void TestSimProgram::badOption_data()
         << "--identity-silent";
     QTest::newRow("identity address 0")
         << words("--identity-refused 0 --device 17@19200,8,N,1") << "--identity-refused";
+    QTest::newRow("map for an address no device has")
+        << words("--map 3:holding=0-9 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("map of an unknown table")
+        << words("--map 17:registers=0-9 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("map without an address")
+        << words("--map holding=0-9 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("map range reversed")
+        << words("--map 17:holding=9-0 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("map range beyond 65535")
+        << words("--map 17:coils=0-65536 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("largest block 0")
+        << words("--map-largest 17:0 --device 17@19200,8,N,1") << "--map-largest";
+    QTest::newRow("silent largest block without a number")
+        << words("--map-largest-silent 17 --device 17@19200,8,N,1") << "--map-largest-silent";
+    QTest::newRow("border not a number")
+        << words("--map-border 17:x --device 17@19200,8,N,1") << "--map-border";
+    QTest::newRow("pairs for an address no device has")
+        << words("--map-pairs 18 --device 17@19200,8,N,1") << "--map";
+    QTest::newRow("unknown map option") << words("--map-bogus 17:1") << "--map-bogus";
+    QTest::newRow("silent-after not a number") << words("--silent-after x") << "--silent-after";
     QTest::newRow("broadcast every poll")
         << words("--master 50 --master-broadcast 1 --device 17@19200,8,N,1")
         << "--master-broadcast";
@@ -455,10 +522,28 @@ void TestSimProgram::help()
     QVERIFY2(text.contains(QStringLiteral("matched by speed, stop bits and odd parity only")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("forces 8 data bits and clears parity-enable")));
-    for (const char *option :
-         {"--device", "--delay", "--link", "--echo", "--noise", "--flood", "--bad-crc",
-          "--vanish-after", "--master", "--master-absent", "--master-broadcast", "--identity-paged",
-          "--identity-basic", "--identity-refused", "--identity-silent", "--version"})
+    for (const char *option : {"--device",
+                               "--delay",
+                               "--link",
+                               "--echo",
+                               "--noise",
+                               "--flood",
+                               "--bad-crc",
+                               "--vanish-after",
+                               "--master",
+                               "--master-absent",
+                               "--master-broadcast",
+                               "--identity-paged",
+                               "--identity-basic",
+                               "--identity-refused",
+                               "--identity-silent",
+                               "--silent-after",
+                               "--map",
+                               "--map-largest",
+                               "--map-largest-silent",
+                               "--map-border",
+                               "--map-pairs",
+                               "--version"})
         QVERIFY2(text.contains(QLatin1String(option)), option);
 
     process.start(SimProcess::program(), {QStringLiteral("--version")});

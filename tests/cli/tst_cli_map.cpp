@@ -1,0 +1,295 @@
+// varnel-scan --map, the real program against a real varnel-sim bus: devices with maps of their
+// own, one taking blocks of ten at most (exception 03 beyond), one silent to blocks beyond 32,
+// in every format and in the trace; a device that falls silent and a line that vanishes half-way
+// keep what was mapped; SIGINT prints what was mapped so far.
+#include "support/simprocess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
+
+namespace {
+
+struct ScanRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ScanRun runScan(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
+    ScanRun run;
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Three devices at 115200 8N1: 1 holds two holding ranges and some coils, 2 reads ten registers
+// at most, 3 is silent to more than 32; 4 is where nobody is.
+const QStringList bus = {"--device",
+                         "1@115200,8,N,1",
+                         "--device",
+                         "2@115200,8,N,1",
+                         "--device",
+                         "3@115200,8,N,1",
+                         "--map",
+                         "1:holding=0-9,100-119",
+                         "--map",
+                         "1:coils=0-15",
+                         "--map",
+                         "2:holding=0-199",
+                         "--map-largest",
+                         "2:10",
+                         "--map",
+                         "3:holding=0-199",
+                         "--map-largest-silent",
+                         "3:32",
+                         "--delay",
+                         "1"};
+
+// The device's silence to a block too large waits out the time-out: room for a loaded machine,
+// short enough for the handful it takes.
+const QStringList scan = {"--speeds",    "115200",      "--guard", "0",     "--timeout",
+                          "300",         "--addresses", "1-4",     "--map", "coils,holding,input",
+                          "--map-range", "0-199"};
+
+QStringList textFor(const QString &port)
+{
+    const QString line = port + ": %1 (115200,8,none,1)";
+    return {line.arg(1),
+            "  coils: 0-15",
+            "  holding registers: 0-9, 100-119",
+            "  input registers: none",
+            line.arg(2),
+            "  coils: none",
+            "  holding registers: 0-199",
+            "  input registers: none",
+            line.arg(3),
+            "  coils: none",
+            "  holding registers: 0-199",
+            "  input registers: none"};
+}
+
+// What a table of a device in json says.
+QJsonObject tableOf(const QJsonArray &devices, int index, const char *table)
+{
+    return devices.at(index).toObject().value("map").toObject().value(table).toObject();
+}
+
+} // namespace
+
+class TestCliMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void text();
+    void json();
+    void csvAndTrace();
+    void deviceFallsSilent();
+    void lineVanishes();
+    void interruptPrintsWhatWasMapped();
+
+private:
+    std::unique_ptr<SimProcess> sim;
+};
+
+void TestCliMap::initTestCase()
+{
+    sim = std::make_unique<SimProcess>(bus);
+    QVERIFY2(!sim->path().isEmpty(), qPrintable(sim->errorOutput()));
+}
+
+void TestCliMap::text()
+{
+    const ScanRun run = runScan(scan + QStringList{sim->path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), textFor(sim->path()));
+    // Before each device is mapped, what it may cost.
+    const QStringList notes = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(notes.size(), 3);
+    QVERIFY2(notes.at(0).startsWith(sim->path() +
+                                    ": mapping 1 (115200,8,none,1): coils, holding registers, "
+                                    "input registers 0-199: at most "),
+             qPrintable(notes.at(0)));
+    QVERIFY2(notes.at(0).endsWith(" on the wire at 115200 baud, and the time-out of each that "
+                                  "gets no answer"),
+             qPrintable(notes.at(0)));
+
+    const ScanRun quiet = runScan(scan + QStringList{"--quiet", sim->path()});
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.err, QString());
+}
+
+// The largest blocks learnt, the values read, how far each map searched.
+void TestCliMap::json()
+{
+    const ScanRun run = runScan(scan + QStringList{"--format", "json", sim->path()});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonArray devices = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(devices.size(), 3);
+
+    const QJsonObject holding = tableOf(devices, 0, "holding");
+    const QJsonArray readable = holding.value("readable").toArray();
+    QCOMPARE(readable.size(), 2);
+    QCOMPARE(readable.at(1).toObject().value("first").toInt(), 100);
+    QCOMPARE(readable.at(1).toObject().value("last").toInt(), 119);
+    // The simulator's holding register holds its own address.
+    const QJsonArray values = readable.at(1).toObject().value("values").toArray();
+    QCOMPARE(values.size(), 20);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(values.at(i).toInt(), 100 + i);
+    QVERIFY(holding.value("blockLimit").isNull());
+    QVERIFY(holding.value("ended").isNull());
+    QCOMPARE(holding.value("searched").toObject(), (QJsonObject{{"first", 0}, {"last", 199}}));
+    // Coils as bits: every third one is on.
+    const QJsonArray coils = tableOf(devices, 0, "coils")
+                                 .value("readable")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value("values")
+                                 .toArray();
+    QCOMPARE(coils.size(), 16);
+    for (int i = 0; i < coils.size(); ++i)
+        QCOMPARE(coils.at(i).toInt(), i % 3 == 0 ? 1 : 0);
+
+    QCOMPARE(tableOf(devices, 1, "holding").value("blockLimit").toInt(), 10);
+    QCOMPARE(tableOf(devices, 1, "holding").value("largestRead").toInt(), 10);
+    QCOMPARE(tableOf(devices, 2, "holding").value("blockLimit").toInt(), 32);
+    QCOMPARE(tableOf(devices, 2, "holding").value("largestRead").toInt(), 32);
+    QCOMPARE(tableOf(devices, 2, "holding").value("noAnswer").toArray(), QJsonArray());
+}
+
+// A row per device and table; every request of every map in the trace.
+void TestCliMap::csvAndTrace()
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath("trace.txt");
+    const ScanRun run =
+        runScan(scan + QStringList{"--format", "csv", "--trace", path, "--quiet", sim->path()});
+    QCOMPARE(run.exitCode, 0);
+    const QString port = sim->path();
+    QCOMPARE(
+        run.out.split('\n', Qt::SkipEmptyParts),
+        QStringList({"port,address,speed,databits,parity,stopbits,table,readable,noanswer,"
+                     "largestblock,ended",
+                     port + ",1,115200,8,none,1,coils,0-15,,,",
+                     port + ",1,115200,8,none,1,holding,0-9 100-119,,,",
+                     port + ",1,115200,8,none,1,input,,,,", port + ",2,115200,8,none,1,coils,,,,",
+                     port + ",2,115200,8,none,1,holding,0-199,,10,",
+                     port + ",2,115200,8,none,1,input,,,,", port + ",3,115200,8,none,1,coils,,,,",
+                     port + ",3,115200,8,none,1,holding,0-199,,32,",
+                     port + ",3,115200,8,none,1,input,,,,"}));
+
+    const ScanRun json = runScan(scan + QStringList{"--format", "json", sim->path()});
+    int requests = 0;
+    for (const QJsonValue device : QJsonDocument::fromJson(json.out.toUtf8()).array())
+        for (const QJsonValue table : device.toObject().value("map").toObject())
+            requests += table.toObject().value("requests").toInt();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4 + requests);
+    // Device 2 refuses a block of more than ten, device 3 stays silent to one of more than 32.
+    QVERIFY(!lines.filter(QRegularExpression(" 2 sent 02 03 \\S\\S \\S\\S 00 10 .*: exception 03$"))
+                 .isEmpty());
+    QVERIFY(!lines
+                 .filter(QRegularExpression(" 3 sent 03 03 \\S\\S \\S\\S 00 40 .*got nothing: "
+                                            "silent$"))
+                 .isEmpty());
+}
+
+// A device that falls silent half-way: its map ends with what it found, saying where, and the
+// scan goes on.
+void TestCliMap::deviceFallsSilent()
+{
+    SimProcess falling(
+        {"--device", "1@115200,8,N,1", "--map", "1:holding=0-9,50-59", "--silent-after", "12"});
+    QVERIFY2(!falling.path().isEmpty(), qPrintable(falling.errorOutput()));
+    const ScanRun run =
+        runScan({"--speeds", "115200", "--guard", "0", "--timeout", "200", "--addresses", "1",
+                 "--map", "holding,input", "--map-range", "0-99", "--quiet", falling.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(QRegularExpression("^  holding registers: 0-9 \\(no answer: \\d+-\\d+\\); device "
+                                "stopped answering after \\d+$")
+                 .match(lines.at(1))
+                 .hasMatch(),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("  input registers: not searched; device stopped "
+                                         "answering"));
+}
+
+// A line that vanishes half-way: what was mapped is printed, and the port is reported lost.
+void TestCliMap::lineVanishes()
+{
+    SimProcess vanishing(
+        {"--device", "1@115200,8,N,1", "--map", "1:holding=0-9,50-59", "--vanish-after", "12"});
+    QVERIFY2(!vanishing.path().isEmpty(), qPrintable(vanishing.errorOutput()));
+    const ScanRun run =
+        runScan({"--speeds", "115200", "--guard", "0", "--timeout", "200", "--addresses", "1-2",
+                 "--map", "holding", "--map-range", "0-99", "--quiet", vanishing.path()});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(QRegularExpression("^  holding registers: 0-9; line lost after \\d+$")
+                 .match(lines.at(1))
+                 .hasMatch(),
+             qPrintable(lines.at(1)));
+    QVERIFY2(run.err.contains("lost"), qPrintable(run.err));
+}
+
+// SIGINT while the map waits out a device's silence to a block too large: the wait ends at
+// once, and what was mapped so far is printed.
+void TestCliMap::interruptPrintsWhatWasMapped()
+{
+    SimProcess slow({"--device", "1@115200,8,N,1", "--map", "1:holding=0-199",
+                     "--map-largest-silent", "1:32", "--log"});
+    QVERIFY2(!slow.path().isEmpty(), qPrintable(slow.errorOutput()));
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_SCAN_PATH),
+                  {"--speeds", "115200", "--guard", "0", "--timeout", "4000", "--addresses", "1",
+                   "--map", "holding,input", "--map-range", "0-199", "--quiet", slow.path()},
+                  QIODevice::ReadOnly);
+    QVERIFY(process.waitForStarted());
+    QString log;
+    // 0, 1-2, 3-6, 7-14, 15-30, 31-62, then 63-126: silence.
+    QTRY_VERIFY_WITH_TIMEOUT((log += slow.errorOutput()).contains("frame 01 03 00 3f 00 40"),
+                             30000);
+    QTest::qWait(200); // well inside the four seconds of the wait
+    QElapsedTimer stopping;
+    stopping.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+    // A sanity bound only: far below the time-out it was waiting.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(process.exitCode(), 130);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
+             slow.path() + ": 1 (115200,8,none,1)\n  holding registers: 0-62; stopped after "
+                           "62\n  input registers: not searched; stopped\n");
+}
+
+QTEST_GUILESS_MAIN(TestCliMap)
+#include "tst_cli_map.moc"
