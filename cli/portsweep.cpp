@@ -16,6 +16,7 @@ PortSweep::PortSweep(const TcpSweepPlan &plan, QObject *parent)
     connect(&worker, &TcpSweep::unitAsked, this, &PortSweep::onUnitAsked);
     connect(&worker, &TcpSweep::deviceFound, this, &PortSweep::deviceFound);
     connect(&worker, &TcpSweep::deviceIdentified, this, &PortSweep::deviceIdentified);
+    connect(&worker, &TcpSweep::deviceMapped, this, &PortSweep::deviceMapped);
     connect(&worker, &QThread::finished, this, &PortSweep::onFinished);
 }
 

@@ -29,6 +29,7 @@ public:
 signals:
     void deviceFound(const FoundDevice &device);
     void deviceIdentified(const IdentifiedDevice &device);
+    void deviceMapped(const MappedDevice &device);
     void progressChanged();
     // Only while something is connected to it.
     void exchangeJudged(const ExchangeRecord &record);

@@ -32,11 +32,12 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         const ScanPlan &plan = options.plan;
         auto *sweep =
             new PortSweep({server, plan.addresses, plan.readFunction, plan.registerAddress,
-                           plan.registerCount, plan.responseTimeout, plan.identify},
+                           plan.registerCount, plan.responseTimeout, plan.identify, plan.map},
                           this);
         const QString name = sweep->port();
         connect(sweep, &PortSweep::deviceFound, this, &ScanSession::onDeviceFound);
         connect(sweep, &PortSweep::deviceIdentified, this, &ScanSession::onDeviceIdentified);
+        connect(sweep, &PortSweep::deviceMapped, this, &ScanSession::onDeviceMapped);
         if (!options.tracePath.isEmpty())
             connect(sweep, &PortSweep::exchangeJudged, this,
                     [this, name](const ExchangeRecord &record) { trace.write(name, record); });
@@ -90,10 +91,7 @@ QString ScanSession::csvColumns(const Reported &entry) const
 
 void ScanSession::onDeviceFound(const FoundDevice &device)
 {
-    // Only a device on a serial line is identified and mapped; a Modbus TCP unit is listed as
-    // it is.
-    const bool followedUp = (options.plan.identify || !options.plan.map.tables.empty()) &&
-                            device.kind == FoundDevice::Kind::AtSettings;
+    const bool followedUp = options.plan.identify || !options.plan.map.tables.empty();
     switch (options.format) {
     case OutputFormat::Text:
         console.output(resultLine(device));
@@ -111,6 +109,7 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         reported.push_back({device, std::nullopt, {}});
         break;
     }
+    // The estimate comes from the line's speed, which a Modbus TCP unit's line has none of.
     if (!options.plan.map.tables.empty() && !options.quiet &&
         device.kind == FoundDevice::Kind::AtSettings) {
         const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};

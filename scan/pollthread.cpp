@@ -365,26 +365,11 @@ bool PollThread::MapFound(const FoundDevice &found, std::chrono::milliseconds ti
     // The device answered the scan's own read: asked now and then, it tells a device that
     // stopped answering from addresses that get no answer.
     const Pdu alive = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
-    MappedDevice mapped{found, {}};
-    TableMap::End cut = TableMap::End::Done;
-    for (const MapTable table : plan.map.tables) {
-        if (cut != TableMap::End::Done) {
-            // Not reached: it ends as the table before did, nothing searched.
-            TableMap notReached;
-            notReached.table = table;
-            notReached.end = cut;
-            notReached.searched = {plan.map.range.first, plan.map.range.first - 1};
-            mapped.tables.push_back(notReached);
-            continue;
-        }
-        mapped.tables.push_back(
-            mapTable(exchange, found.address, table, plan.map.range, timeout, alive, observer));
-        const TableMap::End end = mapped.tables.back().end;
-        if (end != TableMap::End::Done && end != TableMap::End::NotSupported)
-            cut = end;
-    }
+    const MappedDevice mapped{found,
+                              mapUnit(exchange, found.address, plan.map, timeout, alive, observer)};
     emit deviceMapped(mapped);
-    return cut != TableMap::End::Lost;
+    return std::none_of(mapped.tables.begin(), mapped.tables.end(),
+                        [](const TableMap &table) { return table.end == TableMap::End::Lost; });
 }
 
 void PollThread::ReportLost()

@@ -409,3 +409,28 @@ int mostMapRequests(const AddressRange &range)
     const int addresses = std::max(0, range.last - range.first + 1);
     return 2 * addresses + addresses / SilentBeforeCheck;
 }
+
+std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
+                              std::chrono::milliseconds timeout, const Pdu &aliveCheck,
+                              const MapObserver &observer)
+{
+    std::vector<TableMap> tables;
+    TableMap::End cut = TableMap::End::Done;
+    for (const MapTable table : plan.tables) {
+        if (cut != TableMap::End::Done) {
+            // Not reached: it ends as the table before did, nothing searched.
+            TableMap notReached;
+            notReached.table = table;
+            notReached.end = cut;
+            notReached.searched = {plan.range.first, plan.range.first - 1};
+            tables.push_back(notReached);
+            continue;
+        }
+        tables.push_back(
+            mapTable(exchange, unit, table, plan.range, timeout, aliveCheck, observer));
+        const TableMap::End end = tables.back().end;
+        if (end != TableMap::End::Done && end != TableMap::End::NotSupported)
+            cut = end;
+    }
+    return tables;
+}

@@ -102,6 +102,13 @@ TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange ran
                   std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                   const MapObserver &observer = {});
 
+// Every table of the plan, in its order, each searched as mapTable does. A search that was
+// stopped, lost the line or found the device no longer answering ends the tables after it
+// unsearched, with its end.
+std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
+                              std::chrono::milliseconds timeout, const Pdu &aliveCheck,
+                              const MapObserver &observer = {});
+
 // The most requests a search of so many addresses makes: one per address, with an alive check
 // after every few silent ones.
 int mostMapRequests(const AddressRange &range);

@@ -4,6 +4,7 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -21,6 +22,7 @@ TcpSweep::TcpSweep()
     qRegisterMetaType<ExchangeRecord>();
     qRegisterMetaType<FoundDevice>();
     qRegisterMetaType<IdentifiedDevice>();
+    qRegisterMetaType<MappedDevice>();
     qRegisterMetaType<SweepProgress>();
 }
 
@@ -143,7 +145,7 @@ void TcpSweep::trace(const ExchangeRecord &record)
 
 void TcpSweep::reportDevices(TcpExchange &exchange)
 {
-    lostWhileIdentifying = false;
+    followUpLost = false;
     const std::vector<int> devices = tally.unitsIn(UnitState::Device);
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;
@@ -152,6 +154,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
         identify(exchange, server, devices.front());
+        map(exchange, server, devices.front());
         return;
     }
     for (const int unit : devices) {
@@ -161,7 +164,18 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.kind = FoundDevice::Kind::TcpUnit;
         emit deviceFound(device);
         identify(exchange, device, unit);
+        map(exchange, device, unit);
     }
+}
+
+void TcpSweep::noteFollowUpLost(TcpExchange &exchange)
+{
+    followUpLost = true;
+    if (scanEnd.state == ScanEnd::State::Lost)
+        return;
+    scanEnd.state = ScanEnd::State::Lost;
+    scanEnd.reason = exchange.errorString();
+    emit connectionLost(scanEnd.reason);
 }
 
 void TcpSweep::identify(TcpExchange &exchange, const FoundDevice &device, int unit)
@@ -169,7 +183,7 @@ void TcpSweep::identify(TcpExchange &exchange, const FoundDevice &device, int un
     if (!sweepPlan.identify)
         return;
     IdentifiedDevice identified{device, {}};
-    if (lostWhileIdentifying) {
+    if (followUpLost) {
         // Not asked: a connection made anew and lost again would only wait out another connect.
         identified.identification.objectsEnd.state = PartEnd::State::Lost;
         identified.identification.serverIdEnd.state = PartEnd::State::Lost;
@@ -182,13 +196,39 @@ void TcpSweep::identify(TcpExchange &exchange, const FoundDevice &device, int un
     if (traced)
         traceExchange = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
     identified.identification = identifyUnit(exchange, unit, plan, traceExchange);
-    if (identified.identification.serverIdEnd.state == PartEnd::State::Lost) {
-        lostWhileIdentifying = true;
-        if (scanEnd.state != ScanEnd::State::Lost) {
-            scanEnd.state = ScanEnd::State::Lost;
-            scanEnd.reason = exchange.errorString();
-            emit connectionLost(scanEnd.reason);
-        }
-    }
+    if (identified.identification.serverIdEnd.state == PartEnd::State::Lost)
+        noteFollowUpLost(exchange);
     emit deviceIdentified(identified);
+}
+
+void TcpSweep::map(TcpExchange &exchange, const FoundDevice &device, int unit)
+{
+    if (sweepPlan.map.tables.empty())
+        return;
+    MappedDevice mapped{device, {}};
+    if (followUpLost) {
+        // As for an identification: nothing asked, every table ends as lost.
+        for (const MapTable table : sweepPlan.map.tables) {
+            TableMap notReached;
+            notReached.table = table;
+            notReached.end = TableMap::End::Lost;
+            notReached.searched = {sweepPlan.map.range.first, sweepPlan.map.range.first - 1};
+            mapped.tables.push_back(notReached);
+        }
+        emit deviceMapped(mapped);
+        return;
+    }
+    MapObserver observer;
+    if (traced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
+    // The unit answered the sweep's own read: asked now and then, it tells a unit that stopped
+    // answering from addresses that get no answer.
+    const Pdu alive =
+        readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount);
+    mapped.tables = mapUnit(exchange, unit, sweepPlan.map,
+                            std::chrono::milliseconds(sweepPlan.responseTimeout), alive, observer);
+    if (std::any_of(mapped.tables.begin(), mapped.tables.end(),
+                    [](const TableMap &table) { return table.end == TableMap::End::Lost; }))
+        noteFollowUpLost(exchange);
+    emit deviceMapped(mapped);
 }

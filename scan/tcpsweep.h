@@ -3,6 +3,7 @@
 #include "exchangerecord.h"
 #include "founddevice.h"
 #include "identifieddevice.h"
+#include "mappeddevice.h"
 #include "scanend.h"
 #include "stopsignal.h"
 #include "tcpsweepplan.h"
@@ -64,6 +65,8 @@ signals:
     void deviceFound(const FoundDevice &device);
     // With the plan's identify: what the device just found told about itself.
     void deviceIdentified(const IdentifiedDevice &device);
+    // With tables in the plan's map: what the device just found holds.
+    void deviceMapped(const MappedDevice &device);
     // Every exchange, a reply that came late among them. Emitted only while something is
     // connected to it.
     void exchangeJudged(const ExchangeRecord &record);
@@ -81,8 +84,10 @@ private:
     // unit id, one per device otherwise, each identified over the still open connection when the
     // plan says so.
     void reportDevices(TcpExchange &exchange);
-    // Identifies the device as the unit, unless the connection was lost before.
+    // Identify and map the device as the unit, unless the connection was lost before.
     void identify(TcpExchange &exchange, const FoundDevice &device, int unit);
+    void map(TcpExchange &exchange, const FoundDevice &device, int unit);
+    void noteFollowUpLost(TcpExchange &exchange);
 
     TcpSweepPlan sweepPlan;
     QString serverName;
@@ -92,5 +97,6 @@ private:
     ScanEnd scanEnd;
     UnitTally tally;
     bool traced = false;
-    bool lostWhileIdentifying = false;
+    // The connection failed while a device found was identified or mapped.
+    bool followUpLost = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registermap.h"
 #include "serial/remotename.h"
 
 #include <vector>
@@ -21,6 +22,8 @@ struct TcpSweepPlan
     int responseTimeout = 1000;
     // Each device found is identified, over the sweep's own connection, when the sweep ends.
     bool identify = false;
+    // Each device found is mapped too, after its identification, when tables are named.
+    MapPlan map;
 
     // One probe per unit.
     int probeCount() const { return static_cast<int>(units.size()); }
