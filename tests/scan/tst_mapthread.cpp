@@ -7,7 +7,6 @@
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -36,27 +35,37 @@ QString rangesText(const std::vector<AddressRange> &ranges)
     return texts.join(',');
 }
 
-// Runs the worker to its end: each table as reported on its own, and the whole.
+// What the worker reported, taken on the test's thread: a signal spy would record on the
+// worker's.
 struct Run
 {
     std::vector<TableMap> reported;
-    LineMap result;
     int progressReports = 0;
+    bool beyondTheMap = false;
+    bool ended = false;
+    LineMap result;
 };
 
-bool runToEnd(MapThread &worker, Run *run)
+void follow(MapThread &worker, QObject *context, Run *run)
 {
-    QSignalSpy tables(&worker, &MapThread::tableMapped);
-    QSignalSpy progress(&worker, &MapThread::progressed);
-    QSignalSpy ended(&worker, &MapThread::mappingEnded);
+    QObject::connect(&worker, &MapThread::progressed, context, [run](const MapProgress &progress) {
+        ++run->progressReports;
+        run->beyondTheMap = run->beyondTheMap || progress.address > 1000;
+    });
+    QObject::connect(&worker, &MapThread::tableMapped, context,
+                     [run](const TableMap &map) { run->reported.push_back(map); });
+    QObject::connect(&worker, &MapThread::mappingEnded, context, [run](const LineMap &result) {
+        run->result = result;
+        run->ended = true;
+    });
+}
+
+// Runs the worker to its end.
+bool runToEnd(MapThread &worker, QObject *context, Run *run)
+{
+    follow(worker, context, run);
     worker.start();
-    if (!ended.wait(EndLimitMs))
-        return false;
-    for (const QList<QVariant> &table : tables)
-        run->reported.push_back(table.at(0).value<TableMap>());
-    run->progressReports = progress.count();
-    run->result = ended.at(0).at(0).value<LineMap>();
-    return worker.wait(EndLimitMs);
+    return QTest::qWaitFor([run] { return run->ended; }, EndLimitMs) && worker.wait(EndLimitMs);
 }
 
 } // namespace
@@ -81,7 +90,7 @@ void MapThreadTest::tablesInTurn()
     MapThread worker(
         targetOn(sim.path(), {MapTable::InputRegisters, MapTable::Coils}, {990, 1010}));
     Run run;
-    QVERIFY(runToEnd(worker, &run));
+    QVERIFY(runToEnd(worker, this, &run));
     QCOMPARE(int(run.result.line), int(LineMap::Line::Used));
     QCOMPARE(run.result.tables.size(), std::size_t(2));
     QCOMPARE(run.reported.size(), std::size_t(2));
@@ -109,19 +118,17 @@ void MapThreadTest::stopKeepsWhatWasFound()
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     MapThread worker(
         targetOn(sim.path(), {MapTable::HoldingRegisters, MapTable::Coils}, {0, 65535}));
-    QSignalSpy ended(&worker, &MapThread::mappingEnded);
-    bool beyond = false;
-    connect(&worker, &MapThread::progressed, this,
-            [&beyond](const MapProgress &progress) { beyond = beyond || progress.address > 1000; });
+    Run run;
+    follow(worker, this, &run);
     worker.start();
-    QVERIFY(QTest::qWaitFor([&beyond] { return beyond; }, EndLimitMs));
+    QVERIFY(QTest::qWaitFor([&run] { return run.beyondTheMap; }, EndLimitMs));
     QElapsedTimer stopping;
     stopping.start();
     worker.requestStop();
-    QVERIFY(ended.wait(EndLimitMs));
+    QVERIFY(QTest::qWaitFor([&run] { return run.ended; }, EndLimitMs));
     // A sanity bound only: the rest of the map would take minutes.
     QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
-    const LineMap result = ended.at(0).at(0).value<LineMap>();
+    const LineMap &result = run.result;
     QCOMPARE(int(result.line), int(LineMap::Line::Used));
     QCOMPARE(result.tables.size(), std::size_t(1));
     QCOMPARE(int(result.tables[0].end), int(TableMap::End::Stopped));
@@ -137,7 +144,7 @@ void MapThreadTest::lineLost()
     MapThread worker(
         targetOn(sim.path(), {MapTable::HoldingRegisters, MapTable::Coils}, {0, 1999}));
     Run run;
-    QVERIFY(runToEnd(worker, &run));
+    QVERIFY(runToEnd(worker, this, &run));
     QCOMPARE(int(run.result.line), int(LineMap::Line::Lost));
     QVERIFY(!run.result.reason.isEmpty());
     QCOMPARE(run.result.tables.size(), std::size_t(1));
@@ -154,7 +161,7 @@ void MapThreadTest::portNotOpened()
     const QString missing = dir.filePath("ttyMissing");
     MapThread worker(targetOn(missing, {MapTable::Coils}, {0, 9}));
     Run run;
-    QVERIFY(runToEnd(worker, &run));
+    QVERIFY(runToEnd(worker, this, &run));
     QCOMPARE(int(run.result.line), int(LineMap::Line::NotOpened));
     QVERIFY2(run.result.reason.contains("No such file or directory"),
              qPrintable(run.result.reason));
