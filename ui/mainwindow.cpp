@@ -3,6 +3,7 @@
 #include "globalworker.h"
 #include "identifydialog.h"
 #include "mainwindowform.h"
+#include "mapdialog.h"
 #include "portlist.h"
 #include "scan/founddevice.h"
 #include "scan/openfailure.h"
@@ -61,8 +62,10 @@ const ReadFunction *chosenReadFunction(const QComboBox *box)
 // Characters a port box shows without widening: "ttyUSB0", "COM10".
 constexpr int ShortPortNameLength = 8;
 
-// Each result line keeps the device it stands for, so nothing is read back from its text.
+// Each result line keeps the device it stands for, so nothing is read back from its text, and
+// the request it answered in the scan.
 constexpr int DeviceRole = Qt::UserRole;
+constexpr int ProbeRole = Qt::UserRole + 1;
 
 // Check boxes that each add one value to the scan plan, through add; count tells whether any did.
 struct SettingGroup
@@ -117,13 +120,14 @@ void showWarning(QWidget *parent, const QString &text, const QString &reason = Q
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
-      copyAllAction(new QAction(this)), identifyAction(new QAction(this))
+      copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
+      mapAction(new QAction(this))
 {
     ui->setupUi(this);
 
     // Results go into reports and tickets: any lines can be picked and copied as text. The list
     // stays read-only; it still changes only through found devices and "Clear Results". Its
-    // menu also identifies the device of the line it is opened on.
+    // menu also identifies and maps the device of the line it is opened on.
     ui->listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->listWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -181,6 +185,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(copyAction, &QAction::triggered, this, &MainWindow::CopyResults);
     connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
     connect(identifyAction, &QAction::triggered, this, &MainWindow::IdentifyDevice);
+    connect(mapAction, &QAction::triggered, this, &MainWindow::MapDevice);
     connect(ui->listWidget, &QWidget::customContextMenuRequested, this,
             &MainWindow::ShowResultMenu);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
@@ -319,6 +324,7 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
     // A line longer than the list is wide (a long port name) can still be read whole.
     item->setToolTip(line);
     item->setData(DeviceRole, QVariant::fromValue(device));
+    item->setData(ProbeRole, scannedProbe);
 }
 
 void MainWindow::StartScan()
@@ -388,11 +394,18 @@ void MainWindow::StartScan()
     for (int address = from; address <= to; ++address)
         pollThread.AddAddress(address);
 
-    if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc))
+    int probeFunction = 0;
+    if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc)) {
         pollThread.SetReadFunction(readFunction->function);
+        probeFunction = readFunction->function;
+    }
     pollThread.SetRegisterAddress(ui->query_mbaddress->value());
     pollThread.SetRegisterCount(ui->query_mblength->value());
     pollThread.SetResponseTimeout(ui->spinBox_ResponseTimeout->value());
+    const Pdu probe =
+        readRequestPdu(probeFunction, ui->query_mbaddress->value(), ui->query_mblength->value());
+    scannedProbe =
+        QByteArray(reinterpret_cast<const char *>(probe.data()), static_cast<int>(probe.size()));
 
     ui->progressBar->setValue(0);
     // Every probe waits the whole time-out, so this is the scan's duration, not a guess.
@@ -567,13 +580,23 @@ void MainWindow::ShowResultMenu(const QPoint &position)
     // The line under the pointer; the port it was found on is held by the scan while one runs.
     const QListWidgetItem *item = ui->listWidget->itemAt(position);
     const QVariant device = item ? item->data(DeviceRole) : QVariant();
+    const bool askable = device.canConvert<FoundDevice>() && !pollThread.isRunning();
     identifyAction->setData(device);
-    identifyAction->setEnabled(device.canConvert<FoundDevice>() && !pollThread.isRunning());
+    identifyAction->setEnabled(askable);
+    MapTarget mapTarget;
+    if (askable) {
+        mapTarget.device = device.value<FoundDevice>();
+        const QByteArray probe = item->data(ProbeRole).toByteArray();
+        mapTarget.aliveCheck.assign(probe.begin(), probe.end());
+    }
+    mapAction->setData(QVariant::fromValue(mapTarget));
+    mapAction->setEnabled(askable);
     QMenu menu(this);
     menu.addAction(copyAction);
     menu.addAction(copyAllAction);
     menu.addSeparator();
     menu.addAction(identifyAction);
+    menu.addAction(mapAction);
     menu.exec(ui->listWidget->viewport()->mapToGlobal(position));
 }
 
@@ -586,9 +609,18 @@ void MainWindow::IdentifyDevice()
     dialog->show();
 }
 
+void MainWindow::MapDevice()
+{
+    MapTarget target = mapAction->data().value<MapTarget>();
+    target.timeoutMs = ui->spinBox_ResponseTimeout->value();
+    auto *dialog = new MapDialog(target, this);
+    dialog->show();
+}
+
 void MainWindow::SetCopyActionTexts()
 {
     copyAction->setText(tr("Copy"));
     copyAllAction->setText(tr("Copy All"));
     identifyAction->setText(tr("Identify Device…"));
+    mapAction->setText(tr("Map Registers…"));
 }

@@ -43,6 +43,7 @@ private slots:
     void result_list_changed();
     void ShowResultMenu(const QPoint &position);
     void IdentifyDevice();
+    void MapDevice();
     void sweep_connect_failed(const QString &reason);
     void sweep_connection_lost(const QString &reason);
     void sweep_unit_asked(const SweepProgress &progress);
@@ -68,8 +69,11 @@ private:
     MainWindowForm *ui;
     QAction *copyAction;
     QAction *copyAllAction;
-    // Carries the device of the line the menu was opened on.
+    // Carry the device of the line the menu was opened on.
     QAction *identifyAction;
+    QAction *mapAction;
     // The port of the scan running or last run.
     QString scannedPort;
+    // The request of the scan running or last run, as a PDU: each device it finds answered it.
+    QByteArray scannedProbe;
 };

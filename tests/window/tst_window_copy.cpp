@@ -230,7 +230,8 @@ void WindowCopyTest::contextMenu()
 
     pick({{2, Qt::NoModifier}, {0, Qt::ControlModifier}});
     QCOMPARE(useContextMenu(choice),
-             (QStringList{"Copy", "Copy All", "", "Identify Device… (disabled)"}));
+             (QStringList{"Copy", "Copy All", "", "Identify Device… (disabled)",
+                          "Map Registers… (disabled)"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(lines(), found);
 }
@@ -280,14 +281,16 @@ void WindowCopyTest::nothingToCopy()
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(useContextMenu("Copy"),
-             (QStringList{"Copy (disabled)", "Copy All", "", "Identify Device… (disabled)"}));
+             (QStringList{"Copy (disabled)", "Copy All", "", "Identify Device… (disabled)",
+                          "Map Registers… (disabled)"}));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);
 
     window->findChild<QPushButton *>(QStringLiteral("button_Clean"))->click();
     QCOMPARE(list->count(), 0);
-    QCOMPARE(useContextMenu("Copy All"), (QStringList{"Copy (disabled)", "Copy All (disabled)", "",
-                                                      "Identify Device… (disabled)"}));
+    QCOMPARE(useContextMenu("Copy All"),
+             (QStringList{"Copy (disabled)", "Copy All (disabled)", "",
+                          "Identify Device… (disabled)", "Map Registers… (disabled)"}));
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);

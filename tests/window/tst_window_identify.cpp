@@ -37,6 +37,7 @@ constexpr int ScanLimitMs = 60000;
 constexpr int ResultLimitMs = 30000;
 
 const QString identifyEntry = QStringLiteral("Identify Device…");
+const QString mapEntry = QStringLiteral("Map Registers…");
 
 // No catalogue is installed; this one names the context of every text it is asked for.
 class ContextTranslator : public QTranslator
@@ -191,7 +192,8 @@ void WindowIdentifyTest::linesKeepTheirDevice()
     }
     // Below the lines there is no device to identify; copying is offered as before.
     QCOMPARE(useMenuOn(-1, QString()),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)"}));
+             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                          mapEntry + " (disabled)"}));
 }
 
 void WindowIdentifyTest::objectsShown()
@@ -309,7 +311,8 @@ void WindowIdentifyTest::disabledWhileScanning()
     start->click();
     QVERIFY(pollThread.isRunning());
     QCOMPARE(useMenuOn(0, identifyEntry),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)"}));
+             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                          mapEntry + " (disabled)"}));
     QVERIFY(window->findChildren<IdentifyDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);
@@ -317,8 +320,8 @@ void WindowIdentifyTest::disabledWhileScanning()
     // taken for silence, and then reach the next identification as bytes that answer nothing.
     window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(1500);
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), ScanLimitMs);
-    QCOMPARE(useMenuOn(-1, QString()).last(), identifyEntry + " (disabled)");
-    QCOMPARE(useMenuOn(0, QString()).last(), identifyEntry);
+    QCOMPARE(useMenuOn(-1, QString()).at(3), identifyEntry + " (disabled)");
+    QCOMPARE(useMenuOn(0, QString()).at(3), identifyEntry);
 }
 
 void WindowIdentifyTest::textsTranslated()
@@ -326,9 +329,9 @@ void WindowIdentifyTest::textsTranslated()
     ContextTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(useMenuOn(-1, QString()).last(), "MainWindow|" + identifyEntry + " (disabled)");
+    QCOMPARE(useMenuOn(-1, QString()).at(3), "MainWindow|" + identifyEntry + " (disabled)");
     const QStringList entries = useMenuOn(0, "MainWindow|" + identifyEntry);
-    QCOMPARE(entries.last(), "MainWindow|" + identifyEntry);
+    QCOMPARE(entries.at(3), "MainWindow|" + identifyEntry);
     const QList<IdentifyDialog *> dialogs = window->findChildren<IdentifyDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first()->windowTitle(), QStringLiteral("IdentifyDialog|Identify Device"));

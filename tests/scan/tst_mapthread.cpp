@@ -1,0 +1,203 @@
+// The map worker on a real line: varnel-sim on a pseudo-terminal, whose devices read at
+// addresses 0 to 999 of every table and refuse beyond with exception 02. The worker opens the
+// device's port on its own, reports each table as its search ends, keeps what was found when
+// stopped or when the line goes, and says why a port would not open.
+#include "scan/mapthread.h"
+#include "serial/serialport.h"
+#include "support/simprocess.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Bounds for what never ends, waited and never asserted on as speed.
+constexpr int EndLimitMs = 60000;
+
+MapTarget targetOn(const QString &port, std::vector<MapTable> tables, AddressRange range)
+{
+    MapTarget target;
+    target.device = {port, 1, 115200, 8, NoParity, OneStopBit};
+    target.tables = std::move(tables);
+    target.range = range;
+    target.timeoutMs = 500;
+    target.aliveCheck = readRequestPdu(ReadHoldingRegisters, 0, 1);
+    return target;
+}
+
+QString rangesText(const std::vector<AddressRange> &ranges)
+{
+    QStringList texts;
+    for (const AddressRange &range : ranges)
+        texts << QStringLiteral("%1-%2").arg(range.first).arg(range.last);
+    return texts.join(',');
+}
+
+// What the worker reported, taken on the test's thread: a signal spy would record on the
+// worker's.
+struct Run
+{
+    std::vector<TableMap> reported;
+    int progressReports = 0;
+    bool beyondTheMap = false;
+    bool ended = false;
+    LineMap result;
+};
+
+void follow(MapThread &worker, QObject *context, Run *run)
+{
+    QObject::connect(&worker, &MapThread::progressed, context, [run](const MapProgress &progress) {
+        ++run->progressReports;
+        run->beyondTheMap = run->beyondTheMap || progress.address > 1000;
+    });
+    QObject::connect(&worker, &MapThread::tableMapped, context,
+                     [run](const TableMap &map) { run->reported.push_back(map); });
+    QObject::connect(&worker, &MapThread::mappingEnded, context, [run](const LineMap &result) {
+        run->result = result;
+        run->ended = true;
+    });
+}
+
+// Runs the worker to its end.
+bool runToEnd(MapThread &worker, QObject *context, Run *run)
+{
+    follow(worker, context, run);
+    worker.start();
+    return QTest::qWaitFor([run] { return run->ended; }, EndLimitMs) && worker.wait(EndLimitMs);
+}
+
+} // namespace
+
+class MapThreadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tablesInTurn();
+    void stopKeepsWhatWasFound();
+    void lineLost();
+    void portNotOpened();
+    void longestDuration_data();
+    void longestDuration();
+};
+
+void MapThreadTest::tablesInTurn()
+{
+    SimProcess sim({"--device", "1@115200,8,N,1:0"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    MapThread worker(
+        targetOn(sim.path(), {MapTable::InputRegisters, MapTable::Coils}, {990, 1010}));
+    Run run;
+    QVERIFY(runToEnd(worker, this, &run));
+    QCOMPARE(int(run.result.line), int(LineMap::Line::Used));
+    QCOMPARE(run.result.tables.size(), std::size_t(2));
+    QCOMPARE(run.reported.size(), std::size_t(2));
+    const MapTable order[] = {MapTable::InputRegisters, MapTable::Coils};
+    int requests = 0;
+    for (int i = 0; i < 2; ++i) {
+        const TableMap &map = run.result.tables[i];
+        QCOMPARE(int(map.table), int(order[i]));
+        QCOMPARE(int(map.end), int(TableMap::End::Done));
+        QCOMPARE(rangesText(map.readable), QStringLiteral("990-999"));
+        QVERIFY(map.noAnswer.empty());
+        QCOMPARE(int(run.reported[i].table), int(order[i]));
+        QCOMPARE(rangesText(run.reported[i].readable), QStringLiteral("990-999"));
+        requests += map.requests;
+    }
+    QCOMPARE(run.progressReports, requests);
+    // The port is closed again.
+    const std::unique_ptr<SerialPort> port = createSystemSerialPort();
+    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
+}
+
+void MapThreadTest::stopKeepsWhatWasFound()
+{
+    SimProcess sim({"--device", "1@115200,8,N,1:0"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    MapThread worker(
+        targetOn(sim.path(), {MapTable::HoldingRegisters, MapTable::Coils}, {0, 65535}));
+    Run run;
+    follow(worker, this, &run);
+    worker.start();
+    QVERIFY(QTest::qWaitFor([&run] { return run.beyondTheMap; }, EndLimitMs));
+    QElapsedTimer stopping;
+    stopping.start();
+    worker.requestStop();
+    QVERIFY(QTest::qWaitFor([&run] { return run.ended; }, EndLimitMs));
+    // A sanity bound only: the rest of the map would take minutes.
+    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
+    const LineMap &result = run.result;
+    QCOMPARE(int(result.line), int(LineMap::Line::Used));
+    QCOMPARE(result.tables.size(), std::size_t(1));
+    QCOMPARE(int(result.tables[0].end), int(TableMap::End::Stopped));
+    QCOMPARE(rangesText(result.tables[0].readable), QStringLiteral("0-999"));
+}
+
+// The line goes half-way, as an unplugged adapter does: what was mapped before is kept, the
+// reason is the system's, and no later table is asked.
+void MapThreadTest::lineLost()
+{
+    SimProcess sim({"--device", "1@115200,8,N,1:0", "--vanish-after", "5"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    MapThread worker(
+        targetOn(sim.path(), {MapTable::HoldingRegisters, MapTable::Coils}, {0, 1999}));
+    Run run;
+    QVERIFY(runToEnd(worker, this, &run));
+    QCOMPARE(int(run.result.line), int(LineMap::Line::Lost));
+    QVERIFY(!run.result.reason.isEmpty());
+    QCOMPARE(run.result.tables.size(), std::size_t(1));
+    const TableMap &map = run.result.tables[0];
+    QCOMPARE(int(map.end), int(TableMap::End::Lost));
+    // Four reads answered: 1, 2, 4 and 8 registers.
+    QCOMPARE(rangesText(map.readable), QStringLiteral("0-14"));
+}
+
+void MapThreadTest::portNotOpened()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath("ttyMissing");
+    MapThread worker(targetOn(missing, {MapTable::Coils}, {0, 9}));
+    Run run;
+    QVERIFY(runToEnd(worker, this, &run));
+    QCOMPARE(int(run.result.line), int(LineMap::Line::NotOpened));
+    QVERIFY2(run.result.reason.contains("No such file or directory"),
+             qPrintable(run.result.reason));
+    QVERIFY(run.result.tables.empty());
+    QVERIFY(run.reported.empty());
+}
+
+// Each of the most requests sent after the line's silence (3.5 characters, at least 1.75 ms),
+// its 8 characters, and waited for to the time-out.
+void MapThreadTest::longestDuration_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<qint64>("milliseconds");
+    // 10 bits a character: 1041 us each at 9600 baud; silence 3643 us, request 8333 us.
+    QTest::newRow("9600, two tables of 3")
+        << 9600 << 2 << 2 << 14 << qint64(14 * 511976 / 1000 + 1);
+    // 86 us a character at 115200 baud: the silence is its floor of 1750 us, request 694 us.
+    QTest::newRow("115200, one table of 10000")
+        << 115200 << 1 << 9999 << 23333 << qint64((23333LL * 502444 + 999) / 1000);
+}
+
+void MapThreadTest::longestDuration()
+{
+    QFETCH(int, speed);
+    QFETCH(int, tables);
+    QFETCH(int, last);
+    QFETCH(int, requests);
+    QFETCH(qint64, milliseconds);
+    MapTarget target = targetOn("ttyS0", std::vector<MapTable>(tables, MapTable::Coils), {0, last});
+    target.device.speed = speed;
+    QCOMPARE(mostRequests(target), requests);
+    QCOMPARE(qint64(::longestDuration(target).count()), milliseconds);
+}
+
+QTEST_MAIN(MapThreadTest)
+#include "tst_mapthread.moc"

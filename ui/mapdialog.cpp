@@ -1,0 +1,349 @@
+#include "mapdialog.h"
+
+#include "mapcsv.h"
+#include "scan/maptext.h"
+#include "scan/timeformat.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The tables in the order they are offered and searched, each with its box's label.
+struct TableChoice
+{
+    MapTable table;
+    const char *label;
+};
+
+const TableChoice tableChoices[] = {
+    {MapTable::Coils, QT_TRANSLATE_NOOP("MapDialog", "Coils")},
+    {MapTable::DiscreteInputs, QT_TRANSLATE_NOOP("MapDialog", "Discrete inputs")},
+    {MapTable::HoldingRegisters, QT_TRANSLATE_NOOP("MapDialog", "Holding registers")},
+    {MapTable::InputRegisters, QT_TRANSLATE_NOOP("MapDialog", "Input registers")},
+};
+
+// Protocol addresses, as sent on the wire.
+constexpr int LastProtocolAddress = 65535;
+constexpr AddressRange DefaultRange{0, 9999};
+
+enum Column
+{
+    TableColumn,
+    ReadableColumn,
+    NoAnswerColumn,
+    EndColumn,
+    ColumnCount
+};
+
+} // namespace
+
+MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
+    : QDialog(parent), plan(target), rangeFrom(new QSpinBox(this)), rangeTo(new QSpinBox(this)),
+      status(new QLabel(this)), progress(new QProgressBar(this)),
+      tables(new QTableWidget(0, ColumnCount, this)), mapButton(new QPushButton(tr("Map"), this)),
+      stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
+      saveButton(new QPushButton(tr("Save as CSV…"), this))
+{
+    setWindowTitle(tr("Map Registers"));
+    auto *heading = new QLabel(resultLine(plan.device), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    auto *tableGroup = new QGroupBox(tr("Tables"), this);
+    auto *tableLayout = new QHBoxLayout(tableGroup);
+    for (const TableChoice &choice : tableChoices) {
+        auto *box = new QCheckBox(tr(choice.label), tableGroup);
+        box->setChecked(true);
+        tableLayout->addWidget(box);
+        tableBoxes.push_back(box);
+        connect(box, &QCheckBox::toggled, this, &MapDialog::showEstimate);
+    }
+
+    auto *rangeGroup = new QGroupBox(tr("Addresses"), this);
+    auto *rangeLayout = new QGridLayout(rangeGroup);
+    for (QSpinBox *box : {rangeFrom, rangeTo}) {
+        box->setRange(0, LastProtocolAddress);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &MapDialog::showEstimate);
+    }
+    rangeFrom->setValue(DefaultRange.first);
+    rangeTo->setValue(DefaultRange.last);
+    rangeLayout->addWidget(new QLabel(tr("From"), rangeGroup), 0, 0);
+    rangeLayout->addWidget(rangeFrom, 0, 1);
+    rangeLayout->addWidget(new QLabel(tr("to"), rangeGroup), 0, 2);
+    rangeLayout->addWidget(rangeTo, 0, 3);
+    // Manuals count from 1 with the table's digit in front; the wire does not.
+    auto *protocolNote = new QLabel(tr("Protocol addresses, as sent on the wire: a manual's "
+                                       "register 40001 is holding register 0 here."),
+                                    rangeGroup);
+    protocolNote->setWordWrap(true);
+    rangeLayout->addWidget(protocolNote, 1, 0, 1, 4);
+
+    status->setWordWrap(true);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+
+    tables->setHorizontalHeaderLabels(
+        {tr("Table"), tr("Readable"), tr("No answer"), tr("Search ended")});
+    tables->horizontalHeader()->setStretchLastSection(true);
+    tables->verticalHeader()->hide();
+    tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tables->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(mapButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(stopButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(copyButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(saveButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close)->setText(tr("Close"));
+    stopButton->setEnabled(false);
+    copyButton->setEnabled(false);
+    saveButton->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(tableGroup);
+    layout->addWidget(rangeGroup);
+    layout->addWidget(status);
+    layout->addWidget(progress);
+    layout->addWidget(tables);
+    layout->addWidget(buttons);
+    resize(640, 420);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(mapButton, &QPushButton::clicked, this, &MapDialog::startMapping);
+    connect(copyButton, &QPushButton::clicked, this, &MapDialog::copyResult);
+    connect(saveButton, &QPushButton::clicked, this, &MapDialog::chooseCsvFile);
+    showEstimate();
+}
+
+void MapDialog::done(int result)
+{
+    // The worker ends at once on a stop: the dialog is gone for the user now, and deleted once
+    // its worker is.
+    QDialog::done(result);
+    if (worker) {
+        worker->requestStop();
+        connect(worker, &QThread::finished, this, &QObject::deleteLater, Qt::UniqueConnection);
+    }
+    // Asked for again when the worker has just finished: no harm done.
+    if (!worker || worker->isFinished())
+        deleteLater();
+}
+
+MapTarget MapDialog::chosenTarget() const
+{
+    MapTarget target = plan;
+    target.tables.clear();
+    for (std::size_t i = 0; i < tableBoxes.size(); ++i) {
+        if (tableBoxes[i]->isChecked())
+            target.tables.push_back(tableChoices[i].table);
+    }
+    target.range = {rangeFrom->value(), rangeTo->value()};
+    return target;
+}
+
+void MapDialog::showEstimate()
+{
+    const MapTarget target = chosenTarget();
+    const bool mappable = !target.tables.empty() && target.range.first <= target.range.last;
+    mapButton->setEnabled(mappable);
+    if (target.tables.empty()) {
+        status->setText(tr("Choose at least one table."));
+        return;
+    }
+    if (!mappable) {
+        status->setText(tr("The range ends before it starts."));
+        return;
+    }
+    // The most is one request per address with a check after every few silent ones, each
+    // waited for to the time-out: most devices take a fraction of that.
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(longestDuration(target));
+    status->setText(tr("At most %1 requests, taking at most %2 at %3 baud with a time-out of "
+                       "%4 ms.")
+                        .arg(mostRequests(target))
+                        .arg(formatDuration(static_cast<unsigned>(seconds.count())))
+                        .arg(target.device.speed)
+                        .arg(target.timeoutMs));
+}
+
+void MapDialog::startMapping()
+{
+    mapped = chosenTarget();
+    result = LineMap();
+    resultText.clear();
+    tables->setRowCount(0);
+    progress->setValue(0);
+    setChoicesEnabled(false);
+    mapButton->setEnabled(false);
+    copyButton->setEnabled(false);
+    saveButton->setEnabled(false);
+    stopButton->setEnabled(true);
+    status->setText(tr("Opening the port %1…").arg(mapped.device.port));
+
+    // The last worker has ended: its result is in.
+    delete worker;
+    worker = new MapThread(mapped, this);
+    connect(stopButton, &QPushButton::clicked, worker, &MapThread::requestStop);
+    connect(worker, &MapThread::progressed, this, &MapDialog::showProgress);
+    connect(worker, &MapThread::tableMapped, this, &MapDialog::addTable);
+    connect(worker, &MapThread::mappingEnded, this, &MapDialog::showResult);
+    worker->start();
+}
+
+void MapDialog::showProgress(const MapProgress &step)
+{
+    // The tables already searched, and the share of the range behind this one's address.
+    const qint64 size = mapped.range.last - mapped.range.first + 1;
+    const qint64 done = static_cast<qint64>(tables->rowCount()) * size +
+                        std::max(0, step.address - mapped.range.first);
+    const qint64 whole = static_cast<qint64>(mapped.tables.size()) * size;
+    progress->setValue(static_cast<int>(done * 100 / whole));
+    status->setText(tr("Mapping %1 at address %2: %3 requests sent.")
+                        .arg(mapTableName(step.table))
+                        .arg(step.address)
+                        .arg(step.requests));
+}
+
+void MapDialog::addTable(const TableMap &map)
+{
+    const int row = tables->rowCount();
+    tables->setRowCount(row + 1);
+    const QString cells[ColumnCount] = {
+        mapTableName(map.table), mapRangesText(map.readable),
+        map.noAnswer.empty() ? QString() : mapRangesText(map.noAnswer), endText(map.end)};
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        // Long lists of ranges are read whole in the tooltip.
+        item->setToolTip(cells[column]);
+        tables->setItem(row, column, item);
+    }
+    tables->resizeColumnsToContents();
+}
+
+void MapDialog::showResult(const LineMap &lineMap)
+{
+    result = lineMap;
+    stopButton->setEnabled(false);
+    setChoicesEnabled(true);
+    mapButton->setEnabled(true);
+    status->setText(outcomeText(result));
+    if (result.line == LineMap::Line::Used && !result.tables.empty() &&
+        result.tables.back().end == TableMap::End::Done)
+        progress->setValue(progress->maximum());
+
+    resultText = resultLine(mapped.device) + QLatin1Char('\n');
+    if (result.line != LineMap::Line::Used && result.tables.empty())
+        resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
+    for (const TableMap &map : result.tables) {
+        resultText += QStringLiteral("  ") + tableMapLine(map);
+        if (map.end != TableMap::End::Done)
+            resultText += tr(" (search ended: %1)").arg(endText(map.end));
+        resultText += QLatin1Char('\n');
+    }
+    copyButton->setEnabled(true);
+    saveButton->setEnabled(!result.tables.empty());
+}
+
+void MapDialog::setChoicesEnabled(bool enabled)
+{
+    for (QCheckBox *box : tableBoxes)
+        box->setEnabled(enabled);
+    rangeFrom->setEnabled(enabled);
+    rangeTo->setEnabled(enabled);
+}
+
+void MapDialog::copyResult()
+{
+    QGuiApplication::clipboard()->setText(resultText);
+}
+
+void MapDialog::chooseCsvFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!path.isEmpty())
+        saveCsv(path);
+}
+
+bool MapDialog::saveCsv(const QString &path)
+{
+    // Written aside and put in place whole: a write that fails leaves an older file as it was.
+    QSaveFile file(path);
+    const QByteArray csv = mapCsv(mapped.device, result.tables).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Save as CSV"),
+                    tr("The map could not be saved to %1.").arg(path), QMessageBox::Ok, this);
+    box.setInformativeText(file.errorString());
+    box.exec();
+    return false;
+}
+
+QString MapDialog::outcomeText(const LineMap &lineMap) const
+{
+    using Line = LineMap::Line;
+    const QString &port = mapped.device.port;
+    switch (lineMap.line) {
+    case Line::NotOpened:
+        return tr("The port %1 could not be opened: %2. Another program may be using it.")
+            .arg(port, lineMap.reason);
+    case Line::Refused:
+        return tr("The port %1 does not take the device's settings: %2.").arg(port, lineMap.reason);
+    case Line::Lost:
+        return tr("The port %1 was lost: %2. What was mapped before is shown.")
+            .arg(port, lineMap.reason);
+    case Line::Used:
+        break;
+    }
+    int requests = 0;
+    for (const TableMap &map : lineMap.tables)
+        requests += map.requests;
+    switch (lineMap.tables.empty() ? TableMap::End::Done : lineMap.tables.back().end) {
+    case TableMap::End::Stopped:
+        return tr("Stopped after %1 requests; what was mapped before is shown.").arg(requests);
+    case TableMap::End::DeviceStoppedAnswering:
+        return tr("The device stopped answering; what was mapped before is shown.");
+    case TableMap::End::Lost:
+    case TableMap::End::Done:
+    case TableMap::End::NotSupported:
+        break;
+    }
+    return tr("Mapped in %1 requests.").arg(requests);
+}
+
+QString MapDialog::endText(TableMap::End end) const
+{
+    switch (end) {
+    case TableMap::End::Done:
+        break;
+    case TableMap::End::NotSupported:
+        return tr("not supported");
+    case TableMap::End::Stopped:
+        return tr("stopped");
+    case TableMap::End::Lost:
+        return tr("lost");
+    case TableMap::End::DeviceStoppedAnswering:
+        return tr("device stopped answering");
+    }
+    return QString();
+}
