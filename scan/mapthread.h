@@ -1,6 +1,7 @@
 #pragma once
 
 #include "founddevice.h"
+#include "mappeddevice.h"
 #include "registermap.h"
 #include "stopsignal.h"
 
@@ -56,7 +57,6 @@ struct LineMap
 };
 
 Q_DECLARE_METATYPE(MapTarget)
-Q_DECLARE_METATYPE(MapProgress)
 Q_DECLARE_METATYPE(TableMap)
 Q_DECLARE_METATYPE(LineMap)
 
