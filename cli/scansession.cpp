@@ -227,7 +227,7 @@ void ScanSession::lastEnded()
         QString members = jsonMembers(entry.device);
         if (entry.identification)
             members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
-        if (!options.plan.map.tables.empty() && entry.device.kind == FoundDevice::Kind::AtSettings)
+        if (!options.plan.map.tables.empty())
             members += QStringLiteral(", ") + mapJsonMember(entry.tables);
         objects << QStringLiteral("  {%1}").arg(members);
     }

@@ -79,7 +79,7 @@ private slots:
     void identifyUnits();
     void gatewayUnits_data();
     void gatewayUnits();
-    void unitsAreNeitherIdentifiedNorMapped();
+    void unitsIdentifiedAndMapped();
     void serverIgnoresTheUnitId();
     void trace();
     void serversInParallel();
@@ -206,26 +206,45 @@ void TestModbusTcpProgram::gatewayUnits()
                                  "devices are there is not known"}));
 }
 
-// --identify and --map are for serial lines: a unit is listed as it is, in csv under the
-// columns they add, left empty, and in json without their members.
-void TestModbusTcpProgram::unitsAreNeitherIdentifiedNorMapped()
+// --map maps each unit found, after its identification, over the sweep's connection: pymodbus's
+// unit holds holding registers 0 to 99 and answers exception 02 beyond. csv gives a row per table
+// with what went before it, json a map member.
+void TestModbusTcpProgram::unitsIdentifiedAndMapped()
 {
     PymodbusServer server({5});
     QVERIFY2(server.port() > 0, qPrintable(server.errorOutput()));
-    const QStringList arguments{"--timeout", "500",     "--addresses", "4-5",        "--identify",
-                                "--map",     "holding", "--quiet",     server.name()};
-    ScanRun run = runScan(arguments + QStringList{"--format", "csv"});
+    const QStringList arguments{"--timeout",  "500",     "--addresses", "4-5",
+                                "--identify", "--map",   "holding",     "--map-range",
+                                "0-199",      "--quiet", server.name()};
+    ScanRun run = runScan(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QStringList text = lines(run.out);
+    QCOMPARE(text.size(), 4);
+    QCOMPARE(text.at(0), server.name() + ": 5 (tcp)");
+    QVERIFY2(text.at(1).startsWith("  identification: VendorName \"Acme Gateways\""),
+             qPrintable(run.out));
+    QCOMPARE(text.at(3), QString("  holding registers: 0-99"));
+
+    run = runScan(arguments + QStringList{"--format", "csv"});
     QCOMPARE(run.exitCode, 0);
     const QStringList rows = lines(run.out);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(1), server.name() + ",5,tcp,,," + QString(16, ','));
+    QVERIFY2(rows.at(1).startsWith(server.name() + ",5,tcp,,,,Acme Gateways,GW-8,1.4,"),
+             qPrintable(rows.at(1)));
+    QVERIFY2(rows.at(1).contains(",holding,0-99,"), qPrintable(rows.at(1)));
     QCOMPARE(rows.at(1).count(','), rows.at(0).count(','));
 
     run = runScan(arguments + QStringList{"--format", "json"});
     QCOMPARE(run.exitCode, 0);
     const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8()).array();
     QCOMPARE(array.size(), 1);
-    QCOMPARE(array.at(0).toObject().keys(), (QStringList{"address", "port", "transport"}));
+    const QJsonObject unit = array.at(0).toObject();
+    QCOMPARE(unit.value("transport").toString(), QString("tcp"));
+    const QJsonArray readable =
+        unit.value("map").toObject().value("holding").toObject().value("readable").toArray();
+    QCOMPARE(readable.size(), 1);
+    QCOMPARE(readable.at(0).toObject().value("first").toInt(), 0);
+    QCOMPARE(readable.at(0).toObject().value("last").toInt(), 99);
 }
 
 void TestModbusTcpProgram::serverIgnoresTheUnitId()
