@@ -254,12 +254,9 @@ void MapDialog::showResult(const LineMap &lineMap)
     resultText = resultLine(mapped.device) + QLatin1Char('\n');
     if (result.line != LineMap::Line::Used && result.tables.empty())
         resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
-    for (const TableMap &map : result.tables) {
-        resultText += QStringLiteral("  ") + tableMapLine(map);
-        if (map.end != TableMap::End::Done)
-            resultText += tr(" (search ended: %1)").arg(endText(map.end));
-        resultText += QLatin1Char('\n');
-    }
+    // The lines varnel-scan prints, how each search ended included: they are pasted beside them.
+    for (const TableMap &map : result.tables)
+        resultText += QStringLiteral("  ") + tableMapLine(map) + QLatin1Char('\n');
     copyButton->setEnabled(true);
     saveButton->setEnabled(!result.tables.empty());
 }

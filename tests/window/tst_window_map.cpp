@@ -401,8 +401,7 @@ void WindowMapTest::deviceStoppedAnswering()
     button(dialog, "Copy")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              sim->path() + ": 2 (9600,8,none,1)\n"
-                           "  coils: none (no answer: 0-2) (search ended: device stopped "
-                           "answering)\n");
+                           "  coils: none (no answer: 0-2); device stopped answering after 2\n");
 }
 
 // Another holder of the port: the dialog says so, and nothing is asked.
