@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deviceline.h"
 #include "founddevice.h"
 #include "identification.h"
 #include "stopsignal.h"
@@ -19,17 +20,7 @@ struct IdentifyTarget
 // What identifying a device on a line of its own came to: the line first, then the device.
 struct LineIdentification
 {
-    enum class Line
-    {
-        // The line was opened and set up; identification says what the device told.
-        Used,
-        // The port did not open: missing, busy, not permitted (reason).
-        NotOpened,
-        // The line does not take the device's settings (reason).
-        Refused,
-        // The line failed while in use, as an unplugged adapter does (reason).
-        Lost
-    };
+    using Line = DeviceLine;
 
     Line line = Line::Used;
     QString reason;

@@ -52,22 +52,15 @@ void MapThread::run()
     using Line = LineMap::Line;
     const FoundDevice &device = target.device;
     LineMap result;
-    const std::unique_ptr<SerialPort> port = createSerialPort(device.port);
-    if (!port->open(devicePathForPort(device.port))) {
-        result.line = Line::NotOpened;
-        result.reason = port->errorString();
+    DeviceLineOpening opening = openDeviceLine(device);
+    if (opening.line != Line::Used) {
+        result.line = opening.line;
+        result.reason = opening.reason;
         emit mappingEnded(result);
         return;
     }
+    SerialPort *port = opening.port.get();
     const LineSettings settings{device.speed, device.dataBits, device.parity, device.stopBits};
-    const LineSetup setup = port->configure(settings);
-    if (setup != LineSetup::Applied) {
-        result.line = setup == LineSetup::Refused ? Line::Refused : Line::Lost;
-        result.reason = port->errorString();
-        port->close();
-        emit mappingEnded(result);
-        return;
-    }
     RtuExchange exchange(*port, settings, stop);
     MapObserver observer;
     observer.progressed = [this](const MapProgress &progress) { emit progressed(progress); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deviceline.h"
 #include "founddevice.h"
 #include "mappeddevice.h"
 #include "registermap.h"
@@ -36,18 +37,8 @@ std::chrono::milliseconds longestDuration(const MapTarget &target);
 // What mapping a device on a line of its own came to: the line first, then the tables.
 struct LineMap
 {
-    enum class Line
-    {
-        // The line was opened and set up; the tables say what was found.
-        Used,
-        // The port did not open: missing, busy, not permitted (reason).
-        NotOpened,
-        // The line does not take the device's settings (reason).
-        Refused,
-        // The line failed while in use, as an unplugged adapter does (reason); the tables hold
-        // what was found before.
-        Lost
-    };
+    // Lost: the tables hold what was found before.
+    using Line = DeviceLine;
 
     Line line = Line::Used;
     QString reason;
