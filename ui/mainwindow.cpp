@@ -385,13 +385,10 @@ void MainWindow::StartScan()
         }
     }
 
-    const int from = ui->address_from->value();
-    const int to = ui->address_to->value();
-    if (from > to) {
-        showWarning(this, tr("Modbus adresses interval not valid."));
+    std::vector<int> addresses;
+    if (!AddressesFromForm(&addresses))
         return;
-    }
-    for (int address = from; address <= to; ++address)
+    for (const int address : addresses)
         pollThread.AddAddress(address);
 
     int probeFunction = 0;
@@ -428,13 +425,8 @@ void MainWindow::StartSweep(const QString &name)
         showWarning(this, name + QStringLiteral(":\n") + error);
         return;
     }
-    const int from = ui->address_from->value();
-    const int to = ui->address_to->value();
-    if (from > to) {
-        showWarning(this, tr("Modbus adresses interval not valid."));
+    if (!AddressesFromForm(&plan.units))
         return;
-    }
-    plan.units = addressRange(from, to);
     if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc))
         plan.readFunction = readFunction->function;
     plan.registerAddress = ui->query_mbaddress->value();
@@ -497,6 +489,18 @@ void MainWindow::sweep_finished()
                              "twice).\nIt is misconfigured or overloaded: whether devices are "
                              "there is not known.")
                               .arg(modbusTcpName(tcpSweep.plan().server), unitList(noPath)));
+}
+
+bool MainWindow::AddressesFromForm(std::vector<int> *addresses)
+{
+    const int from = ui->address_from->value();
+    const int to = ui->address_to->value();
+    if (from > to) {
+        showWarning(this, tr("Modbus adresses interval not valid."));
+        return false;
+    }
+    *addresses = addressRange(from, to);
+    return true;
 }
 
 void MainWindow::ShowSettingsForPort(const QString &name)

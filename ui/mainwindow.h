@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <vector>
+
 class MainWindowForm;
 class QAction;
 class QPoint;
@@ -55,6 +57,8 @@ private:
     // query.
     void StartSweep(const QString &name);
     void ShowIdle();
+    // The form's address range, or a warning and false when it ends before it starts.
+    bool AddressesFromForm(std::vector<int> *addresses);
     // A Modbus TCP server has no line settings: their groups are greyed while its name is in the
     // port box, so the form shows no settings that do not apply.
     void ShowSettingsForPort(const QString &name);
