@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Beenden</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Register erfassen…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Discrete Inputs</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Holding-Register</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Input-Register</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Register erfassen</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Protokolladressen, wie sie auf der Leitung gesendet werden: Register 40001 aus dem Handbuch ist hier Holding-Register 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Lesbar</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Suche beendet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Wählen Sie mindestens eine Tabelle.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>Der Bereich endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Höchstens %1 Anfragen, Dauer höchstens %2 bei %3 Baud und einem Timeout von %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Port %1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Erfassung von %1, Adresse %2: %3 Anfragen gesendet.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (Suche beendet: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Die erfassten Register ließen sich nicht in %1 speichern.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Der Port %1 ließ sich nicht öffnen: %2. Vielleicht belegt ihn ein anderes Programm.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Der Port %1 übernimmt die Einstellungen des Geräts nicht: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>Die Verbindung zum Port %1 ist abgerissen: %2. Angezeigt wird, was bis dahin erfasst wurde.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Nach %1 Anfragen abgebrochen; angezeigt wird, was bis dahin erfasst wurde.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>Das Gerät antwortet nicht mehr; angezeigt wird, was bis dahin erfasst wurde.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Erfasst mit %1 Anfragen.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>Gerät antwortet nicht mehr</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Salir</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Mapear registros…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Entradas discretas</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Registros holding</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Registros de entrada</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapear</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Mapear registros</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Direcciones de protocolo, tal como se envían por la línea: el registro 40001 de un manual es aquí el registro holding 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Legibles</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Búsqueda interrumpida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Seleccione al menos una tabla.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>El rango termina antes de empezar.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Como máximo %1 consultas, que tardan como máximo %2 a %3 baudios con un tiempo de espera de %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Abriendo el puerto %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Mapeando %1, dirección %2: %3 consultas enviadas.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (búsqueda interrumpida: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>No se pudo guardar el mapa en %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>No se pudo abrir el puerto %1: %2. Puede que otro programa lo esté usando.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>El puerto %1 no admite los parámetros del equipo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>Se perdió el puerto %1: %2. Se muestra lo mapeado hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Detenido tras %1 consultas; se muestra lo mapeado hasta entonces.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>El equipo dejó de responder; se muestra lo mapeado hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Mapeado en %1 consultas.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>no admitido</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdido</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>el equipo dejó de responder</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Quitter</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Cartographier les registres…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Bobines</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Entrées discrètes</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Registres de maintien</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Registres d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Cartographier</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Cartographier les registres</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Adresses de protocole, telles qu&apos;envoyées sur la ligne : le registre 40001 d&apos;une notice est ici le registre de maintien 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Lisibles</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Recherche interrompue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Sélectionnez au moins une table.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>La plage se termine avant de commencer.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Au plus %1 requêtes, soit au plus %2 à %3 bauds avec un délai de réponse de %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Ouverture du port %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Cartographie des %1, adresse %2 : %3 requêtes envoyées.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (recherche interrompue : %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer la cartographie dans %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Impossible d&apos;ouvrir le port %1 : %2. Un autre programme l&apos;utilise peut-être.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Le port %1 n&apos;accepte pas les paramètres de l&apos;appareil : %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>Le port %1 a été perdu : %2. Ce qui a été cartographié avant est affiché.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Arrêté après %1 requêtes ; ce qui a été cartographié avant est affiché.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>L&apos;appareil ne répond plus ; ce qui a été cartographié avant est affiché.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Cartographié en %1 requêtes.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non géré</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdu</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>l&apos;appareil ne répond plus</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Esci</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Mappa registri…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Discrete input</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Holding register</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Input register</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Salva come CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Mappa registri</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Indirizzi</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Indirizzi di protocollo, come inviati sulla linea: il registro 40001 di un manuale qui è l&apos;holding register 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Leggibili</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Ricerca interrotta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Selezionare almeno una tabella.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>L&apos;intervallo finisce prima di iniziare.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Al massimo %1 richieste, per al massimo %2 a %3 baud con un timeout di %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Apertura della porta %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Mappatura di %1, indirizzo %2: %3 richieste inviate.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (ricerca interrotta: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Impossibile salvare la mappa in %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Impossibile aprire la porta %1: %2. Forse la sta usando un altro programma.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>La porta %1 non accetta le impostazioni del dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>La porta %1 è stata persa: %2. Viene mostrato ciò che è stato mappato prima.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Fermato dopo %1 richieste; viene mostrato ciò che è stato mappato prima.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>Il dispositivo ha smesso di rispondere; viene mostrato ciò che è stato mappato prima.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Mappato con %1 richieste.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>non supportato</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermato</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perso</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>il dispositivo ha smesso di rispondere</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Zakończ</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Mapuj rejestry…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Cewki</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Wejścia dyskretne</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Rejestry holding</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Rejestry wejściowe</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapuj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Zapisz jako CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Mapowanie rejestrów</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabele</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresy</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Adresy protokołu, tak jak są wysyłane na linię: rejestr 40001 z instrukcji to tutaj rejestr holding 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Odczytywalne</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Wyszukiwanie przerwane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Wybierz co najmniej jedną tabelę.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>Zakres kończy się, zanim się zaczyna.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Liczba zapytań: najwyżej %1, czas trwania: najwyżej %2 przy %3 bodów i limicie czasu odpowiedzi %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Otwieranie portu %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Mapowanie: %1, adres %2, wysłane zapytania: %3.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (wyszukiwanie przerwane: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Nie można zapisać mapy do %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Nie można otworzyć portu %1: %2. Być może używa go inny program.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Port %1 nie przyjmuje ustawień urządzenia: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>Utracono port %1: %2. Pokazano to, co zmapowano wcześniej.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Zatrzymano po %1 zapytaniach; pokazano to, co zmapowano wcześniej.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>Urządzenie przestało odpowiadać; pokazano to, co zmapowano wcześniej.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Zmapowano, liczba zapytań: %1.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>utracono</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>urządzenie przestało odpowiadać</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Sair</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Mapear registradores…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Discrete inputs</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Holding registers</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Input registers</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapear</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Mapear registradores</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabelas</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Endereços</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Endereços de protocolo, como enviados na linha: o registrador 40001 de um manual é aqui o holding register 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Legíveis</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Sem resposta</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Busca interrompida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Selecione ao menos uma tabela.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>A faixa termina antes de começar.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>No máximo %1 requisições, levando no máximo %2 a %3 baud com timeout de %4 ms.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Abrindo a porta %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Mapeando %1, endereço %2: %3 requisições enviadas.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (busca interrompida: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salvar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Não foi possível salvar o mapa em %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Não foi possível abrir a porta %1: %2. Talvez outro programa a esteja usando.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>A porta %1 não aceita as configurações do dispositivo: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>A porta %1 foi perdida: %2. É mostrado o que foi mapeado antes.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Parado após %1 requisições; é mostrado o que foi mapeado antes.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>O dispositivo parou de responder; é mostrado o que foi mapeado antes.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Mapeado em %1 requisições.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>não suportado</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdido</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>o dispositivo parou de responder</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Выход</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Построить карту регистров…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coils</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Дискретные входы</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Регистры хранения</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Входные регистры</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Сохранить как CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Карта регистров</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Адреса протокола, как они передаются по линии: регистр 40001 из руководства здесь — регистр хранения 0.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Читаются</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Нет ответа</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Поиск прерван</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>Выберите хотя бы одну таблицу.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>Диапазон заканчивается раньше, чем начинается.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>Запросов не более %1, время не более %2 при %3 бод и тайм-ауте %4 мс.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Открытие порта %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Построение карты: %1, адрес %2, отправлено запросов: %3.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (поиск прерван: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Сохранить как CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Не удалось сохранить карту в %1.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>Не удалось открыть порт %1: %2. Возможно, он занят другой программой.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>Порт %1 не принимает настройки устройства: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>Порт %1 потерян: %2. Показана карта, построенная до этого момента.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>Остановлено после %1 запросов; показана карта, построенная до этого момента.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>Устройство перестало отвечать; показана карта, построенная до этого момента.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>Карта построена, запросов: %1.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>не поддерживается</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>потеряно</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>устройство перестало отвечать</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  Çıkış</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>Register&apos;ları Haritala…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>Coil&apos;ler</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Discrete input&apos;lar</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>Holding register&apos;lar</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>Input register&apos;lar</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Haritala</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>CSV Olarak Kaydet…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>Register Haritalama</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablolar</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresler</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>İlk</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>Hatta gönderildiği şekliyle protokol adresleri: bir kılavuzdaki 40001 numaralı register burada holding register 0&apos;dır.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>Okunabilir</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Yanıt yok</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>Arama sonlandı</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>En az bir tablo seçin.</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>Aralığın sonu, başlangıcından önce.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>En fazla %1 istek; %3 baud hızında ve %4 ms zaman aşımıyla en fazla %2 sürer.</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>%1 portu açılıyor…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>Haritalama: %1, adres %2, gönderilen istek: %3.</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> (arama sonlandı: %1)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV Olarak Kaydet</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV dosyaları (*.csv);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>Harita %1 dosyasına kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>%1 portu açılamadı: %2. Başka bir program kullanıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>%1 portu cihazın ayarlarını kabul etmiyor: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>%1 portu kaybedildi: %2. Daha önce haritalananlar gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>%1 istekten sonra durduruldu; daha önce haritalananlar gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>Cihaz yanıt vermeyi bıraktı; daha önce haritalananlar gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>%1 istekle haritalandı.</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>durduruldu</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>kaybedildi</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>cihaz yanıt vermeyi bıraktı</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,164 @@ varnel@example.org
         <source>  Exit</source>
         <translation>  退出</translation>
     </message>
+    <message>
+        <source>Map Registers…</source>
+        <translation>寄存器映射…</translation>
+    </message>
+</context>
+<context>
+    <name>MapDialog</name>
+    <message>
+        <source>Coils</source>
+        <translation>线圈</translation>
+    </message>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>离散输入</translation>
+    </message>
+    <message>
+        <source>Holding registers</source>
+        <translation>保持寄存器</translation>
+    </message>
+    <message>
+        <source>Input registers</source>
+        <translation>输入寄存器</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>开始映射</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>另存为 CSV…</translation>
+    </message>
+    <message>
+        <source>Map Registers</source>
+        <translation>寄存器映射</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>数据区</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Protocol addresses, as sent on the wire: a manual&apos;s register 40001 is holding register 0 here.</source>
+        <translation>协议地址，即线路上实际发送的地址：手册中的寄存器 40001 在这里是保持寄存器 0。</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>数据区</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>可读</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>Search ended</source>
+        <translation>搜索中止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Choose at least one table.</source>
+        <translation>请至少选择一个数据区。</translation>
+    </message>
+    <message>
+        <source>The range ends before it starts.</source>
+        <translation>范围的结束地址小于起始地址。</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
+        <translation>最多 %1 个请求，波特率 %3、响应超时 %4 毫秒时最多耗时 %2。</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>正在打开端口 %1…</translation>
+    </message>
+    <message>
+        <source>Mapping %1 at address %2: %3 requests sent.</source>
+        <translation>正在映射 %1，地址 %2：已发送 %3 个请求。</translation>
+    </message>
+    <message>
+        <source> (search ended: %1)</source>
+        <translation> （搜索中止：%1）</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1.</source>
+        <translation>无法将映射结果保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2. Another program may be using it.</source>
+        <translation>无法打开端口 %1：%2。可能有其他程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take the device&apos;s settings: %2.</source>
+        <translation>端口 %1 不接受该设备的参数：%2。</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was mapped before is shown.</source>
+        <translation>端口 %1 已断开：%2。显示的是此前映射的结果。</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 requests; what was mapped before is shown.</source>
+        <translation>发送 %1 个请求后已停止；显示的是此前映射的结果。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering; what was mapped before is shown.</source>
+        <translation>设备停止应答；显示的是此前映射的结果。</translation>
+    </message>
+    <message>
+        <source>Mapped in %1 requests.</source>
+        <translation>映射完成，共 %1 个请求。</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>device stopped answering</source>
+        <translation>设备停止应答</translation>
+    </message>
 </context>
 </TS>
