@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Erfassung von %1, Adresse %2: %3 Anfragen gesendet.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (Suche beendet: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Als CSV speichern</translation>
     </message>

@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Mapeando %1, dirección %2: %3 consultas enviadas.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (búsqueda interrumpida: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Guardar como CSV</translation>
     </message>

@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Cartographie des %1, adresse %2 : %3 requêtes envoyées.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (recherche interrompue : %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Enregistrer en CSV</translation>
     </message>

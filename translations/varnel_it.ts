@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Mappatura di %1, indirizzo %2: %3 richieste inviate.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (ricerca interrotta: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Salva come CSV</translation>
     </message>

@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Mapowanie: %1, adres %2, wysłane zapytania: %3.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (wyszukiwanie przerwane: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Zapisz jako CSV</translation>
     </message>

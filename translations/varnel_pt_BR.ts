@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Mapeando %1, endereço %2: %3 requisições enviadas.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (busca interrompida: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Salvar como CSV</translation>
     </message>

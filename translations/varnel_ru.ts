@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Построение карты: %1, адрес %2, отправлено запросов: %3.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (поиск прерван: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Сохранить как CSV</translation>
     </message>

@@ -566,10 +566,6 @@ varnel@example.org
         <translation>Haritalama: %1, adres %2, gönderilen istek: %3.</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> (arama sonlandı: %1)</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>CSV Olarak Kaydet</translation>
     </message>

@@ -566,10 +566,6 @@ varnel@example.org
         <translation>正在映射 %1，地址 %2：已发送 %3 个请求。</translation>
     </message>
     <message>
-        <source> (search ended: %1)</source>
-        <translation> （搜索中止：%1）</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>另存为 CSV</translation>
     </message>
