@@ -90,11 +90,13 @@ QString ModbusTcpGateway::name() const
 
 void ModbusTcpGateway::ignoreUnitId()
 {
+    std::lock_guard<std::mutex> lock(mutex);
     unitIdIgnored = true;
 }
 
 void ModbusTcpGateway::dropAt(const std::set<int> &requests, bool refuse)
 {
+    std::lock_guard<std::mutex> lock(mutex);
     drops = requests;
     refuseAfterDrop = refuse;
 }
@@ -198,18 +200,22 @@ void ModbusTcpGateway::take(const char *bytes, int size)
             return;
         const QByteArray request = input.left(6 + length);
         input.remove(0, 6 + length);
-        int number = 0;
+        bool drop = false;
+        bool refuse = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
             asked << uchar(request[6]);
-            number = asked.size();
+            drop = drops.count(asked.size()) > 0;
+            refuse = refuseAfterDrop;
         }
-        if (drops.count(number) > 0) {
-            closeClient();
-            if (refuseAfterDrop && listenFd >= 0) {
+        if (drop) {
+            // Refusing first: a client that reconnects the moment its connection closes would
+            // otherwise find the listening socket still there, and be reset, not refused.
+            if (refuse && listenFd >= 0) {
                 ::close(listenFd);
                 listenFd = -1;
             }
+            closeClient();
             return;
         }
         answer(request, nowUs());
@@ -225,7 +231,12 @@ void ModbusTcpGateway::answer(const QByteArray &request, long long arrivedUs)
     const int count = request.size() >= 12 ? (uchar(request[10]) << 8) | uchar(request[11]) : 0;
     const auto found = units.find(unit);
     Unit behaviour = found != units.end() ? found->second : otherUnits;
-    if (unitIdIgnored)
+    bool ignored = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ignored = unitIdIgnored;
+    }
+    if (ignored)
         behaviour = Unit{Unit::Kind::Device};
     if (behaviour.kind == Unit::Kind::NoPath && behaviour.noPathTimes > 0 &&
         ++noPathAnswered[unit] > behaviour.noPathTimes)

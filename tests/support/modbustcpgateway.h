@@ -105,9 +105,6 @@ private:
 
     std::map<int, Unit> units;
     Unit otherUnits;
-    bool unitIdIgnored = false;
-    std::set<int> drops;
-    bool refuseAfterDrop = false;
 
     int listenFd = -1;
     int listenPort = 0;
@@ -122,7 +119,11 @@ private:
     std::map<int, int> noPathAnswered;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
+    // Set by the test while the gateway's thread runs, and read by it.
     mutable std::mutex mutex;
+    bool unitIdIgnored = false;
+    std::set<int> drops;
+    bool refuseAfterDrop = false;
     QList<int> asked;
     int connectionCount = 0;
     long long replyUsTotal = 0;
