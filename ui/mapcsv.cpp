@@ -6,17 +6,6 @@
 
 namespace {
 
-// Quoted when it holds a comma, quote or line break: a port name may hold any of them.
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString endWords(TableMap::End end)
 {
     switch (end) {
@@ -38,13 +27,8 @@ QString endWords(TableMap::End end)
 
 QString mapCsv(const FoundDevice &device, const std::vector<TableMap> &tables)
 {
-    QString csv =
-        QStringLiteral("port,address,speed,databits,parity,stopbits,table,ranges,noanswer,end\n");
-    const QString deviceColumns =
-        QStringLiteral("%1,%2,%3,%4,%5,%6")
-            .arg(csvField(device.port), QString::number(device.address),
-                 QString::number(device.speed), QString::number(device.dataBits),
-                 parityWord(device.parity), stopBitsDigit(device.stopBits));
+    QString csv = csvHeader() + QStringLiteral(",table,ranges,noanswer,end\n");
+    const QString deviceColumns = csvRow(device);
     for (const TableMap &map : tables) {
         const QStringList fields{
             deviceColumns, mapTableName(map.table), csvField(mapRangesText(map.readable)),
