@@ -30,7 +30,7 @@ QString kindWord(const ScanOption &option)
     case ValueCompletion::Nothing:
         break;
     }
-    return option.argument.isEmpty() ? QStringLiteral("flag") : QStringLiteral("free");
+    return *option.argument ? QStringLiteral("free") : QStringLiteral("flag");
 }
 
 // The case of the completion's value switch for each option whose value it can offer.
@@ -38,8 +38,9 @@ QString valueCases()
 {
     QString cases;
     for (const ScanOption &option : scanOptionTable()) {
-        const QString label = QStringLiteral("    varnel-scan:%1) ").arg(option.name);
-        const QString words = option.words.join(QLatin1Char(' '));
+        const QString label =
+            QStringLiteral("    varnel-scan:%1) ").arg(QLatin1String(option.name));
+        const QString words = completionWords(option).join(QLatin1Char(' '));
         switch (option.completion) {
         case ValueCompletion::Word:
             cases += label +
@@ -73,7 +74,7 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         for (const ScanOption &option : scanOptionTable()) {
             out << option.name << ' ' << kindWord(option);
-            for (const QString &word : option.words)
+            for (const QString &word : completionWords(option))
                 out << ' ' << word;
             out << '\n';
         }

@@ -34,27 +34,38 @@ enum class ValueCompletion
 using ApplyOption = bool (*)(const QString &option, const QString &value, ScanOptions *options,
                              QString *error);
 
-// One option of varnel-scan: how it is written, what it does, how the help lists it and how the
-// shell completes its value.
+// When an option is taken, and what it stands for beside its value.
+enum class OptionUse
+{
+    // By a scan and a listener alike.
+    Any,
+    // Only a scan sends, or does before and while it sends: a listener takes none of these.
+    ScanOnly,
+    // As ScanOnly, and applied once every PORT is known, as what it allows depends on their kinds.
+    ScanOnlyAfterPorts,
+    // Answered at once, whatever else is on the line.
+    ShowHelp,
+    ShowVersion
+};
+
+// One option of varnel-scan, a row of the table: how it is written, what it does, how the shell
+// completes its value and how the help lists it.
 struct ScanOption
 {
-    QString name;
-    // A one-letter spelling, answered only as a whole argument: "-h".
-    QString shortName;
+    const char *name;
+    // A one-letter spelling, answered only as a whole argument ("-h"); empty for none.
+    const char *shortName;
     // What the help calls its value ("LIST"); empty for a flag.
-    QString argument;
-    HelpSection section = HelpSection::Output;
+    const char *argument;
+    OptionUse use;
+    // None for the options that are answered at once.
+    ApplyOption apply;
+    ValueCompletion completion;
+    // The words the shell offers, apart by spaces.
+    const char *words;
+    HelpSection section;
     // Its lines in the help, wrapped to the help's width.
-    QString help;
-    // Options that answer at once, whatever else is on the line (--help, --version).
-    CommandLine::Action answer = CommandLine::Action::Scan;
-    // Only a scan sends, or does before and while it sends: a listener takes none of these.
-    bool scanOnly = false;
-    // Taken once every PORT is known, as what it allows depends on their kinds.
-    bool afterPorts = false;
-    ApplyOption apply = nullptr;
-    ValueCompletion completion = ValueCompletion::Nothing;
-    QStringList words;
+    const char *help;
 };
 
 // Every option, in the order the help lists those of one section and a listener's refusal
@@ -63,3 +74,5 @@ const std::vector<ScanOption> &scanOptionTable();
 
 // The option of that long name; none for another name.
 const ScanOption *findScanOption(const QString &name);
+
+QStringList completionWords(const ScanOption &option);

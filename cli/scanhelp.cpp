@@ -32,14 +32,16 @@ QString placeholder(HelpSection section)
 QString entry(const ScanOption &option)
 {
     QString names = QStringLiteral("  ");
-    if (!option.shortName.isEmpty())
-        names += option.shortName + QLatin1String(", ");
-    names += option.name;
-    if (!option.argument.isEmpty())
-        names += QLatin1Char(' ') + option.argument;
+    if (*option.shortName)
+        names += QLatin1String(option.shortName) + QLatin1String(", ");
+    names += QLatin1String(option.name);
+    if (*option.argument)
+        names += QLatin1Char(' ') + QLatin1String(option.argument);
     const QString indent(HelpColumn, QLatin1Char(' '));
     return names.leftJustified(HelpColumn - 1) + QLatin1Char(' ') +
-           option.help.split(QLatin1Char('\n')).join(QLatin1Char('\n') + indent) +
+           QString::fromLatin1(option.help)
+               .split(QLatin1Char('\n'))
+               .join(QLatin1Char('\n') + indent) +
            QLatin1Char('\n');
 }
 

@@ -42,11 +42,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (argument == QLatin1String("--"))
             break;
         for (const ScanOption &option : table) {
-            if (option.answer != CommandLine::Action::Scan &&
-                (argument == option.name ||
-                 (!option.shortName.isEmpty() && argument == option.shortName))) {
+            const bool answers =
+                option.use == OptionUse::ShowHelp || option.use == OptionUse::ShowVersion;
+            if (answers && (argument == QLatin1String(option.name) ||
+                            (*option.shortName && argument == QLatin1String(option.shortName)))) {
                 CommandLine result;
-                result.action = option.answer;
+                result.action = option.use == OptionUse::ShowHelp
+                                    ? CommandLine::Action::ShowHelp
+                                    : CommandLine::Action::ShowVersion;
                 return result;
             }
         }
@@ -72,7 +75,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (!option)
                 return usageError(QStringLiteral("unknown option '%1'").arg(name));
             QString value;
-            if (option->argument.isEmpty()) {
+            if (!*option->argument) {
                 // --help and --version were answered above, so they come here only with a value.
                 if (equals >= 0)
                     return usageError(QStringLiteral("%1: takes no value").arg(name));
@@ -84,7 +87,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return usageError(QStringLiteral("%1: a value is missing").arg(name));
             }
             given << name;
-            if (option->afterPorts) {
+            if (option->use == OptionUse::ScanOnlyAfterPorts) {
                 const auto earlier =
                     std::find_if(afterPorts.begin(), afterPorts.end(),
                                  [option](const auto &pending) { return pending.first == option; });
@@ -123,11 +126,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                              "--listen takes serial lines only")
                                   .arg(modbusTcpName(options.modbusTcpServers.front())));
         for (const ScanOption &option : table) {
-            if (option.scanOnly && given.contains(option.name))
+            const QString name = QLatin1String(option.name);
+            const bool scanOnly =
+                option.use == OptionUse::ScanOnly || option.use == OptionUse::ScanOnlyAfterPorts;
+            if (scanOnly && given.contains(name))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
                                                  "%1 (with --listen, only --speeds, --format and "
                                                  "--quiet)")
-                                      .arg(option.name));
+                                      .arg(name));
         }
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
@@ -136,7 +142,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
     for (const auto &[option, value] : afterPorts) {
         QString error;
-        if (!option->apply(option->name, value, &options, &error))
+        if (!option->apply(QLatin1String(option->name), value, &options, &error))
             return usageError(error);
     }
     return result;

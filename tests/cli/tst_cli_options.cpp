@@ -425,10 +425,11 @@ void TestCliOptions::offeredValuesAreTaken()
 {
     int offered = 0;
     for (const ScanOption &option : scanOptionTable()) {
-        for (const QString &value : option.words) {
+        for (const QString &value : completionWords(option)) {
             const CommandLine commandLine = parseCommandLine({option.name, value, "p"});
-            QVERIFY2(commandLine.action == CommandLine::Action::Scan,
-                     qPrintable(option.name + ' ' + value + ": " + commandLine.error));
+            QVERIFY2(
+                commandLine.action == CommandLine::Action::Scan,
+                qPrintable(QLatin1String(option.name) + ' ' + value + ": " + commandLine.error));
             ++offered;
         }
     }
