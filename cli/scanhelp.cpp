@@ -3,30 +3,22 @@
 #include "optiontable.h"
 #include "scanhelpprose.h"
 
+#include <utility>
+
 namespace {
 
 // An option's help starts in this column, and each further line of it is indented to it.
 constexpr int HelpColumn = 21;
 
 // The line of the prose that each section's options take the place of.
-QString placeholder(HelpSection section)
-{
-    switch (section) {
-    case HelpSection::LineSettings:
-        return QStringLiteral("<<line settings>>\n");
-    case HelpSection::ReadRequest:
-        return QStringLiteral("<<read request>>\n");
-    case HelpSection::BeforeScan:
-        return QStringLiteral("<<before the scan>>\n");
-    case HelpSection::AfterFind:
-        return QStringLiteral("<<after a find>>\n");
-    case HelpSection::Output:
-        return QStringLiteral("<<output>>\n");
-    case HelpSection::Listening:
-        return QStringLiteral("<<listening>>\n");
-    }
-    return QString();
-}
+const std::pair<HelpSection, const char *> placeholders[] = {
+    {HelpSection::LineSettings, "<<line settings>>\n"},
+    {HelpSection::ReadRequest, "<<read request>>\n"},
+    {HelpSection::BeforeScan, "<<before the scan>>\n"},
+    {HelpSection::AfterFind, "<<after a find>>\n"},
+    {HelpSection::Output, "<<output>>\n"},
+    {HelpSection::Listening, "<<listening>>\n"},
+};
 
 // "  --count N          number of coils ...", and the help's further lines beneath.
 QString entry(const ScanOption &option)
@@ -50,15 +42,13 @@ QString entry(const ScanOption &option)
 QString helpText()
 {
     QString text = QString::fromUtf8(scanHelpProse);
-    for (const HelpSection section :
-         {HelpSection::LineSettings, HelpSection::ReadRequest, HelpSection::BeforeScan,
-          HelpSection::AfterFind, HelpSection::Output, HelpSection::Listening}) {
+    for (const auto &[section, placeholder] : placeholders) {
         QString entries;
         for (const ScanOption &option : scanOptionTable()) {
             if (option.section == section)
                 entries += entry(option);
         }
-        text.replace(placeholder(section), entries);
+        text.replace(QLatin1String(placeholder), entries);
     }
     return text;
 }
