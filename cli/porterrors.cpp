@@ -1,8 +1,8 @@
 #include "porterrors.h"
 
-#include "resultformat.h"
-#include "scan/counttext.h"
-#include "scan/openfailure.h"
+#include "report/openfailure.h"
+#include "report/resultformat.h"
+#include "scan/line/counttext.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console.h"
-#include "scan/scanend.h"
-#include "scan/unittally.h"
+#include "scan/line/scanend.h"
+#include "scan/tcp/unittally.h"
 
 #include <QString>
 #include <QStringList>
