@@ -178,11 +178,6 @@ void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end)
                           .arg(server, end.reason));
 }
 
-bool endedWell(const ScanEnd &end)
-{
-    return end.state != ScanEnd::State::NotOpened && end.state != ScanEnd::State::Lost;
-}
-
 void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes)
 {
     if (end.state == ScanEnd::State::NotOpened)

@@ -57,9 +57,6 @@ QString garbledUnitsNote(const QString &server, const std::vector<int> &units);
 // server could not be reached or the connection was lost, with the system's reason.
 void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end);
 
-// A port's run ended as it should: to its end, or stopped on request.
-bool endedWell(const ScanEnd &end);
-
 // Says on stderr what the end of a port's run means beyond its results: that the port would not
 // open or was lost, with the system's reason, and how many of its probes the line refused.
 void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes);

@@ -2,6 +2,11 @@
 
 #include "counttext.h"
 
+bool endedWell(const ScanEnd &end)
+{
+    return end.state != ScanEnd::State::NotOpened && end.state != ScanEnd::State::Lost;
+}
+
 QString scanEndWord(ScanEnd::State state)
 {
     switch (state) {

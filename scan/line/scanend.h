@@ -61,6 +61,9 @@ struct ScanEnd
     }
 };
 
+// A run ended as it should: to its end, or stopped on request.
+bool endedWell(const ScanEnd &end);
+
 // "done", "stopped", "lost", "not opened" or "held back".
 QString scanEndWord(ScanEnd::State state);
 
