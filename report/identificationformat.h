@@ -7,7 +7,7 @@
 #include <vector>
 
 // What varnel-scan --identify writes about each device found in csv and json; the text lines
-// are every front end's (scan/identificationtext.h).
+// are every front end's (identificationtext.h).
 
 // The csv header: the six columns of a plain scan, then the objects the protocol names, the
 // others, why the reading stopped, and the server id in hex and why it was not read.

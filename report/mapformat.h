@@ -9,7 +9,7 @@
 #include <vector>
 
 // What varnel-scan --map writes about each device found in csv and json, and before it maps one;
-// the text lines are every front end's (scan/maptext.h).
+// the text lines are every front end's (maptext.h).
 
 // The csv columns that follow the others: table,readable,noanswer,largestblock,ended.
 QString mapCsvColumns();
