@@ -1,7 +1,7 @@
 #include "scanoptions.h"
 
 #include "optiontable.h"
-#include "scan/speeds.h"
+#include "scan/line/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 

@@ -8,7 +8,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "portlist.h"
-#include "scan/timeformat.h"
+#include "report/timeformat.h"
 
 #include <QAbstractItemView>
 #include <QAction>

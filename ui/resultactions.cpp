@@ -8,7 +8,7 @@
 #include "mainwindowform.h"
 #include "mapdialog.h"
 #include "resultlist.h"
-#include "scan/founddevice.h"
+#include "scan/device/founddevice.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "resultlist.h"
 
-#include "scan/founddevice.h"
+#include "scan/device/founddevice.h"
 
 #include <QFont>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 
 #include "globalworker.h"
 #include "mainwindowform.h"
-#include "scan/speeds.h"
+#include "scan/line/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"

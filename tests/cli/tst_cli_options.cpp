@@ -2,7 +2,7 @@
 // in, and a usage error that names the option for every kind of bad input.
 #include "cli/optiontable.h"
 #include "cli/scanoptions.h"
-#include "scan/maptext.h"
+#include "report/maptext.h"
 
 #include <QtTest>
 
