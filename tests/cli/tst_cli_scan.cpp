@@ -145,6 +145,8 @@ private slots:
     void interrupt_data();
     void interrupt();
     void interruptEndsTheWaitAtOnce();
+    void ignoredSignalStaysIgnored_data();
+    void ignoredSignalStaysIgnored();
     void lateAnswerNote_data();
     void lateAnswerNote();
     void guardHoldsBackALiveLine_data();
@@ -282,6 +284,8 @@ void TestCliScan::interrupt_data()
     QTest::newRow("SIGINT, text") << int(SIGINT) << "text";
     QTest::newRow("SIGINT, json") << int(SIGINT) << "json";
     QTest::newRow("SIGTERM, csv") << int(SIGTERM) << "csv";
+    // A dropped ssh session: json, written at the end, is not lost.
+    QTest::newRow("SIGHUP, json") << int(SIGHUP) << "json";
 }
 
 void TestCliScan::interrupt()
@@ -343,6 +347,41 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
     QCOMPARE(run.exitCode, 130);
     QCOMPARE(run.out, sim.path() + ": 1 (9600,8,none,1)\n");
+}
+
+void TestCliScan::ignoredSignalStaysIgnored_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QStringList>("wrapper");
+
+    QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << QStringList{"nohup"};
+    // What a shell without job control does for a command started in the background.
+    QTest::newRow("SIGINT, ignored as in a background job")
+        << int(SIGINT) << QStringList{"sh", "-c", "trap '' INT; exec \"$0\" \"$@\""};
+}
+
+// A signal the program was started with ignored does not stop it: the scan runs to its end.
+// The signal comes during the long wait for the silent first address, before the second is
+// asked.
+void TestCliScan::ignoredSignalStaysIgnored()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QStringList, wrapper);
+
+    SimProcess sim({"--device", "2@9600,8,N,1", "--log"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    process.setProgram(wrapper.takeFirst());
+    process.setArguments(wrapper + QStringList{VARNEL_SCAN_PATH, "--timeout", "5000", "--addresses",
+                                               "1-2", sim.path()});
+    process.start(QIODevice::ReadOnly);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), WaitLimitMs);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
+    QVERIFY2(!sim.errorOutput().contains("frame 02"), "signalled only after the wait");
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": 2 (9600,8,none,1)\n");
 }
 
 void TestCliScan::lateAnswerNote_data()
