@@ -99,6 +99,16 @@ bool LinuxSerialPort::openDevice(const QString &devicePath)
         closeDevice();
         return fail(ENOTTY);
     }
+    // A pseudo-terminal's master side (/dev/ptmx makes a new one at each open) has no line
+    // behind it, only whatever program opens its other side; only a master has a terminal
+    // number to give.
+    unsigned int number = 0;
+    if (ioctl(fd, TIOCGPTN, &number) == 0) {
+        closeDevice();
+        error = QStringLiteral("the master side of a pseudo-terminal, where no line is: give the "
+                               "path of a pseudo-terminal's other side, /dev/pts/N, instead");
+        return false;
+    }
     struct stat status
     {
     };

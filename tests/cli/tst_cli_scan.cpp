@@ -218,25 +218,31 @@ void TestCliScan::portsInParallel()
 
 void TestCliScan::failedPorts_data()
 {
+    QTest::addColumn<QString>("port");
     QTest::addColumn<QStringList>("simArguments");
     QTest::addColumn<QString>("error");
 
-    // An empty simArguments stands for a port that does not exist at all.
-    QTest::newRow("missing port") << QStringList{}
+    // An empty simArguments stands for a port that is not a simulator's.
+    QTest::newRow("missing port") << "/dev/varnel-no-such-port" << QStringList{}
                                   << "cannot open port %1: " + systemReason(ENOENT);
-    QTest::newRow("lost port") << QStringList{"--device", "1@9600,8,N,1", "--vanish-after", "3"}
+    QTest::newRow("lost port") << QString()
+                               << QStringList{"--device", "1@9600,8,N,1", "--vanish-after", "3"}
                                << "port %1 was lost during its scan";
+    QTest::newRow("pseudo-terminal master")
+        << "/dev/ptmx" << QStringList{}
+        << "cannot open port %1: the master side of a pseudo-terminal, where no line is";
 }
 
 void TestCliScan::failedPorts()
 {
+    QFETCH(QString, port);
     QFETCH(QStringList, simArguments);
     QFETCH(QString, error);
 
     SimProcess healthy({"--device", "4@9600,8,N,1"});
     QVERIFY(!healthy.path().isEmpty());
     std::unique_ptr<SimProcess> failing;
-    QString failingPort = QStringLiteral("/dev/varnel-no-such-port");
+    QString failingPort = port;
     if (!simArguments.isEmpty()) {
         failing = std::make_unique<SimProcess>(simArguments);
         QVERIFY(!failing->path().isEmpty());

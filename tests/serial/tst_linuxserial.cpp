@@ -118,6 +118,30 @@ private slots:
         QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(reason)));
     }
 
+    void pseudoTerminalMasterIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("/dev/ptmx") << "/dev/ptmx";
+        QTest::newRow("/dev/pts/ptmx") << "/dev/pts/ptmx";
+    }
+
+    // Each open of a master makes a new pseudo-terminal with nothing on its other side: scanned,
+    // it would be reported empty.
+    void pseudoTerminalMasterIsRefused()
+    {
+        QFETCH(QString, path);
+        auto port = createSystemSerialPort();
+        QVERIFY(!port->open(path));
+        QVERIFY(!port->isOpen());
+        QVERIFY2(port->errorString().contains("master side of a pseudo-terminal"),
+                 qPrintable(port->errorString()));
+
+        // Its other side is a line like any other.
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+    }
+
     void regularFileIsRefused()
     {
         QTemporaryFile file;
