@@ -14,7 +14,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -165,6 +167,9 @@ private slots:
     void listenInterrupted();
     void listenToAVanishingLine();
     void permissionHint();
+    void busyPortNamesItsHolder_data();
+    void busyPortNamesItsHolder();
+    void staleLockFileIsIgnored();
     void progressOnTerminal_data();
     void progressOnTerminal();
     void helpAndVersion();
@@ -810,6 +815,120 @@ void TestCliScan::permissionHint()
                                   .arg(QString::fromLocal8Bit(owner->gr_name))),
              qPrintable(run.err));
     QVERIFY2(run.err.contains("log in again"), qPrintable(run.err));
+}
+
+void TestCliScan::busyPortNamesItsHolder_data()
+{
+    QTest::addColumn<QString>("holding");
+    QTest::addColumn<QString>("asUser");
+    QTest::addColumn<QStringList>("words");
+
+    // %1: the port, %2: the holder's process id, %3: the port's base name.
+    QTest::newRow("held exclusively")
+        << "flock"
+        << "root" << QStringList{"is open in processes", "%2 (flock)", "or end them (kill "};
+    QTest::newRow("by ModemManager")
+        << "ModemManager"
+        << "root"
+        << QStringList{"%2 (ModemManager)", "sudo systemctl stop ModemManager",
+                       "ID_MM_DEVICE_IGNORE"};
+    QTest::newRow("by a lock file")
+        << "lock file"
+        << "root"
+        << QStringList{"%1 is locked by process %2 (sleep) with the lock file /run/lock/LCK..%3",
+                       "kill %2"};
+    // Another user's descriptors are open only to root: the usual holders are named instead.
+    QTest::newRow("held by another user")
+        << "flock"
+        << "nobody"
+        << QStringList{"Which program holds %1 only root can see", "ModemManager",
+                       "brltty, which takes USB serial adapters with a CH34x chip",
+                       "sudo systemctl stop serial-getty@%3.service"};
+}
+
+// A port another program holds: the reason names the holder where it can be seen, and what to
+// do. The holder is a real process on the simulator's line; the simulator has it open as well.
+void TestCliScan::busyPortNamesItsHolder()
+{
+    QFETCH(QString, holding);
+    QFETCH(QString, asUser);
+    QFETCH(QStringList, words);
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() != 0 || (asUser != "root" && setpriv.isEmpty()))
+        QSKIP("needs root to hold the line with a lock file, and setpriv to scan as another "
+              "user");
+
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    const QString base = QFileInfo(sim.path()).fileName();
+    QTemporaryDir programs;
+    QVERIFY(programs.isValid());
+    QProcess holder;
+    QString lockFile;
+    if (holding == "lock file") {
+        holder.start("sleep", {"600"});
+        QVERIFY(holder.waitForStarted());
+        lockFile = "/run/lock/LCK.." + base;
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(holder.processId()).rightJustified(10, ' ') + '\n');
+    } else {
+        // A program's name is the name it was started by.
+        const QString program = programs.filePath(holding);
+        QVERIFY(QFile::link(QStandardPaths::findExecutable("flock"), program));
+        holder.start(program, {"-n", sim.path(), "sleep", "600"});
+        QVERIFY(holder.waitForStarted());
+        QTRY_COMPARE(QProcess::execute("flock", {"-n", sim.path(), "true"}), 1);
+    }
+    const auto end = qScopeGuard([&] {
+        if (!lockFile.isEmpty())
+            QFile::remove(lockFile);
+        holder.kill();
+        holder.waitForFinished();
+    });
+
+    QProcess process;
+    const QStringList scan{QStringLiteral(VARNEL_SCAN_PATH), "--timeout", "30", sim.path()};
+    if (asUser == "root") {
+        startScan(process, scan.mid(1));
+    } else {
+        QCOMPARE(::chmod(QFile::encodeName(sim.path()).constData(), 0666), 0);
+        process.setProgram(setpriv);
+        process.setArguments(QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} +
+                             scan);
+        process.start(QIODevice::ReadOnly);
+    }
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("varnel-scan: cannot open port " + sim.path() + ": " +
+                                systemReason(EBUSY) + "\n"),
+             qPrintable(run.err));
+    for (QString word : words) {
+        word.replace("%1", sim.path())
+            .replace("%2", QString::number(holder.processId()))
+            .replace("%3", base);
+        QVERIFY2(run.err.contains(word), qPrintable(word + "\n" + run.err));
+    }
+}
+
+// A lock file whose holder has gone is stale, and the line is scanned.
+void TestCliScan::staleLockFileIsIgnored()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess ended;
+    ended.start("true", QStringList{});
+    QVERIFY(ended.waitForFinished());
+    const QString lockFile = "/run/lock/LCK.." + QFileInfo(sim.path()).fileName();
+    const auto removeLock = qScopeGuard([&lockFile] { QFile::remove(lockFile); });
+    QFile lock(lockFile);
+    if (!lock.open(QIODevice::WriteOnly))
+        QSKIP("needs to write the system's lock directory");
+    lock.write(QByteArray::number(ended.processId()).rightJustified(10, ' ') + '\n');
+    lock.close();
+    const ScanRun run = runScan(fastScan + QStringList{"--addresses", "1", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": 1 (9600,8,none,1)\n");
 }
 
 void TestCliScan::progressOnTerminal_data()
