@@ -105,11 +105,11 @@ OpenHolders processesHolding(const QString &devicePath)
             const QString link = folder + fd;
             if (!QFileInfo(link).symLinkTarget().startsWith(QLatin1String("/dev/")))
                 continue;
-            struct stat open
+            struct stat opened
             {
             };
-            if (stat(QFile::encodeName(link).constData(), &open) == 0 && S_ISCHR(open.st_mode) &&
-                open.st_rdev == device.st_rdev) {
+            if (stat(QFile::encodeName(link).constData(), &opened) == 0 &&
+                S_ISCHR(opened.st_mode) && opened.st_rdev == device.st_rdev) {
                 result.holders.push_back({pid, processName(pid)});
                 break;
             }

@@ -2,6 +2,7 @@
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
 #include "support/frames.h"
+#include "support/holderprocess.h"
 #include "support/replytime.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
@@ -823,10 +824,11 @@ void TestCliScan::busyPortNamesItsHolder_data()
     QTest::addColumn<QString>("asUser");
     QTest::addColumn<QStringList>("words");
 
-    // %1: the port, %2: the holder's process id, %3: the port's base name.
+    // %1: the port, %2: the holder's process id, %3: the port's base name. The simulator has
+    // the port open too.
     QTest::newRow("held exclusively")
-        << "flock"
-        << "root" << QStringList{"is open in processes", "%2 (flock)", "or end them (kill "};
+        << "sleep"
+        << "root" << QStringList{"is open in processes", "%2 (sleep)", "or end them (kill "};
     QTest::newRow("by ModemManager")
         << "ModemManager"
         << "root"
@@ -839,7 +841,7 @@ void TestCliScan::busyPortNamesItsHolder_data()
                        "kill %2"};
     // Another user's descriptors are open only to root: the usual holders are named instead.
     QTest::newRow("held by another user")
-        << "flock"
+        << "sleep"
         << "nobody"
         << QStringList{"Which program holds %1 only root can see", "ModemManager",
                        "brltty, which takes USB serial adapters with a CH34x chip",
@@ -847,7 +849,7 @@ void TestCliScan::busyPortNamesItsHolder_data()
 }
 
 // A port another program holds: the reason names the holder where it can be seen, and what to
-// do. The holder is a real process on the simulator's line; the simulator has it open as well.
+// do. The holder is a real process on the simulator's line.
 void TestCliScan::busyPortNamesItsHolder()
 {
     QFETCH(QString, holding);
@@ -861,31 +863,26 @@ void TestCliScan::busyPortNamesItsHolder()
     SimProcess sim({"--device", "1@9600,8,N,1"});
     QVERIFY(!sim.path().isEmpty());
     const QString base = QFileInfo(sim.path()).fileName();
-    QTemporaryDir programs;
-    QVERIFY(programs.isValid());
-    QProcess holder;
-    QString lockFile;
+    qint64 holderId = 0;
+    std::unique_ptr<HolderProcess> holder;
+    QProcess lockHolder;
+    const QString lockFile = "/run/lock/LCK.." + base;
+    const auto removeLock = qScopeGuard([&] {
+        if (holding == "lock file")
+            QFile::remove(lockFile);
+    });
     if (holding == "lock file") {
-        holder.start("sleep", {"600"});
-        QVERIFY(holder.waitForStarted());
-        lockFile = "/run/lock/LCK.." + base;
+        lockHolder.start("sleep", {"600"});
+        QVERIFY(lockHolder.waitForStarted());
+        holderId = lockHolder.processId();
         QFile lock(lockFile);
         QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(holder.processId()).rightJustified(10, ' ') + '\n');
+        lock.write(QByteArray::number(holderId).rightJustified(10, ' ') + '\n');
     } else {
-        // A program's name is the name it was started by.
-        const QString program = programs.filePath(holding);
-        QVERIFY(QFile::link(QStandardPaths::findExecutable("flock"), program));
-        holder.start(program, {"-n", sim.path(), "sleep", "600"});
-        QVERIFY(holder.waitForStarted());
-        QTRY_COMPARE(QProcess::execute("flock", {"-n", sim.path(), "true"}), 1);
+        holder = std::make_unique<HolderProcess>(sim.path(), holding);
+        QVERIFY(holder->waitUntilHolding());
+        holderId = holder->processId();
     }
-    const auto end = qScopeGuard([&] {
-        if (!lockFile.isEmpty())
-            QFile::remove(lockFile);
-        holder.kill();
-        holder.waitForFinished();
-    });
 
     QProcess process;
     const QStringList scan{QStringLiteral(VARNEL_SCAN_PATH), "--timeout", "30", sim.path()};
@@ -899,14 +896,14 @@ void TestCliScan::busyPortNamesItsHolder()
         process.start(QIODevice::ReadOnly);
     }
     const ScanRun run = finishScan(process);
+    lockHolder.kill();
+    lockHolder.waitForFinished();
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith("varnel-scan: cannot open port " + sim.path() + ": " +
                                 systemReason(EBUSY) + "\n"),
              qPrintable(run.err));
     for (QString word : words) {
-        word.replace("%1", sim.path())
-            .replace("%2", QString::number(holder.processId()))
-            .replace("%3", base);
+        word.replace("%1", sim.path()).replace("%2", QString::number(holderId)).replace("%3", base);
         QVERIFY2(run.err.contains(word), qPrintable(word + "\n" + run.err));
     }
 }

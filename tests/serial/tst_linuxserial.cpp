@@ -3,6 +3,7 @@
 #include "serial/portholders_linux.h"
 #include "serial/serialport.h"
 #include "serial/termios2_linux.h"
+#include "support/holderprocess.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -269,26 +270,15 @@ private slots:
     {
         PtyPair pty;
         QVERIFY(!pty.slavePath.isEmpty());
+        // This process has only the master side open, another device.
         QVERIFY(processesHolding(pty.slavePath).holders.empty());
 
-        QProcess holder;
-        holder.start("flock", {"-n", pty.slavePath, "sleep", "600"});
-        QVERIFY(holder.waitForStarted());
-        const auto end = qScopeGuard([&holder] {
-            holder.kill();
-            holder.waitForFinished();
-        });
-        QTRY_COMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
+        HolderProcess holder(pty.slavePath, "sleep");
+        QVERIFY(holder.waitUntilHolding());
         const OpenHolders open = processesHolding(pty.slavePath);
-        const auto flock =
-            std::find_if(open.holders.begin(), open.holders.end(),
-                         [&holder](const PortHolder &h) { return h.pid == holder.processId(); });
-        QVERIFY(flock != open.holders.end());
-        QCOMPARE(flock->name, QStringLiteral("flock"));
-        // This process has only the master side open, another device.
-        QVERIFY(std::none_of(open.holders.begin(), open.holders.end(), [](const PortHolder &h) {
-            return h.pid == QCoreApplication::applicationPid();
-        }));
+        QCOMPARE(open.holders.size(), size_t(1));
+        QCOMPARE(open.holders.front().pid, holder.processId());
+        QCOMPARE(open.holders.front().name, QStringLiteral("sleep"));
     }
 
     void heldExclusively()
