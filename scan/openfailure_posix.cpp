@@ -1,5 +1,6 @@
 #include "openfailure.h"
 
+#include "counttext.h"
 #include "serial/portholders_linux.h"
 
 #include <QFile>
@@ -88,14 +89,10 @@ QString heldHint(const QString &path, const OpenHolders &open)
         else if (!advice.contains(known))
             advice << known;
     }
-    const QString list = named.size() == 1
-                             ? named.first()
-                             : named.mid(0, named.size() - 1).join(QLatin1String(", ")) +
-                                   QStringLiteral(" and ") + named.last();
     QString text =
         QStringLiteral("\n%1 is open in %2 %3.")
             .arg(path, named.size() == 1 ? QStringLiteral("process") : QStringLiteral("processes"),
-                 list);
+                 andList(named));
     for (const QString &sentence : advice)
         text += QLatin1Char(' ') + sentence;
     if (others.isEmpty())
@@ -130,8 +127,7 @@ QString busyHint(const QString &path)
     if (const std::optional<UucpLock> lock =
             liveUucpLock(path, QString::fromLatin1(UucpLockDirectory)))
         return QStringLiteral("\n%1 is locked by process %2 with the lock file %3: close that "
-                              "program, "
-                              "or end it (kill %4), and try again.")
+                              "program, or end it (kill %4), and try again.")
             .arg(path, processText(lock->holder), lock->file, QString::number(lock->holder.pid));
     const OpenHolders open = processesHolding(path);
     return open.holders.empty() ? unseenHolderHint(path, open) : heldHint(path, open);
