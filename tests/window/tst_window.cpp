@@ -2,8 +2,8 @@
 // against the real varnel-sim on a pseudo-terminal; and the window's texts: time left, status
 // labels, result lines, the register range and the About box.
 
-#include "scan/openfailure.h"
-#include "scan/speeds.h"
+#include "report/openfailure.h"
+#include "scan/line/speeds.h"
 #include "serial/serialport.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
