@@ -25,8 +25,13 @@ bool linkRefused(const QString &linkPath, const BusLink &link)
     case LinkOutcome::Taken:
         printError(QStringLiteral("--link %1 already leads to %2, the line of another varnel-sim "
                                   "(process %3); stop that one, or give another path")
-                       .arg(linkPath, link.otherLine)
+                       .arg(linkPath, link.leadsTo)
                        .arg(link.otherProcess));
+        return true;
+    case LinkOutcome::NotALine:
+        printError(QStringLiteral("--link %1 is a link to %2, which is no simulator's line; "
+                                  "remove it, or give another path")
+                       .arg(linkPath, link.leadsTo));
         return true;
     case LinkOutcome::Failed:
         break;

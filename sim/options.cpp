@@ -57,6 +57,21 @@ bool checkMaster(const SimOptions &options, QString *error)
     return true;
 }
 
+bool hasDevice(const SimOptions &options, int address)
+{
+    return std::any_of(options.devices.begin(), options.devices.end(),
+                       [address](const SimDevice &device) { return device.address == address; });
+}
+
+bool checkBadCrc(const SimOptions &options, QString *error)
+{
+    for (const int address : options.badCrcAddresses) {
+        if (!hasDevice(options, address))
+            return fail(error, QStringLiteral("--bad-crc: no device has address %1").arg(address));
+    }
+    return true;
+}
+
 bool takesValue(const QString &option)
 {
     static const QStringList withValue = {
@@ -279,7 +294,8 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
                 return false;
             options->badCrcAddresses.push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
-            if (!readNumber(option, value, 0, 1000000, &options->vanishAfter, error))
+            // A line that vanishes before any request would be no line at all.
+            if (!readNumber(option, value, 1, 1000000, &options->vanishAfter, error))
                 return false;
         } else if (option == QLatin1String("--silent-after")) {
             if (!readNumber(option, value, 0, 1000000, &options->silentAfter, error))
@@ -342,10 +358,20 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         QString why;
         if (!parseDeviceText(text, &device, &why))
             return fail(error, QStringLiteral("--device: ") + why);
+        // Only the first of two devices at one address and settings would ever answer.
+        for (const SimDevice &earlier : options->devices) {
+            if (earlier.address == device.address &&
+                settingsMatch(earlier.settings, device.settings, SettingsMatching::Full))
+                return fail(error, QStringLiteral("--device: \"%1\" is a second device at "
+                                                  "address %2 with the same settings, which "
+                                                  "would never answer")
+                                       .arg(text)
+                                       .arg(device.address));
+        }
         options->devices.push_back(device);
     }
-    return applyIdentityModes(options, error) && applyMaps(options, error) &&
-           checkMaster(*options, error);
+    return checkBadCrc(*options, error) && applyIdentityModes(options, error) &&
+           applyMaps(options, error) && checkMaster(*options, error);
 }
 
 QString helpText()
@@ -383,7 +409,7 @@ QString helpText()
         "                     delay of its own (default 5)\n"
         "  --link PATH        also make PATH a symbolic link to the line, removed on exit;\n"
         "                     refused while PATH leads to another running simulator's\n"
-        "                     line\n"
+        "                     line, or is anything but a link to a pseudo-terminal\n"
         "  --echo             the line hands every frame a scanner sends back at once\n"
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
