@@ -1,5 +1,5 @@
+#include "lineio.h"
 #include "modbus/frame.h"
-#include "serial/serialport.h"
 #include "support/simprocess.h"
 
 #include <QtTest>
@@ -20,38 +20,6 @@ const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
 
 // Long enough for any reply the simulator would send to be in; waited, never asserted on.
 constexpr int SilenceMs = 100;
-
-std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
-{
-    auto port = createSystemSerialPort();
-    if (!port->open(path) || port->configure(settings) != LineSetup::Applied)
-        qWarning("cannot use %s: %s", qPrintable(path), qPrintable(port->errorString()));
-    return port;
-}
-
-bool send(SerialPort &port, const QByteArray &bytes)
-{
-    return port.write(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
-}
-
-// Everything that arrives until at least count bytes are in; the limit only keeps a broken
-// simulator from hanging the test.
-QByteArray receive(SerialPort &port, int count, int limitMs = 5000)
-{
-    QByteArray bytes;
-    QDeadlineTimer deadline(limitMs);
-    while (bytes.size() < count && !deadline.hasExpired()) {
-        const int waiting = port.bytesWaiting();
-        if (waiting <= 0) {
-            QThread::msleep(2);
-            continue;
-        }
-        QByteArray chunk(waiting, '\0');
-        const int n = port.read(reinterpret_cast<unsigned char *>(chunk.data()), waiting);
-        bytes.append(chunk.left(std::max(n, 0)));
-    }
-    return bytes;
-}
 
 QStringList words(const char *text)
 {
@@ -537,6 +505,14 @@ void TestSimProgram::badOption_data()
     QTest::newRow("broadcast every poll")
         << words("--master 50 --master-broadcast 1 --device 17@19200,8,N,1")
         << "--master-broadcast";
+    QTest::newRow("hub of one line") << words("--hub 1") << "--hub";
+    QTest::newRow("hub of 17 lines") << words("--hub 17") << "--hub";
+    QTest::newRow("hub with a device") << words("--hub 2 --device 17@19200,8,N,1") << "--device";
+    QTest::newRow("hub with a fault") << words("--echo --hub 2") << "--echo";
+    QTest::newRow("two links for one line") << words("--link bus1 --link bus2") << "--link";
+    QTest::newRow("more links than lines")
+        << words("--hub 2 --link a --link b --link c") << "--link";
+    QTest::newRow("one link for two lines") << words("--hub 2 --link a --link a") << "--link";
     // The master needs an address to ask in vain.
     QStringList everyAddress{QStringLiteral("--master"), QStringLiteral("50")};
     for (int address = 1; address <= 255; ++address)
@@ -575,6 +551,7 @@ void TestSimProgram::help()
     for (const char *option : {"--device",
                                "--delay",
                                "--link",
+                               "--hub",
                                "--echo",
                                "--noise",
                                "--flood",
