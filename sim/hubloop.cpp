@@ -16,6 +16,9 @@ namespace {
 // write does not reach it. A master whose other side nobody holds cannot be waited on: poll
 // reports its hang-up at once, every time.
 constexpr std::chrono::milliseconds HolderCheck(10);
+// A writer that never pauses still reaches readers at other settings, in pieces of this many
+// characters, and is never held in memory whole.
+constexpr std::size_t MaxBurstCharacters = 4096;
 
 QString failure(const char *what, int errorNumber)
 {
@@ -121,8 +124,11 @@ void HubLoop::send(std::size_t from, const QByteArray &bytes, Clock::time_point 
 {
     const LineSettings settings = ends[from].line->peerSettings();
     Burst &burst = ends[from].burst;
-    // A writer that changed its settings sends what follows as another character format.
-    if (!burst.characters.empty() && !settingsMatch(burst.sender, settings, SettingsMatching::Full))
+    // A writer that changed its settings sends what follows as another character format; one
+    // that never pauses is cut into pieces.
+    if (!burst.characters.empty() &&
+        (!settingsMatch(burst.sender, settings, SettingsMatching::Full) ||
+         burst.characters.size() >= MaxBurstCharacters))
         endBurst(from);
     if (burst.characters.empty()) {
         burst.sender = settings;
