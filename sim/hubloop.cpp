@@ -130,14 +130,23 @@ void HubLoop::send(std::size_t from, const QByteArray &bytes, Clock::time_point 
         (!settingsMatch(burst.sender, settings, SettingsMatching::Full) ||
          burst.characters.size() >= MaxBurstCharacters))
         endBurst(from);
-    if (burst.characters.empty()) {
+    const bool starting = burst.characters.empty();
+    if (starting) {
         burst.sender = settings;
         burst.wireFree = now;
-        burst.resampled.assign(ends.size(), false);
-        for (std::size_t to = 0; to < ends.size(); ++to)
-            burst.resampled[to] =
-                to != from && !settingsMatch(settings, ends[to].line->peerSettings(),
-                                             SettingsMatching::PseudoTerminal);
+        burst.hearing.assign(ends.size(), Hearing::Nothing);
+    }
+    // A line opened during a burst at other settings hears none of it, as a UART that starts in
+    // the middle of a stream of characters does not know where they begin; at the writer's
+    // settings it has the bytes from then on.
+    for (std::size_t to = 0; to < ends.size(); ++to) {
+        if (to == from || !ends[to].held || burst.hearing[to] != Hearing::Nothing)
+            continue;
+        if (settingsMatch(settings, ends[to].line->peerSettings(),
+                          SettingsMatching::PseudoTerminal))
+            burst.hearing[to] = Hearing::AsWritten;
+        else if (starting)
+            burst.hearing[to] = Hearing::Resampled;
     }
 
     // The line rests from the end of what was sent before until these bytes came, if they came
@@ -151,7 +160,7 @@ void HubLoop::send(std::size_t from, const QByteArray &bytes, Clock::time_point 
                                                          characterTime(settings) * bytes.size());
 
     for (std::size_t to = 0; to < ends.size(); ++to) {
-        if (to != from && ends[to].held && !burst.resampled[to])
+        if (burst.hearing[to] == Hearing::AsWritten && ends[to].held)
             ends[to].line->put(bytes);
     }
 }
@@ -161,7 +170,7 @@ void HubLoop::endBurst(std::size_t from)
     Burst &burst = ends[from].burst;
     for (std::size_t to = 0; to < ends.size(); ++to) {
         // Judged at the reader's settings now: a UART receives at the settings it has.
-        if (burst.resampled[to] && ends[to].held)
+        if (burst.hearing[to] == Hearing::Resampled && ends[to].held)
             ends[to].line->deliver(
                 ReceiveCharacters(burst.characters, burst.sender, ends[to].line->peerSettings()));
     }

@@ -17,7 +17,8 @@
 // Each line's characters are timed as if sent back to back from the moment the hub read them,
 // with the line resting wherever the writer left a gap. Two programs writing at once each reach
 // the others as if alone: collisions are not modelled, since a Modbus line has one master and
-// its slaves answer only when asked.
+// its slaves answer only when asked. A line that no program has open hears nothing; one opened
+// while a program writes at other settings hears it from that program's next pause on.
 class HubLoop
 {
 public:
@@ -32,13 +33,22 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // How a line gets a burst: by whether a program has it open, and at what settings.
+    enum class Hearing
+    {
+        Nothing,
+        AsWritten,
+        // Through the UART model, once the burst is over.
+        Resampled
+    };
+
     // What one line's program has written since it last paused.
     struct Burst
     {
         LineSettings sender;
         std::vector<SentCharacter> characters;
-        // Per line: it gets the burst through the UART model at the end, not as written.
-        std::vector<bool> resampled;
+        // Per line.
+        std::vector<Hearing> hearing;
         // When the last character would have left the sender.
         Clock::time_point wireFree;
     };

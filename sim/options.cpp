@@ -418,6 +418,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: varnel-sim [options]\n"
+        "       varnel-sim --hub N [--link PATH]...\n"
         "\n"
         "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
         "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"

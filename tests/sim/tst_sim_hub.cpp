@@ -223,16 +223,18 @@ void TestSimHub::everyLineReachesEveryOther()
 }
 
 // What is written while no program has a line open is not kept for the next one that opens it,
-// as a serial port that is not open receives nothing.
+// as a serial port that is not open receives nothing. A third line, open throughout, shows when
+// the hub has passed the bytes on.
 void TestSimHub::lineNobodyHoldsHearsNothing()
 {
-    Hub hub({QStringLiteral("--hub"), QStringLiteral("2")}, 2);
-    QVERIFY2(hub.paths.size() == 2, qPrintable(hub.errors()));
+    Hub hub({QStringLiteral("--hub"), QStringLiteral("3")}, 3);
+    QVERIFY2(hub.paths.size() == 3, qPrintable(hub.errors()));
     auto sending = openLine(hub.paths.at(0), Line19200);
-    QVERIFY(sending->isOpen());
-    QVERIFY(send(*sending, QByteArray("before")));
-    // The hub has read it once the line it came from is quiet again.
-    QThread::msleep(SilenceMs);
+    auto witness = openLine(hub.paths.at(2), Line19200);
+    QVERIFY(sending->isOpen() && witness->isOpen());
+    const QByteArray before("before");
+    QVERIFY(send(*sending, before));
+    QCOMPARE(receive(*witness, before.size()), before);
 
     auto late = openLine(hub.paths.at(1), Line19200);
     QVERIFY(late->isOpen());
@@ -241,8 +243,9 @@ void TestSimHub::lineNobodyHoldsHearsNothing()
 
     // Closed and opened again: nothing in between reaches it either.
     late->close();
-    QVERIFY(send(*sending, QByteArray("between")));
-    QThread::msleep(SilenceMs);
+    const QByteArray between("between");
+    QVERIFY(send(*sending, between));
+    QCOMPARE(receive(*witness, Request.size() + between.size()), Request + between);
     late = openLine(hub.paths.at(1), Line19200);
     QVERIFY(send(*sending, Request));
     QCOMPARE(receive(*late, Request.size()).toHex(' '), Request.toHex(' '));
