@@ -2,14 +2,11 @@
 
 #include "identification.h"
 #include "lineguard.h"
-#include "receivereply.h"
-#include "rtuexchange.h"
 
 #include <QMetaMethod>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 PollThread::PollThread()
 {
@@ -157,6 +154,7 @@ void PollThread::run()
     if (!GuardLine())
         return;
 
+    probeRequest = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
     int count = 0;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
@@ -164,49 +162,51 @@ void PollThread::run()
                 for (const int stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
                     // A late answer counts only for the probe just before, at these settings.
-                    bool previousUnanswered = false;
+                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
                     int previousAddress = 0;
                     for (const int address : plan.addresses) {
                         const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
-                        ProbeOutcome outcome;
                         if (setup == LineSetup::Failed) {
-                            outcome.lost = true;
-                        } else if (setup == LineSetup::Refused) {
-                            // Never a probe at settings the line did not take: a device
-                            // answering at what the line kept would be listed at these.
-                            scanEnd.noteRefused(port->errorString());
-                        } else {
-                            outcome =
-                                PollDevice(address, previousUnanswered ? previousRequest : nullptr);
-                        }
-                        if (outcome.lost) {
                             ReportLost();
                             return;
                         }
-                        const WaitingBytesJudgement &judgement = outcome.judgement;
-                        if (judgement.garbled)
-                            scanEnd.noteGarbled(address, settings);
-                        if (probesTraced)
-                            ReportProbe(settings, address, setup, outcome, previousAddress);
+                        ExchangeReply probe;
+                        if (setup == LineSetup::Refused) {
+                            // Never a probe at settings the line did not take: a device
+                            // answering at what the line kept would be listed at these.
+                            scanEnd.noteRefused(port->errorString());
+                            exchange.forgetEarlierRequest();
+                            if (probesTraced)
+                                ReportRefused(settings, address);
+                        } else {
+                            probe = PollDevice(exchange, address);
+                            if (probe.outcome == ExchangeReply::Outcome::Lost) {
+                                ReportLost();
+                                return;
+                            }
+                            if (probe.outcome == ExchangeReply::Outcome::Garbled)
+                                scanEnd.noteGarbled(address, settings);
+                            if (probesTraced)
+                                emit probeJudged(probe.record);
+                        }
+                        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                                              probe.outcome == ExchangeReply::Outcome::Exception;
                         const std::chrono::milliseconds timeout(plan.responseTimeout);
-                        if (judgement.previousAnswered) {
+                        if (probe.earlierAnswered) {
                             scanEnd.noteLateAnswer(previousAddress);
                             // Its reply came within two time-outs of its request: its
                             // identification may wait as long.
                             if (!ReportFound(settings, previousAddress, 2 * timeout))
                                 return;
                         }
-                        if (judgement.answered && !ReportFound(settings, address, timeout))
+                        if (answered && !ReportFound(settings, address, timeout))
                             return;
                         // After an identification's or a map's own requests, no probe is the
                         // one just before the next: a late reply is never credited across them.
-                        const bool followedUp = (plan.identify || !plan.map.tables.empty()) &&
-                                                (judgement.answered || judgement.previousAnswered);
-                        previousUnanswered =
-                            setup == LineSetup::Applied && !judgement.answered && !followedUp;
+                        if ((plan.identify || !plan.map.tables.empty()) &&
+                            (answered || probe.earlierAnswered))
+                            exchange.forgetEarlierRequest();
                         previousAddress = address;
-                        if (previousUnanswered)
-                            std::memcpy(previousRequest, request, RequestSize);
                         ++count;
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
@@ -262,65 +262,20 @@ LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBit
     return port->configure(LineSettings{speed, dataBits, parity, stopBits});
 }
 
-PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char *previous)
+ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
 {
-    BuildReadRequest(request, address, plan.readFunction, plan.registerAddress, plan.registerCount);
-
-    // What is still waiting was judged by the probe before, or is not worth judging.
-    port->purgeOutput();
-    port->purgeInput();
-
-    ProbeOutcome outcome;
-    sentAt = std::chrono::steady_clock::now();
-    if (!port->write(request, RequestSize)) {
-        outcome.lost = true;
-        return outcome;
-    }
-
-    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
-    stopRequested.waitFor(std::chrono::milliseconds(std::max(plan.responseTimeout, 0)));
-
-    const ReceivedReply reply =
-        ReceiveReply(*port, request, previous, receiveArea, plan.readFunction, plan.registerCount);
-    outcome.lost = reply.portFailed;
-    outcome.judgement = reply.judgement;
-    outcome.received = std::max(reply.received, 0);
-    outcome.unread = std::max(reply.waiting - outcome.received, 0);
-    return outcome;
+    return exchange.transact(address, probeRequest,
+                             std::chrono::milliseconds(plan.responseTimeout));
 }
 
-void PollThread::ReportProbe(const LineSettings &settings, int address, LineSetup setup,
-                             const ProbeOutcome &outcome, int previousAddress)
+void PollThread::ReportRefused(const LineSettings &settings, int address)
 {
-    using Verdict = ExchangeRecord::Verdict;
-    const WaitingBytesJudgement &judgement = outcome.judgement;
     ExchangeRecord record;
     record.settings = settings;
     record.address = address;
-    if (setup == LineSetup::Applied) {
-        record.sentAt = sentAt;
-        record.request = QByteArray(reinterpret_cast<const char *>(request), RequestSize);
-        record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), outcome.received);
-    } else {
-        record.sentAt = std::chrono::steady_clock::now();
-        record.refusal = port->errorString();
-    }
-    record.unreadBytes = outcome.unread;
-    record.echo = judgement.echo;
-    record.exceptionCode = judgement.exceptionCode;
-    record.lateAnswerFor = judgement.previousAnswered ? previousAddress : 0;
-    if (setup != LineSetup::Applied)
-        record.verdict = Verdict::Refused;
-    else if (judgement.answered)
-        record.verdict = judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
-    else if (judgement.garbled)
-        record.verdict = Verdict::Garbled;
-    else if (judgement.previousAnswered)
-        record.verdict = Verdict::LateAnswer;
-    else if (judgement.echo)
-        record.verdict = Verdict::Echo;
-    else
-        record.verdict = Verdict::Silent;
+    record.sentAt = std::chrono::steady_clock::now();
+    record.refusal = port->errorString();
+    record.verdict = ExchangeRecord::Verdict::Refused;
     emit probeJudged(record);
 }
 

@@ -3,7 +3,8 @@
 #include "exchangerecord.h"
 #include "identifieddevice.h"
 #include "mappeddevice.h"
-#include "modbus/frame.h"
+#include "modbus/pdu.h"
+#include "rtuexchange.h"
 #include "scanend.h"
 #include "scanplan.h"
 #include "serial/serialport.h"
@@ -87,25 +88,15 @@ protected:
     void run() override;
 
 private:
-    struct ProbeOutcome
-    {
-        // The port failed: an unplugged adapter must not pass for an empty bus.
-        bool lost = false;
-        // What the bytes waiting after the request say; the probe before, at the same settings,
-        // may have been answered during this one's wait.
-        WaitingBytesJudgement judgement;
-        int received = 0;
-        int unread = 0;
-    };
-
     bool OpenPort(const QString &devicePath);
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
     bool GuardLine();
     LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
-    // previousRequest: the request of the probe just before, at the same settings and still
-    // unanswered, or null.
-    ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
+    // One probe on the exchange that waits the whole time-out; the probe before on it, at the
+    // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
+    // port failed, and an unplugged adapter must not pass for an empty bus.
+    ExchangeReply PollDevice(RtuExchange &exchange, int address);
     // Reports a device found and, when the plan asks for it, identifies it. false when the port
     // was lost meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
@@ -115,8 +106,8 @@ private:
     bool MapFound(const FoundDevice &found, std::chrono::milliseconds timeout);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
-    void ReportProbe(const LineSettings &settings, int address, LineSetup setup,
-                     const ProbeOutcome &outcome, int previousAddress);
+    // A line that refused the settings: nothing was sent.
+    void ReportRefused(const LineSettings &settings, int address);
 
     ScanPlan plan;
     QString portName;
@@ -130,10 +121,6 @@ private:
 
     // Set when a scan starts: probes are reported one by one only to a listener.
     bool probesTraced = false;
-    std::chrono::steady_clock::time_point sentAt;
-
-    // Fixed areas of the probe, so a probe allocates nothing.
-    unsigned char request[RequestSize] = {};
-    unsigned char previousRequest[RequestSize] = {};
-    unsigned char receiveArea[ReceiveAreaSize] = {};
+    // The scan's read, built once a scan.
+    Pdu probeRequest;
 };

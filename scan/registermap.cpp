@@ -1,5 +1,7 @@
 #include "registermap.h"
 
+#include "modbus/replyjudge.h"
+
 #include <algorithm>
 
 namespace {
@@ -91,11 +93,9 @@ Read Search::ask(int start, int count)
     }
     switch (reply.outcome) {
     case ExchangeReply::Outcome::Reply: {
-        const bool bits = readFunction(map.table) <= ReadDiscreteInputs;
-        const int dataBytes = bits ? (count + 7) / 8 : 2 * count;
         // A reply of another size answers another question: it is no answer to this one.
-        if (reply.pdu.size() != static_cast<std::size_t>(2 + dataBytes) ||
-            reply.pdu[1] != dataBytes)
+        if (judgeReplyPdu(readFunction(map.table), count, reply.pdu.data(),
+                          static_cast<int>(reply.pdu.size())) != ReplyVerdict::Answer)
             return Read::Silent;
         take(reply.pdu, start, count);
         return Read::Ok;
@@ -388,7 +388,7 @@ int readFunction(MapTable table)
 
 int protocolLargestBlock(MapTable table)
 {
-    return readFunction(table) <= ReadDiscreteInputs ? 2000 : 125;
+    return largestReadQuantity(readFunction(table));
 }
 
 TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange range,
