@@ -64,21 +64,18 @@ void MapThread::run()
     RtuExchange exchange(*port, settings, stop);
     MapObserver observer;
     observer.progressed = [this](const MapProgress &progress) { emit progressed(progress); };
-    for (const MapTable table : target.tables) {
-        const TableMap map =
-            mapTable(exchange, device.address, table, target.range,
-                     std::chrono::milliseconds(target.timeoutMs), target.aliveCheck, observer);
+    // A stop, a line gone or a device gone ends every table after the one it cut short the same
+    // way: the user learns that at once, and those tables are left out.
+    observer.tableMapped = [&](const TableMap &map) {
         result.tables.push_back(map);
         emit tableMapped(map);
         if (map.end == TableMap::End::Lost) {
             result.line = Line::Lost;
             result.reason = exchange.errorString();
         }
-        // A stop, a line gone or a device gone ends every table after this one the same way:
-        // the user learns that at once rather than after each of them.
-        if (map.end != TableMap::End::Done && map.end != TableMap::End::NotSupported)
-            break;
-    }
+    };
+    mapUnit(exchange, device.address, MapPlan{target.tables, target.range},
+            std::chrono::milliseconds(target.timeoutMs), target.aliveCheck, observer);
     port->close();
     emit mappingEnded(result);
 }

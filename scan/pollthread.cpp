@@ -1,11 +1,10 @@
 #include "pollthread.h"
 
-#include "identification.h"
+#include "followup.h"
 #include "lineguard.h"
 
 #include <QMetaMethod>
 
-#include <algorithm>
 #include <chrono>
 
 PollThread::PollThread()
@@ -284,47 +283,23 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
 {
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
+    if (!plan.identify && plan.map.tables.empty())
+        return true;
     const FoundDevice found{portName,          address,         settings.speed,
                             settings.dataBits, settings.parity, settings.stopBits};
-    if ((plan.identify && !IdentifyFound(found, timeout)) ||
-        (!plan.map.tables.empty() && !MapFound(found, timeout))) {
+    const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
+    FollowUpObserver observer;
+    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
+    observer.mapProgressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
+    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    if (probesTraced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
+    RtuExchange exchange(*port, settings, stopRequested);
+    if (followUp(exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
         ReportLost();
         return false;
     }
     return true;
-}
-
-bool PollThread::IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout)
-{
-    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
-    RtuExchange exchange(*port, settings, stopRequested);
-    IdentificationPlan identification;
-    identification.timeout = timeout;
-    ExchangeTrace trace;
-    if (probesTraced)
-        trace = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    const IdentifiedDevice identified{found,
-                                      identifyUnit(exchange, found.address, identification, trace)};
-    emit deviceIdentified(identified);
-    return identified.identification.serverIdEnd.state != PartEnd::State::Lost;
-}
-
-bool PollThread::MapFound(const FoundDevice &found, std::chrono::milliseconds timeout)
-{
-    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
-    RtuExchange exchange(*port, settings, stopRequested);
-    MapObserver observer;
-    observer.progressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
-    if (probesTraced)
-        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    // The device answered the scan's own read: asked now and then, it tells a device that
-    // stopped answering from addresses that get no answer.
-    const Pdu alive = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
-    const MappedDevice mapped{found,
-                              mapUnit(exchange, found.address, plan.map, timeout, alive, observer)};
-    emit deviceMapped(mapped);
-    return std::none_of(mapped.tables.begin(), mapped.tables.end(),
-                        [](const TableMap &table) { return table.end == TableMap::End::Lost; });
 }
 
 void PollThread::ReportLost()

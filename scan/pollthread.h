@@ -97,13 +97,9 @@ private:
     // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
     // port failed, and an unplugged adapter must not pass for an empty bus.
     ExchangeReply PollDevice(RtuExchange &exchange, int address);
-    // Reports a device found and, when the plan asks for it, identifies it. false when the port
-    // was lost meanwhile: it has been reported so.
+    // Reports a device found and follows it up as the plan asks. false when the port was lost
+    // meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
-    // Identifies or maps a device found, as the plan asks; false when the port was lost
-    // meanwhile (not yet reported).
-    bool IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout);
-    bool MapFound(const FoundDevice &found, std::chrono::milliseconds timeout);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
     // A line that refused the settings: nothing was sent.

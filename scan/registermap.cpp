@@ -410,6 +410,15 @@ int mostMapRequests(const AddressRange &range)
     return 2 * addresses + addresses / SilentBeforeCheck;
 }
 
+TableMap unsearchedTable(MapTable table, const AddressRange &range, TableMap::End end)
+{
+    TableMap unsearched;
+    unsearched.table = table;
+    unsearched.end = end;
+    unsearched.searched = {range.first, range.first - 1};
+    return unsearched;
+}
+
 std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
                               std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                               const MapObserver &observer)
@@ -418,16 +427,14 @@ std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
     TableMap::End cut = TableMap::End::Done;
     for (const MapTable table : plan.tables) {
         if (cut != TableMap::End::Done) {
-            // Not reached: it ends as the table before did, nothing searched.
-            TableMap notReached;
-            notReached.table = table;
-            notReached.end = cut;
-            notReached.searched = {plan.range.first, plan.range.first - 1};
-            tables.push_back(notReached);
+            // Not reached: it ends as the table before did.
+            tables.push_back(unsearchedTable(table, plan.range, cut));
             continue;
         }
         tables.push_back(
             mapTable(exchange, unit, table, plan.range, timeout, aliveCheck, observer));
+        if (observer.tableMapped)
+            observer.tableMapped(tables.back());
         const TableMap::End end = tables.back().end;
         if (end != TableMap::End::Done && end != TableMap::End::NotSupported)
             cut = end;
