@@ -3,8 +3,8 @@
 DeviceLineOpening openDeviceLine(const FoundDevice &device)
 {
     DeviceLineOpening opening;
-    std::unique_ptr<SerialPort> port = createSerialPort(device.port);
-    if (!port->open(devicePathForPort(device.port))) {
+    std::unique_ptr<SerialPort> port;
+    if (!openLineByName(&port, device.port)) {
         opening.line = DeviceLine::NotOpened;
         opening.reason = port->errorString();
         return opening;

@@ -143,9 +143,8 @@ void PollThread::run()
     probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
-        port = createSerialPort(portName);
-
-    if (!OpenPort(devicePathForPort(portName))) {
+        port.reset();
+    if (!OpenPort()) {
         scanEnd.state = ScanEnd::State::NotOpened;
         emit comport_error_open(portName);
         return;
@@ -246,9 +245,9 @@ bool PollThread::GuardLine()
     return false;
 }
 
-bool PollThread::OpenPort(const QString &devicePath)
+bool PollThread::OpenPort()
 {
-    if (port->open(devicePath))
+    if (openLineByName(&port, portName))
         return true;
     scanEnd.reason = port->errorString();
     return false;

@@ -88,7 +88,7 @@ protected:
     void run() override;
 
 private:
-    bool OpenPort(const QString &devicePath);
+    bool OpenPort();
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
     bool GuardLine();
