@@ -1,9 +1,6 @@
 #include "mapthread.h"
 
 #include "rtuexchange.h"
-#include "serial/serialport.h"
-
-#include <memory>
 
 namespace {
 
@@ -52,16 +49,14 @@ void MapThread::run()
     using Line = LineMap::Line;
     const FoundDevice &device = target.device;
     LineMap result;
-    DeviceLineOpening opening = openDeviceLine(device);
+    DeviceExchange opening = openDeviceExchange(device, stop);
     if (opening.line != Line::Used) {
         result.line = opening.line;
         result.reason = opening.reason;
         emit mappingEnded(result);
         return;
     }
-    SerialPort *port = opening.port.get();
-    const LineSettings settings{device.speed, device.dataBits, device.parity, device.stopBits};
-    RtuExchange exchange(*port, settings, stop);
+    Exchange &exchange = *opening.exchange;
     MapObserver observer;
     observer.progressed = [this](const MapProgress &progress) { emit progressed(progress); };
     // A stop, a line gone or a device gone ends every table after the one it cut short the same
@@ -74,8 +69,8 @@ void MapThread::run()
             result.reason = exchange.errorString();
         }
     };
-    mapUnit(exchange, device.address, MapPlan{target.tables, target.range},
+    mapUnit(exchange, opening.unit, MapPlan{target.tables, target.range},
             std::chrono::milliseconds(target.timeoutMs), target.aliveCheck, observer);
-    port->close();
+    opening.exchange.reset();
     emit mappingEnded(result);
 }

@@ -432,6 +432,9 @@ void MainWindow::StartSweep(const QString &name)
     plan.registerAddress = ui->query_mbaddress->value();
     plan.registerCount = ui->query_mblength->value();
     plan.responseTimeout = ui->spinBox_ResponseTimeout->value();
+    const Pdu probe = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
+    scannedProbe =
+        QByteArray(reinterpret_cast<const char *>(probe.data()), static_cast<int>(probe.size()));
 
     ui->progressBar->setValue(0);
     // A unit may answer at once; none waits longer than the time-out.
@@ -477,7 +480,10 @@ void MainWindow::sweep_device_found(const FoundDevice &device)
     const QString line = resultLine(device);
     const int row = ui->listWidget->count();
     ui->listWidget->insertItem(row, line);
-    ui->listWidget->item(row)->setToolTip(line);
+    QListWidgetItem *item = ui->listWidget->item(row);
+    item->setToolTip(line);
+    item->setData(DeviceRole, QVariant::fromValue(device));
+    item->setData(ProbeRole, scannedProbe);
 }
 
 void MainWindow::sweep_finished()
@@ -584,7 +590,8 @@ void MainWindow::ShowResultMenu(const QPoint &position)
     // The line under the pointer; the port it was found on is held by the scan while one runs.
     const QListWidgetItem *item = ui->listWidget->itemAt(position);
     const QVariant device = item ? item->data(DeviceRole) : QVariant();
-    const bool askable = device.canConvert<FoundDevice>() && !pollThread.isRunning();
+    const bool askable =
+        device.canConvert<FoundDevice>() && !pollThread.isRunning() && !tcpSweep.isRunning();
     identifyAction->setData(device);
     identifyAction->setEnabled(askable);
     MapTarget mapTarget;
