@@ -1,0 +1,310 @@
+#include "pollthread.h"
+
+#include "lineguard.h"
+#include "scan/followup/followup.h"
+
+#include <QMetaMethod>
+
+#include <chrono>
+
+PollThread::PollThread()
+{
+    qRegisterMetaType<ExchangeRecord>();
+    qRegisterMetaType<IdentifiedDevice>();
+    qRegisterMetaType<MappedDevice>();
+    qRegisterMetaType<MapProgress>();
+}
+
+PollThread::~PollThread()
+{
+    RequestStop();
+    wait();
+    const std::lock_guard<std::mutex> ended(runLock);
+}
+
+void PollThread::SetPlan(const ScanPlan &newPlan)
+{
+    plan = newPlan;
+}
+
+void PollThread::ClearSettings()
+{
+    plan.speeds.clear();
+    plan.dataBits.clear();
+    plan.parities.clear();
+    plan.stopBits.clear();
+    plan.addresses.clear();
+}
+
+void PollThread::AddSpeed(int speed)
+{
+    plan.speeds.push_back(speed);
+}
+void PollThread::AddDataBits(int dataBits)
+{
+    plan.dataBits.push_back(dataBits);
+}
+void PollThread::AddParity(int parity)
+{
+    plan.parities.push_back(parity);
+}
+void PollThread::AddStopBits(int stopBits)
+{
+    plan.stopBits.push_back(stopBits);
+}
+void PollThread::AddAddress(int address)
+{
+    plan.addresses.push_back(address);
+}
+
+int PollThread::SpeedCount() const
+{
+    return static_cast<int>(plan.speeds.size());
+}
+int PollThread::DataBitsCount() const
+{
+    return static_cast<int>(plan.dataBits.size());
+}
+int PollThread::ParityCount() const
+{
+    return static_cast<int>(plan.parities.size());
+}
+int PollThread::StopBitsCount() const
+{
+    return static_cast<int>(plan.stopBits.size());
+}
+int PollThread::AddressCount() const
+{
+    return static_cast<int>(plan.addresses.size());
+}
+
+void PollThread::SetReadFunction(int function)
+{
+    plan.readFunction = function;
+}
+void PollThread::SetRegisterAddress(int address)
+{
+    plan.registerAddress = address;
+}
+void PollThread::SetRegisterCount(int count)
+{
+    plan.registerCount = count;
+}
+void PollThread::SetResponseTimeout(int milliseconds)
+{
+    plan.responseTimeout = milliseconds;
+}
+int PollThread::ResponseTimeout() const
+{
+    return plan.responseTimeout;
+}
+
+int PollThread::TotalPolls() const
+{
+    return plan.probeCount();
+}
+
+void PollThread::StartPolling(const QString &name)
+{
+    portName = name;
+    stopRequested.clear();
+    start(QThread::InheritPriority);
+}
+
+void PollThread::RequestStop()
+{
+    stopRequested.raise();
+}
+
+void PollThread::StopPolling()
+{
+    RequestStop();
+    wait();
+    const std::lock_guard<std::mutex> ended(runLock);
+}
+
+void PollThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
+{
+    port = std::move(serialPort);
+    portGiven = port != nullptr;
+}
+
+const ScanEnd &PollThread::LastScanEnd() const
+{
+    const std::lock_guard<std::mutex> ended(runLock);
+    return scanEnd;
+}
+
+void PollThread::run()
+{
+    const std::lock_guard<std::mutex> running(runLock);
+    const int total = TotalPolls();
+    scanEnd = ScanEnd();
+    probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
+    // Each name has its transport: a local device, or a line behind a device server.
+    if (!portGiven)
+        port.reset();
+    if (!OpenPort()) {
+        scanEnd.state = ScanEnd::State::NotOpened;
+        emit comport_error_open(portName);
+        return;
+    }
+    if (!GuardLine())
+        return;
+
+    probeRequest = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
+    int count = 0;
+    for (const int speed : plan.speeds) {
+        for (const int dataBits : plan.dataBits) {
+            for (const int parity : plan.parities) {
+                for (const int stopBits : plan.stopBits) {
+                    const LineSettings settings{speed, dataBits, parity, stopBits};
+                    // A late answer counts only for the probe just before, at these settings.
+                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
+                    int previousAddress = 0;
+                    for (const int address : plan.addresses) {
+                        const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
+                        if (setup == LineSetup::Failed) {
+                            ReportLost();
+                            return;
+                        }
+                        ExchangeReply probe;
+                        if (setup == LineSetup::Refused) {
+                            // Never a probe at settings the line did not take: a device
+                            // answering at what the line kept would be listed at these.
+                            scanEnd.noteRefused(port->errorString());
+                            exchange.forgetEarlierRequest();
+                            if (probesTraced)
+                                ReportRefused(settings, address);
+                        } else {
+                            probe = PollDevice(exchange, address);
+                            if (probe.outcome == ExchangeReply::Outcome::Lost) {
+                                ReportLost();
+                                return;
+                            }
+                            if (probe.outcome == ExchangeReply::Outcome::Garbled)
+                                scanEnd.noteGarbled(address, settings);
+                            if (probesTraced)
+                                emit probeJudged(probe.record);
+                        }
+                        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                                              probe.outcome == ExchangeReply::Outcome::Exception;
+                        const std::chrono::milliseconds timeout(plan.responseTimeout);
+                        if (probe.earlierAnswered) {
+                            scanEnd.noteLateAnswer(previousAddress);
+                            // Its reply came within two time-outs of its request: its
+                            // identification may wait as long.
+                            if (!ReportFound(settings, previousAddress, 2 * timeout))
+                                return;
+                        }
+                        if (answered && !ReportFound(settings, address, timeout))
+                            return;
+                        // After an identification's or a map's own requests, no probe is the
+                        // one just before the next: a late reply is never credited across them.
+                        if ((plan.identify || !plan.map.tables.empty()) &&
+                            (answered || probe.earlierAnswered))
+                            exchange.forgetEarlierRequest();
+                        previousAddress = address;
+                        ++count;
+                        const int progress = static_cast<int>(static_cast<double>(count) * 100 /
+                                                              static_cast<double>(total));
+                        emit progress_update(total - count, plan.responseTimeout, progress, speed,
+                                             dataBits, parity, stopBits, address);
+                        if (stopRequested.raised()) {
+                            if (count < total)
+                                scanEnd.state = ScanEnd::State::Stopped;
+                            port->close();
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    port->close();
+}
+
+bool PollThread::GuardLine()
+{
+    if (plan.guardMs <= 0)
+        return true;
+    emit guardStarted(plan.guardMs);
+    if (!guardLine(*port, plan, std::chrono::milliseconds(plan.guardMs), stopRequested,
+                   &scanEnd.guard)) {
+        ReportLost();
+        return false;
+    }
+    if (stopRequested.raised()) {
+        scanEnd.state = ScanEnd::State::Stopped;
+    } else if (scanEnd.guard.busy() && !plan.scanDespiteTraffic) {
+        scanEnd.state = ScanEnd::State::HeldBack;
+    } else {
+        return true;
+    }
+    port->close();
+    return false;
+}
+
+bool PollThread::OpenPort()
+{
+    if (openLineByName(&port, portName))
+        return true;
+    scanEnd.reason = port->errorString();
+    return false;
+}
+
+LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBits)
+{
+    if (!port->isOpen())
+        return LineSetup::Failed;
+    return port->configure(LineSettings{speed, dataBits, parity, stopBits});
+}
+
+ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
+{
+    return exchange.transact(address, probeRequest,
+                             std::chrono::milliseconds(plan.responseTimeout));
+}
+
+void PollThread::ReportRefused(const LineSettings &settings, int address)
+{
+    ExchangeRecord record;
+    record.settings = settings;
+    record.address = address;
+    record.sentAt = std::chrono::steady_clock::now();
+    record.refusal = port->errorString();
+    record.verdict = ExchangeRecord::Verdict::Refused;
+    emit probeJudged(record);
+}
+
+bool PollThread::ReportFound(const LineSettings &settings, int address,
+                             std::chrono::milliseconds timeout)
+{
+    emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
+                      settings.stopBits, address);
+    if (!plan.identify && plan.map.tables.empty())
+        return true;
+    const FoundDevice found{portName,          address,         settings.speed,
+                            settings.dataBits, settings.parity, settings.stopBits};
+    const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
+    FollowUpObserver observer;
+    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
+    observer.mapProgressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
+    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    if (probesTraced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
+    RtuExchange exchange(*port, settings, stopRequested);
+    if (followUp(exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
+        ReportLost();
+        return false;
+    }
+    return true;
+}
+
+void PollThread::ReportLost()
+{
+    scanEnd.state = ScanEnd::State::Lost;
+    scanEnd.reason = port->errorString();
+    emit comport_error_lost(portName);
+    port->close();
+}
