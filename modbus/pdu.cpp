@@ -77,6 +77,13 @@ Pdu readRequestPdu(int function, int start, int quantity)
             static_cast<std::uint8_t>(quantity)};
 }
 
+int readRequestQuantity(const Pdu &request)
+{
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize))
+        return 0;
+    return request[3] << 8 | request[4];
+}
+
 int readDataBytes(int function, int quantity)
 {
     return function <= ReadDiscreteInputs ? (quantity + 7) / 8 : 2 * quantity;

@@ -69,3 +69,5 @@ int replyPduLength(int requestFunction, const std::uint8_t *pdu, int size);
 
 // The request PDU of a read of functions 1 to 4: start and quantity, high byte first.
 Pdu readRequestPdu(int function, int start, int quantity);
+// The quantity such a request asks for; 0 for a PDU of another size.
+int readRequestQuantity(const Pdu &request);

@@ -69,7 +69,7 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
         return reply;
     }
     const int function = request[0];
-    const int quantity = request[3] << 8 | request[4];
+    const int quantity = readRequestQuantity(request);
     sent[0] = static_cast<unsigned char>(unit);
     std::copy(request.begin(), request.end(), sent + 1);
     const int crc = Crc16(sent, RequestSize - 2);

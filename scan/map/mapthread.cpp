@@ -1,30 +1,5 @@
 #include "mapthread.h"
 
-#include "scan/exchange/rtuexchange.h"
-
-namespace {
-
-// The request of a read of functions 1 to 4 as it goes on the line: address, function, start,
-// quantity and CRC.
-constexpr int ReadRequestFrameSize = 8;
-
-} // namespace
-
-int mostRequests(const MapTarget &target)
-{
-    return static_cast<int>(target.tables.size()) * mostMapRequests(target.range);
-}
-
-std::chrono::milliseconds longestDuration(const MapTarget &target)
-{
-    using namespace std::chrono;
-    const FoundDevice &device = target.device;
-    const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};
-    const microseconds each = rtuFrameGap(line) + transmissionTime(line, ReadRequestFrameSize) +
-                              milliseconds(target.timeoutMs);
-    return ceil<milliseconds>(each * mostRequests(target));
-}
-
 MapThread::MapThread(const MapTarget &mapTarget, QObject *parent)
     : QThread(parent), target(mapTarget)
 {
