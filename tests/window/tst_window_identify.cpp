@@ -3,6 +3,7 @@
 // the dialog shows the objects and the server id, a busy port, a device that does not answer,
 // a stop, and its texts go through the translator.
 #include "serial/serialport.h"
+#include "support/dialogs.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -49,27 +50,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // a busy port, a device that stopped answering, Stop and Close during a long map, the menu
 // during a scan, and its texts through the translator.
 #include "serial/serialport.h"
+#include "support/dialogs.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/mainwindow.h"
@@ -59,27 +60,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 QStringList labelTexts(QWidget *dialog)
 {

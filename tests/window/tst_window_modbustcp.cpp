@@ -4,6 +4,7 @@
 // unit, Stop, and the warnings of a refused connection and of units without a path; and a unit
 // found so identified and mapped from its result line, against pymodbus's own server.
 
+#include "support/dialogs.h"
 #include "support/modbustcpgateway.h"
 #include "support/pymodbusserver.h"
 #include "ui/globalworker.h"
@@ -38,27 +39,6 @@ namespace {
 
 // Only a bound for a window that never returns to idle; waited, never asserted on.
 constexpr int SweepLimitMs = 60000;
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 bool waitForCopy(QWidget *dialog)
 {
