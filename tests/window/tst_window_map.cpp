@@ -121,7 +121,7 @@ private slots:
     void deviceStoppedAnswering();
 
 private:
-    QStringList useMenuOn(int row, const QString &choice);
+    QStringList useMenuOn(int row, const QString &choice) { return ::useMenuOn(list, row, choice); }
     MapDialog *openMap(int row);
     // Maps with the choice and waits for the end.
     bool map(MapDialog *dialog, const Choice &choice);
@@ -162,35 +162,6 @@ void WindowMapTest::cleanup()
         dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<MapDialog *>().isEmpty(), ResultLimitMs);
     timeout->setValue(500);
-}
-
-QStringList WindowMapTest::useMenuOn(int row, const QString &choice)
-{
-    QStringList entries;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == choice && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
-    const QPoint at = row >= 0
-                          ? list->visualItemRect(list->item(row)).center()
-                          : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &event);
-    return entries;
 }
 
 MapDialog *WindowMapTest::openMap(int row)

@@ -101,30 +101,7 @@ private:
     // Opens the result list's menu on a line and picks the entry, when it is offered.
     bool pickFromMenu(int row, const QString &entry)
     {
-        auto *list = widget<QListWidget>("listWidget");
-        bool picked = false;
-        QTimer inMenu;
-        inMenu.setSingleShot(true);
-        connect(&inMenu, &QTimer::timeout, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                if (action->text() == entry && action->isEnabled()) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {},
-                                      menu->actionGeometry(action).center());
-                    picked = true;
-                    break;
-                }
-            }
-            if (menu->isVisible())
-                menu->close();
-        });
-        inMenu.start(0);
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-        QCoreApplication::sendEvent(list->viewport(), &event);
-        return picked;
+        return useMenuOn(widget<QListWidget>("listWidget"), row, entry).contains(entry);
     }
 
     template <typename T> T *widget(const char *name)
