@@ -67,6 +67,19 @@ constexpr int ShortPortNameLength = 8;
 constexpr int DeviceRole = Qt::UserRole;
 constexpr int ProbeRole = Qt::UserRole + 1;
 
+// The result line of a device found by a scan or a sweep, at the end of the list.
+void addDeviceLine(QListWidget *list, const FoundDevice &device, const QByteArray &probe)
+{
+    const QString line = resultLine(device);
+    const int row = list->count();
+    list->insertItem(row, line);
+    QListWidgetItem *item = list->item(row);
+    // A line longer than the list is wide (a long port name) can still be read whole.
+    item->setToolTip(line);
+    item->setData(DeviceRole, QVariant::fromValue(device));
+    item->setData(ProbeRole, probe);
+}
+
 // Check boxes that each add one value to the scan plan, through add; count tells whether any did.
 struct SettingGroup
 {
@@ -317,14 +330,7 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
                               int address)
 {
     const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
-    const QString line = resultLine(device);
-    const int row = ui->listWidget->count();
-    ui->listWidget->insertItem(row, line);
-    QListWidgetItem *item = ui->listWidget->item(row);
-    // A line longer than the list is wide (a long port name) can still be read whole.
-    item->setToolTip(line);
-    item->setData(DeviceRole, QVariant::fromValue(device));
-    item->setData(ProbeRole, scannedProbe);
+    addDeviceLine(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::StartScan()
@@ -477,13 +483,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
-    const QString line = resultLine(device);
-    const int row = ui->listWidget->count();
-    ui->listWidget->insertItem(row, line);
-    QListWidgetItem *item = ui->listWidget->item(row);
-    item->setToolTip(line);
-    item->setData(DeviceRole, QVariant::fromValue(device));
-    item->setData(ProbeRole, scannedProbe);
+    addDeviceLine(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_finished()
