@@ -194,24 +194,36 @@ bool parseMapRange(const QString &option, const QString &text, AddressRange *ran
     return true;
 }
 
+// ABCD, CDAB, BADC or DCBA, as written.
+bool parseWordOrder(const QString &option, const QString &text, std::optional<WordOrder> *order,
+                    QString *error)
+{
+    *order = wordOrderNamed(text.toStdString());
+    if (!*order)
+        *error = QStringLiteral("%1: '%2' is not one of ABCD, CDAB, BADC, DCBA").arg(option, text);
+    return order->has_value();
+}
+
 const QStringList valueOptions = {
-    QStringLiteral("--speeds"),   QStringLiteral("--databits"),  QStringLiteral("--parity"),
-    QStringLiteral("--stopbits"), QStringLiteral("--addresses"), QStringLiteral("--function"),
-    QStringLiteral("--register"), QStringLiteral("--count"),     QStringLiteral("--timeout"),
-    QStringLiteral("--format"),   QStringLiteral("--listen"),    QStringLiteral("--guard"),
-    QStringLiteral("--trace"),    QStringLiteral("--map"),       QStringLiteral("--map-range")};
+    QStringLiteral("--speeds"),    QStringLiteral("--databits"),  QStringLiteral("--parity"),
+    QStringLiteral("--stopbits"),  QStringLiteral("--addresses"), QStringLiteral("--function"),
+    QStringLiteral("--register"),  QStringLiteral("--count"),     QStringLiteral("--timeout"),
+    QStringLiteral("--format"),    QStringLiteral("--listen"),    QStringLiteral("--guard"),
+    QStringLiteral("--trace"),     QStringLiteral("--map"),       QStringLiteral("--map-range"),
+    QStringLiteral("--word-order")};
 
 // What only a scan sends, or does before and while it sends, so a listener takes none of them.
 const QStringList scanOnlyOptions = {
-    QStringLiteral("--databits"),  QStringLiteral("--parity"),   QStringLiteral("--stopbits"),
-    QStringLiteral("--addresses"), QStringLiteral("--function"), QStringLiteral("--register"),
-    QStringLiteral("--count"),     QStringLiteral("--timeout"),  QStringLiteral("--guard"),
-    QStringLiteral("--force"),     QStringLiteral("--trace"),    QStringLiteral("--identify"),
-    QStringLiteral("--map"),       QStringLiteral("--map-range")};
+    QStringLiteral("--databits"),  QStringLiteral("--parity"),    QStringLiteral("--stopbits"),
+    QStringLiteral("--addresses"), QStringLiteral("--function"),  QStringLiteral("--register"),
+    QStringLiteral("--count"),     QStringLiteral("--timeout"),   QStringLiteral("--guard"),
+    QStringLiteral("--force"),     QStringLiteral("--trace"),     QStringLiteral("--identify"),
+    QStringLiteral("--map"),       QStringLiteral("--map-range"), QStringLiteral("--values"),
+    QStringLiteral("--word-order")};
 
-const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--force"),
-                                 QStringLiteral("--identify"), QStringLiteral("--help"),
-                                 QStringLiteral("--version")};
+const QStringList flagOptions = {QStringLiteral("--quiet"),    QStringLiteral("--force"),
+                                 QStringLiteral("--identify"), QStringLiteral("--values"),
+                                 QStringLiteral("--help"),     QStringLiteral("--version")};
 
 // The guard's seconds, whole or with up to three decimals, 0 to 600, in milliseconds.
 bool parseGuard(const QString &option, const QString &text, int *milliseconds, QString *error)
@@ -274,6 +286,8 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
         return parseMapTables(option, value, &options->plan.map.tables, error);
     if (option == QLatin1String("--map-range"))
         return parseMapRange(option, value, &options->plan.map.range, error);
+    if (option == QLatin1String("--word-order"))
+        return parseWordOrder(option, value, &options->wordOrder, error);
     if (option == QLatin1String("--trace")) {
         if (value.isEmpty()) {
             *error = QStringLiteral("%1: no file given (- for standard error)").arg(option);
@@ -350,6 +364,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     options.plan.scanDespiteTraffic = true;
                 else if (option == QLatin1String("--identify"))
                     options.plan.identify = true;
+                else if (option == QLatin1String("--values"))
+                    options.values = true;
                 else
                     options.quiet = true;
                 given << option;
@@ -412,6 +428,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (given.contains(QLatin1String("--map-range")) && options.plan.map.tables.empty())
         return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
+    for (const char *option : {"--values", "--word-order"}) {
+        if (given.contains(QLatin1String(option)) && options.plan.map.tables.empty())
+            return usageError(QStringLiteral("%1: reads the map's registers as numbers, so it "
+                                             "needs --map")
+                                  .arg(QLatin1String(option)));
+    }
     if (addressesGiven) {
         QString error;
         if (!parseAddresses(QStringLiteral("--addresses"), addresses,
@@ -501,6 +523,17 @@ QString helpText()
         "                     (default 0-9999). These are protocol addresses, as sent\n"
         "                     on the wire: a manual's register 40001 is holding\n"
         "                     register 0 here, its 30001 input register 0\n"
+        "  --values           with --map, text lists under each table the readings of\n"
+        "                     its registers as numbers (csv stays as it is; json always\n"
+        "                     has them)\n"
+        "  --word-order ORDER with --map, read 32-bit values in ORDER: ABCD (high word\n"
+        "                     first), CDAB (words swapped), BADC (bytes swapped in each\n"
+        "                     word) or DCBA (both), in place of the order that reads best\n"
+        "The readings are a guess from the words the map read, with nothing more asked\n"
+        "of the device: uint16, int16, or uint32, int32 and float32 in two registers, in\n"
+        "the one word order that makes the most plausible numbers of the whole table\n"
+        "(round or everyday-sized floats, small counts, a pair the device reads only\n"
+        "whole). It is a guess: confirm it against the device's manual.\n"
         "Neither --identify nor --map applies to Modbus TCP units.\n"
         "\n"
         "Output:\n"
@@ -549,14 +582,19 @@ QString helpText()
         "cut short ends \"; device stopped answering after ADDRESS\" (or stopped, line\n"
         "lost), a table not reached reads \"not searched; \" and why. A stretch split\n"
         "where the device refuses a read across (separate blocks, a 32-bit value) is\n"
-        "listed as two ranges. csv: one row per device and table, with the columns\n"
+        "listed as two ranges. With --values, the readings of each block follow its\n"
+        "table's line, a line per block:\n"
+        "  100-101 float32 CDAB 230.5   102-103 float32 CDAB 50   104 int16 -5\n"
+        "csv: one row per device and table, with the columns\n"
         "table, readable, noanswer (ranges apart by spaces, as 0-9 100-119),\n"
         "largestblock (the device's limit where it showed one) and ended (empty, or why\n"
         "the map ended early), after the six (and those of --identify); json: each\n"
         "device gains map {TABLE: {readable [{first, last, values [...]}], noAnswer\n"
         "[{first, last}], largestRead, blockLimit (null where none showed), requests,\n"
         "searched {first, last} or null, ended (null, or why)}} with TABLE coils,\n"
-        "discrete, holding, input.\n"
+        "discrete, holding, input; a table of registers also has wordOrder and\n"
+        "wordOrderGiven, and each readable block decoded [{first, type, order (null\n"
+        "for 16 bits), value}], the readings as numbers, every register in one.\n"
         "An address not found that gave garbled answers (a bad CRC, a wrong length or\n"
         "address, characters with UART errors) is named on stderr with the settings\n"
         "where it did, in every format, unless --quiet.\n"
