@@ -162,7 +162,8 @@ Tiling tile(int first, const std::vector<int> &words, const std::vector<int> &wh
     const auto startsPair = [&](int i) {
         return std::find(wholePairs.begin(), wholePairs.end(), first + i) != wholePairs.end();
     };
-    // From the end: best[i] scores the best tiling of words i onwards, taking[i] its first reading.
+    // From the end: bestFrom[i] scores the best tiling of words i onwards, taking[i] its first
+    // reading.
     constexpr int Impossible = -1000000;
     std::vector<int> bestFrom(static_cast<std::size_t>(n + 1), Impossible);
     std::vector<Scored> taking(static_cast<std::size_t>(n));
