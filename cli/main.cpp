@@ -1,5 +1,6 @@
 #include "interruptwatcher.h"
 #include "listensession.h"
+#include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "terminal.h"
