@@ -2,6 +2,7 @@
 
 #include "maptext.h"
 #include "resultformat.h"
+#include "resultline.h"
 #include "timeformat.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "mapcsv.h"
 
 #include "report/maptext.h"
+#include "report/resultcsv.h"
 
 #include <QStringList>
 

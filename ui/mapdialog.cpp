@@ -2,6 +2,7 @@
 
 #include "mapcsv.h"
 #include "report/maptext.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 
 #include <QCheckBox>
