@@ -8,6 +8,8 @@
 #include "report/identificationtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/resultcsv.h"
+#include "report/resultline.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 #include "mapformat.h"
 
 #include "maptext.h"
+#include "resultcsv.h"
 #include "resultformat.h"
+#include "resultline.h"
 #include "timeformat.h"
 
 namespace {

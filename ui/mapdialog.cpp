@@ -4,6 +4,7 @@
 #include "registervaluesview.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 
 #include <QCheckBox>

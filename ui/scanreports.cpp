@@ -7,6 +7,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "report/openfailure.h"
+#include "report/scanendtext.h"
 #include "report/timeformat.h"
 #include "resultlist.h"
 #include "scan/device/founddevice.h"

@@ -6,7 +6,9 @@
 #include "report/listenformat.h"
 #include "report/mapformat.h"
 #include "report/probetrace.h"
+#include "report/resultcsv.h"
 #include "report/resultformat.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 
 #include <QJsonArray>
