@@ -3,6 +3,7 @@
 #include "deviceline.h"
 #include "founddevice.h"
 #include "identification.h"
+#include "scan/handover.h"
 #include "stopsignal.h"
 
 #include <QMetaType>
@@ -25,6 +26,7 @@ struct LineIdentification
     Line line = Line::Used;
     QString reason;
     DeviceIdentification identification;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(LineIdentification)

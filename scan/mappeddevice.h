@@ -2,6 +2,7 @@
 
 #include "founddevice.h"
 #include "registermap.h"
+#include "scan/handover.h"
 
 #include <QMetaType>
 
@@ -14,6 +15,7 @@ struct MappedDevice
 {
     FoundDevice device;
     std::vector<TableMap> tables;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(MappedDevice)

@@ -4,6 +4,7 @@
 #include "founddevice.h"
 #include "mappeddevice.h"
 #include "registermap.h"
+#include "scan/handover.h"
 #include "stopsignal.h"
 
 #include <QMetaType>
@@ -45,6 +46,7 @@ struct LineMap
     // The tables searched, in the order asked. After a table whose search was stopped, lost its
     // line or found the device gone, the tables not yet searched are left out.
     std::vector<TableMap> tables;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(MapTarget)

@@ -2,6 +2,7 @@
 
 #include "exchange.h"
 #include "modbus/pdu.h"
+#include "scan/handover.h"
 
 #include <chrono>
 #include <functional>
@@ -64,6 +65,7 @@ struct TableMap
     // Every value read: register contents, or 0 and 1 for bits.
     std::map<int, int> values;
     int requests = 0;
+    HandOverMark handOver{};
 };
 
 // What to map of a device: these tables, in this order, each within one range.
@@ -79,6 +81,7 @@ struct MapProgress
     MapTable table = MapTable::HoldingRegisters;
     int address = 0;
     int requests = 0;
+    HandOverMark handOver{};
 };
 
 struct MapObserver

@@ -4,6 +4,7 @@
 #include "founddevice.h"
 #include "identifieddevice.h"
 #include "mappeddevice.h"
+#include "scan/handover.h"
 #include "scanend.h"
 #include "stopsignal.h"
 #include "tcpsweepplan.h"
@@ -27,6 +28,7 @@ struct SweepProgress
     int responseTimeout = 0;
     // Units that answered as devices so far; they are listed when the sweep ends.
     int devices = 0;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(SweepProgress)

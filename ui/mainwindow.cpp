@@ -466,6 +466,7 @@ void MainWindow::sweep_connection_lost(const QString &reason)
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 {
+    takeOver(progress);
     ui->progressBar->setValue(progress.asked * 100 / progress.total);
     ui->label_TimeLeft->setText(
         FormatSeconds(probeSeconds(progress.total - progress.asked, progress.responseTimeout)));
@@ -474,6 +475,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
+    takeOver(device);
     const QString line = resultLine(device);
     const int row = ui->listWidget->count();
     ui->listWidget->insertItem(row, line);
