@@ -83,11 +83,14 @@ int main(int argc, char **argv)
         linkRefused(options.linkPath, makeBusLink(options.linkPath, line.peerPath())))
         return 1;
 
-    // Whoever started us waits for this line before opening the path.
+    // Whoever started us waits for this line before opening the path, so the line is set up as
+    // a master is to find it first: the loop's set-up reads the line's settings and writes them
+    // back, which undid the settings of a master that opened the path in between (seen as 9600
+    // baud read back after 19200 was set, on a loaded machine).
+    BusLoop loop(options, &line);
     std::printf("%s\n", line.peerPath().toLocal8Bit().constData());
     std::fflush(stdout);
 
-    BusLoop loop(options, &line);
     const bool ok = loop.run(signalFd, &error);
     if (!options.linkPath.isEmpty())
         removeBusLink(options.linkPath, line.peerPath());
