@@ -2,6 +2,7 @@
 // own, one taking blocks of ten at most (exception 03 beyond), one silent to blocks beyond 32,
 // in every format and in the trace; a device that falls silent and a line that vanishes half-way
 // keep what was mapped; SIGINT prints what was mapped so far.
+#include "support/childerrors.h"
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -32,11 +33,12 @@ ScanRun runScan(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
     ScanRun run;
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(180000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 
