@@ -15,8 +15,16 @@ options=(
     -nomake examples -nomake tests
     # Debian's cleaned source lacks a tablet header that the Windows platform plugin includes.
     -no-opengl -no-feature-tabletevent
-    -qt-pcre -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz
-    -no-dbus -no-icu -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql
+    # The offscreen platform the wine tests show the window on draws text with FreeType.
+    -qt-pcre -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -no-libjpeg
+    -no-dbus -no-icu
+    # Only the modules the programs and their tests link (Core, Gui, Widgets, Test) and the
+    # plugins they load (the windows and offscreen platforms, the styles): every other module,
+    # the second Windows platform (Direct2D) and the image format plugins (the icons are PNG,
+    # read by Gui itself) would roughly double the build, 28 minutes on two cores before.
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
+    -no-feature-printer -no-direct2d -no-feature-imageformatplugin
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
 )
 
 cache=${VARNEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnel}
