@@ -57,18 +57,21 @@ setsid nice -n 19 bash -c 'scripts/windows-qt.sh && date +%s >"$1"' - "$qt_ended
 qt_pid=$!
 
 # The build trees are the presets of CMakePresets.json: test, asan, tsan. The normal one is the
-# tree scripts/demo.sh builds its programs in.
+# tree scripts/demo.sh builds its programs in. The tests spend nearly all their time waiting on
+# simulated lines and servers (three of them 77 s, with 5 s of processor time in all), so
+# several run at once whatever the cores; the longest start first (their COST).
+tests_at_once=6
 stage "Normal build and the whole suite"
 cmake --preset test
 cmake --build --preset test
-ctest --preset test
+ctest --preset test --parallel "$tests_at_once"
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer build and the whole suite"
 cmake --preset asan
 cmake --build --preset asan
 # Leak checking on, with full stacks so that the few leaks inside Qt's own libraries can be
 # told apart and suppressed by library (tests/lsan.supp).
-ctest --preset asan
+ctest --preset asan --parallel "$tests_at_once"
 
 # Every fuzz target of the build, from its corpus, sharing one time budget (FUZZ_SECONDS each
 # when set).
@@ -82,7 +85,7 @@ cmake --preset tsan
 cmake --build --preset tsan --target worker-tests
 # Qt itself is not built with ThreadSanitizer: its locks are invisible to it, so only races
 # in instrumented code (ours) are reported.
-ctest --preset tsan
+ctest --preset tsan --parallel "$tests_at_once"
 
 stage "Qt for Windows, the rest of its build"
 if kill -0 "$qt_pid" 2>/dev/null; then
