@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(LineSettings)
@@ -20,6 +22,24 @@ const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
 
 // Long enough for any reply the simulator would send to be in; waited, never asserted on.
 constexpr int SilenceMs = 100;
+
+// When the node at path was made, if there is one. The kernel gives a freed pseudo-terminal's
+// number, and so its path, to the next one opened, perhaps by a test running beside this one (as
+// root, which TIOCEXCL does not keep out): a line is gone when its path is missing or names a
+// node made later.
+std::optional<timespec> nodeMade(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_ctim;
+}
+
+bool stillThere(const QString &path, const timespec &made)
+{
+    const std::optional<timespec> now = nodeMade(path);
+    return now && now->tv_sec == made.tv_sec && now->tv_nsec == made.tv_nsec;
+}
 
 std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
 {
@@ -195,6 +215,8 @@ void TestSimProgram::stopsCleanly()
                     QStringLiteral("--link"), link});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     QCOMPARE(QFileInfo(link).symLinkTarget(), sim.path());
+    const std::optional<timespec> made = nodeMade(sim.path());
+    QVERIFY(made);
 
     // The link is as good as the path.
     {
@@ -207,7 +229,7 @@ void TestSimProgram::stopsCleanly()
     QCOMPARE(::kill(static_cast<pid_t>(sim.processId()), signalNumber), 0);
     QCOMPARE(sim.waitForExit(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
-    QVERIFY(!QFileInfo::exists(sim.path()));
+    QVERIFY(!stillThere(sim.path(), *made));
 }
 
 // A second simulator asked for the path of a running one's link refuses, names the running one,
@@ -393,6 +415,8 @@ void TestSimProgram::vanish()
 {
     SimProcess sim(words("--vanish-after 2 --device 17@19200,8,N,1"));
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const std::optional<timespec> made = nodeMade(sim.path());
+    QVERIFY(made);
     auto port = openLine(sim.path(), Line19200);
     QVERIFY(send(*port, Request));
     QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
@@ -402,7 +426,7 @@ void TestSimProgram::vanish()
     QCOMPARE(receive(*port, 1, SilenceMs), QByteArray());
     QVERIFY(!send(*port, Request));
     QCOMPARE(port->errorString(), QStringLiteral("Input/output error"));
-    QVERIFY(!QFileInfo::exists(sim.path()));
+    QVERIFY(!stillThere(sim.path(), *made));
 }
 
 void TestSimProgram::fallsSilent_data()
