@@ -3,8 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer with a bounded fuzzing run, the scan worker's
 # tests under ThreadSanitizer, and the Windows build's tests under wine. Installs what is missing
 # first. The first run also builds Qt for Windows into its cache (scripts/windows-qt.sh), in the
-# background at the lowest priority from the start, so that it takes only the time the other
-# stages leave unused. Prints at its end what each stage took.
+# background from the set-up on, beside the other stages. Prints at its end what each stage took.
 #
 #   FUZZ_SECONDS=600 scripts/test.sh    fuzz every target this long, not four minutes in all
 set -euo pipefail
@@ -47,13 +46,17 @@ stage "Set-up: the packages"
 scripts/deps.sh
 scripts/deps.sh windows
 
-# Qt for Windows, when its cache lacks it, builds beside the stages below in a process group of
-# its own (so that it can be raised and stopped as one) at the lowest priority.
-qt_log=$PWD/build-windows-qt.log
-qt_ended=$PWD/build-windows-qt.ended
+# Qt for Windows, when its cache lacks it, builds beside the stages below, in a process group of
+# its own so that a failing stage stops it too. At the same priority: the tests leave the
+# processors nearly idle while they wait, and the builds share them, so the whole command ends
+# no later than with the stages one after the other, and on a machine busy with other work it
+# gets its share of it.
+mkdir -p build-windows-qt
+qt_log=$PWD/build-windows-qt/build.log
+qt_ended=$PWD/build-windows-qt/ended
 rm -f "$qt_ended"
 qt_began=$(date +%s)
-setsid nice -n 19 bash -c 'scripts/windows-qt.sh && date +%s >"$1"' - "$qt_ended" >"$qt_log" 2>&1 &
+setsid bash -c 'scripts/windows-qt.sh && date +%s >"$1"' - "$qt_ended" >"$qt_log" 2>&1 &
 qt_pid=$!
 
 # The build trees are the presets of CMakePresets.json: test, asan, tsan. The normal one is the
@@ -88,11 +91,6 @@ cmake --build --preset tsan --target worker-tests
 ctest --preset tsan --parallel "$tests_at_once"
 
 stage "Qt for Windows, the rest of its build"
-if kill -0 "$qt_pid" 2>/dev/null; then
-    # Nothing else runs now: back to the normal priority, which needs root; otherwise it goes
-    # on at the low one, as fast on an idle machine.
-    renice -n 0 -g "$qt_pid" >/dev/null 2>&1 || echo "Qt for Windows goes on at low priority"
-fi
 if ! wait "$qt_pid"; then
     qt_pid=''
     tail -n 60 "$qt_log"
