@@ -8,8 +8,8 @@
 // prints rows "figure|value|target" for bench/run.sh's table. Figures only: nothing passes or
 // fails on a time.
 #include "modbus/deviceidentification.h"
-#include "scan/identification.h"
-#include "scan/rtuexchange.h"
+#include "scan/exchange/rtuexchange.h"
+#include "scan/identify/identification.h"
 #include "serial/serialport.h"
 #include "sim/bus.h"
 

@@ -7,8 +7,8 @@
 //
 // prints rows "figure|value|target" for bench/run.sh's table. Figures only: nothing passes or
 // fails on a time.
-#include "scan/registermap.h"
-#include "scan/rtuexchange.h"
+#include "scan/exchange/rtuexchange.h"
+#include "scan/map/registermap.h"
 #include "serial/serialport.h"
 
 #include <QCoreApplication>

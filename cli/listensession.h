@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listenformat.h"
+#include "report/listenformat.h"
 #include "scanoptions.h"
 #include "session.h"
 

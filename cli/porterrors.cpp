@@ -1,8 +1,8 @@
 #include "porterrors.h"
 
-#include "resultformat.h"
-#include "scan/counttext.h"
-#include "scan/openfailure.h"
+#include "report/openfailure.h"
+#include "report/resultformat.h"
+#include "scan/line/counttext.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 
@@ -176,11 +176,6 @@ void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end)
         console.error(QStringLiteral("the connection to %1 dropped during its sweep, and could "
                                      "not be kept when made anew (%2); its sweep ended early")
                           .arg(server, end.reason));
-}
-
-bool endedWell(const ScanEnd &end)
-{
-    return end.state != ScanEnd::State::NotOpened && end.state != ScanEnd::State::Lost;
 }
 
 void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes)

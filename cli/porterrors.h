@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console.h"
-#include "scan/scanend.h"
-#include "scan/unittally.h"
+#include "scan/line/scanend.h"
+#include "scan/tcp/unittally.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,9 +56,6 @@ QString garbledUnitsNote(const QString &server, const std::vector<int> &units);
 // Says on stderr what the end of a Modbus TCP server's sweep means beyond its results: that the
 // server could not be reached or the connection was lost, with the system's reason.
 void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end);
-
-// A port's run ended as it should: to its end, or stopped on request.
-bool endedWell(const ScanEnd &end);
 
 // Says on stderr what the end of a port's run means beyond its results: that the port would not
 // open or was lost, with the system's reason, and how many of its probes the line refused.

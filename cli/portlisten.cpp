@@ -1,7 +1,7 @@
 #include "portlisten.h"
 
-#include "scan/founddevice.h"
-#include "scan/timeformat.h"
+#include "report/timeformat.h"
+#include "scan/device/founddevice.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/listenthread.h"
+#include "scan/listen/listenthread.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "progressdisplay.h"
-#include "scan/founddevice.h"
-#include "scan/pollthread.h"
+#include "scan/device/founddevice.h"
+#include "scan/line/pollthread.h"
 
 #include <QObject>
 

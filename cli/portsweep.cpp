@@ -1,6 +1,6 @@
 #include "portsweep.h"
 
-#include "scan/scanplan.h"
+#include "scan/line/scanplan.h"
 
 #include <QMetaMethod>
 

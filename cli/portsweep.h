@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progressdisplay.h"
-#include "scan/tcpsweep.h"
+#include "scan/tcp/tcpsweep.h"
 
 #include <QObject>
 

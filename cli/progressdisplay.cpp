@@ -1,8 +1,8 @@
 #include "progressdisplay.h"
 
-#include "scan/founddevice.h"
-#include "scan/maptext.h"
-#include "scan/timeformat.h"
+#include "report/maptext.h"
+#include "report/timeformat.h"
+#include "scan/device/founddevice.h"
 #include "terminal.h"
 
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress)

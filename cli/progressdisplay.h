@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scan/registermap.h"
-#include "scan/scanend.h"
+#include "scan/line/scanend.h"
+#include "scan/map/registermap.h"
 
 #include <QString>
 #include <QStringList>

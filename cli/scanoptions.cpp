@@ -1,8 +1,8 @@
 #include "scanoptions.h"
 
-#include "resultformat.h"
-#include "scan/maptext.h"
-#include "scan/speeds.h"
+#include "report/maptext.h"
+#include "report/resultformat.h"
+#include "scan/line/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 #include "serial/strictnumber.h"

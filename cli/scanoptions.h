@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/scanplan.h"
+#include "scan/line/scanplan.h"
 #include "serial/remotename.h"
 
 #include <QString>

@@ -1,12 +1,12 @@
 #include "scansession.h"
 
-#include "identificationformat.h"
-#include "mapformat.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
-#include "scan/identificationtext.h"
-#include "scan/maptext.h"
+#include "report/identificationformat.h"
+#include "report/identificationtext.h"
+#include "report/mapformat.h"
+#include "report/maptext.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "probetrace.h"
-#include "resultformat.h"
-#include "scan/identifieddevice.h"
-#include "scan/mappeddevice.h"
+#include "report/probetrace.h"
+#include "report/resultformat.h"
+#include "scan/identify/identifieddevice.h"
+#include "scan/map/mappeddevice.h"
 #include "scanoptions.h"
 #include "session.h"
 

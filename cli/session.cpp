@@ -1,7 +1,6 @@
 #include "session.h"
 
 #include "interruptwatcher.h"
-#include "porterrors.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console.h"
-#include "scan/scanend.h"
+#include "scan/line/scanend.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scan/pollthread.h"
-#include "scan/tcpsweep.h"
+#include "scan/line/pollthread.h"
+#include "scan/tcp/tcpsweep.h"
 
 // The scan workers of the window process: one for serial lines, one for the units of a Modbus
 // TCP server. They exist before main() runs and outlive the window, so a scan still running at

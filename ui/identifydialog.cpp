@@ -1,6 +1,6 @@
 #include "identifydialog.h"
 
-#include "scan/identificationtext.h"
+#include "report/identificationtext.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/identifythread.h"
+#include "scan/identify/identifythread.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "mainwindowform.h"
 
-#include "scan/speeds.h"
+#include "scan/line/speeds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

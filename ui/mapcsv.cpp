@@ -1,6 +1,6 @@
 #include "mapcsv.h"
 
-#include "scan/maptext.h"
+#include "report/maptext.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scan/founddevice.h"
-#include "scan/registermap.h"
+#include "scan/device/founddevice.h"
+#include "scan/map/registermap.h"
 
 #include <QString>
 

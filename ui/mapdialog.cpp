@@ -1,8 +1,8 @@
 #include "mapdialog.h"
 
 #include "mapcsv.h"
-#include "scan/maptext.h"
-#include "scan/timeformat.h"
+#include "report/maptext.h"
+#include "report/timeformat.h"
 
 #include <QCheckBox>
 #include <QClipboard>

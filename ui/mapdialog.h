@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/mapthread.h"
+#include "scan/map/mapthread.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // The command line of varnel-scan, read into a scan plan: defaults, the order lists are tried
 // in, and a usage error that names the option for every kind of bad input.
 #include "cli/scanoptions.h"
-#include "scan/maptext.h"
+#include "report/maptext.h"
 
 #include <QtTest>
 

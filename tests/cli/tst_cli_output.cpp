@@ -1,13 +1,13 @@
 // What varnel-scan writes: result lines in the three formats, the progress lines and the
 // message for a port that will not open.
-#include "cli/listenformat.h"
-#include "cli/mapformat.h"
 #include "cli/porterrors.h"
 #include "cli/portlisten.h"
-#include "cli/probetrace.h"
 #include "cli/progressdisplay.h"
-#include "cli/resultformat.h"
-#include "scan/timeformat.h"
+#include "report/listenformat.h"
+#include "report/mapformat.h"
+#include "report/probetrace.h"
+#include "report/resultformat.h"
+#include "report/timeformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

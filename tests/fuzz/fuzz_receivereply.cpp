@@ -9,7 +9,7 @@
 // before.
 #include "fuzzing.h"
 
-#include "scan/receivereply.h"
+#include "scan/exchange/receivereply.h"
 #include "serial/serialport.h"
 
 #include <algorithm>

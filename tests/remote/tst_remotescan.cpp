@@ -1,8 +1,8 @@
 // Whole scans through a real device server: Debian's ser2net, run by the test in front of the
 // real varnel-sim, reached by the real scan worker over RFC 2217 and over a raw TCP port. Also the
 // ways a remote line fails to open, each with its reason and quickly.
-#include "scan/pollthread.h"
-#include "scan/scanplan.h"
+#include "scan/line/pollthread.h"
+#include "scan/line/scanplan.h"
 #include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/ser2netprocess.h"

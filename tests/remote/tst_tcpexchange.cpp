@@ -2,7 +2,7 @@
 // on 127.0.0.1: what each kind of answer comes to, a wait that ends as soon as the reply is
 // whole, a late reply credited to its own unit, replies that fit no request, a connection that
 // drops, is refused, or carries bytes that cannot be framed, and a stop.
-#include "scan/tcpexchange.h"
+#include "scan/exchange/tcpexchange.h"
 #include "support/modbustcpgateway.h"
 
 #include <QElapsedTimer>

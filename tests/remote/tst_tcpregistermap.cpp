@@ -1,8 +1,8 @@
 // What is asked of a device once it is found is written against the exchange alone, so it runs
 // over Modbus TCP as over a serial line: the register map's search, over one connection to
 // Debian's pymodbus server, finds exactly the registers the unit holds.
-#include "scan/registermap.h"
-#include "scan/tcpexchange.h"
+#include "scan/exchange/tcpexchange.h"
+#include "scan/map/registermap.h"
 #include "support/pymodbusserver.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The scan on bad lines: an echoing adapter, noise, a flooding device, corrupt replies, a port
 // held elsewhere or that is no serial device, and many starts and stops in a row.
-#include "scan/pollthread.h"
-#include "scan/scanplan.h"
+#include "scan/line/pollthread.h"
+#include "scan/line/scanplan.h"
 #include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/simprocess.h"

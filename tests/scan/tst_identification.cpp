@@ -2,9 +2,9 @@
 // each request as scripted: which requests go out in which order, what is kept, and how each
 // part ends, for devices at every level, paging, refusing, falling silent, breaking the protocol,
 // a lost line and a stop.
-#include "scan/identification.h"
-#include "scan/identificationtext.h"
-#include "scan/rtuexchange.h"
+#include "report/identificationtext.h"
+#include "scan/exchange/rtuexchange.h"
+#include "scan/identify/identification.h"
 #include "support/frames.h"
 #include "support/simport.h"
 

@@ -1,7 +1,7 @@
 // The listener over the in-process line with a master polling a bus: it finds the bus's speed
 // and parity, the slaves asked and those that answered, never writes, refuses nothing it need
 // not, and stops at once.
-#include "scan/listenthread.h"
+#include "scan/listen/listenthread.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 #include "sim/mastertraffic.h"

@@ -1,5 +1,5 @@
 // What a listener concludes from its passes: the speed, the parity, what it heard.
-#include "scan/listenverdict.h"
+#include "scan/listen/listenverdict.h"
 
 #include <QtTest>
 

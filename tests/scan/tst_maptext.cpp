@@ -1,4 +1,4 @@
-#include "scan/maptext.h"
+#include "report/maptext.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // addresses 0 to 999 of every table and refuse beyond with exception 02. The worker opens the
 // device's port on its own, reports each table as its search ends, keeps what was found when
 // stopped or when the line goes, and says why a port would not open.
-#include "scan/mapthread.h"
+#include "scan/map/mapthread.h"
 #include "serial/serialport.h"
 #include "support/simprocess.h"
 

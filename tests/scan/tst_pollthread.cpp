@@ -1,8 +1,8 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
-#include "scan/identificationtext.h"
-#include "scan/maptext.h"
-#include "scan/pollthread.h"
+#include "report/identificationtext.h"
+#include "report/maptext.h"
+#include "scan/line/pollthread.h"
 #include "sim/bus.h"
 #include "sim/mastertraffic.h"
 #include "support/frames.h"

@@ -2,8 +2,8 @@
 // map: the readable ranges it finds, the requests it needs, and how it ends.
 #include "modbus/frame.h"
 #include "modbus/rtuframe.h"
-#include "scan/registermap.h"
-#include "scan/rtuexchange.h"
+#include "scan/exchange/rtuexchange.h"
+#include "scan/map/registermap.h"
 #include "sim/bus.h"
 #include "sim/registermap.h"
 #include "support/frames.h"

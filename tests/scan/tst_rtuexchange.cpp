@@ -3,7 +3,7 @@
 // a lost line are each their own outcome.
 #include "modbus/pdu.h"
 #include "modbus/rtuframe.h"
-#include "scan/rtuexchange.h"
+#include "scan/exchange/rtuexchange.h"
 #include "support/frames.h"
 #include "support/simport.h"
 

@@ -1,7 +1,7 @@
 // The worker with the system serial backend over a real pseudo-terminal, against the running
 // varnel-sim program: it finds exactly the devices that are there.
-#include "scan/pollthread.h"
-#include "scan/scanplan.h"
+#include "scan/line/pollthread.h"
+#include "scan/line/scanplan.h"
 #include "support/replytime.h"
 #include "support/scanrecorder.h"
 #include "support/simprocess.h"

@@ -1,4 +1,4 @@
-#include "scan/pollthread.h"
+#include "scan/line/pollthread.h"
 #include "sim/bus.h"
 #include "support/simport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/pollthread.h"
+#include "scan/line/pollthread.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 // against the real varnel-sim on a pseudo-terminal; and the window's texts: time left, status
 // labels, result lines, the register range and the About box.
 
-#include "scan/speeds.h"
+#include "scan/line/speeds.h"
 #include "serial/serialport.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"

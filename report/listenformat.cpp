@@ -1,0 +1,275 @@
+#include "listenformat.h"
+
+#include "resultformat.h"
+#include "scan/device/founddevice.h"
+#include "scan/line/counttext.h"
+#include "serial/linesettings.h"
+
+namespace {
+
+// "300, 600 and 1200"
+QString speedList(std::vector<int> speeds)
+{
+    if (speeds.size() < 2)
+        return numberList(speeds);
+    const int last = speeds.back();
+    speeds.pop_back();
+    return numberList(speeds) + QLatin1String(" and ") + QString::number(last);
+}
+
+// "even or no"; empty when no parity was told.
+QString parityWords(const std::vector<int> &parities)
+{
+    QStringList words;
+    for (const int parity : parities)
+        words << (parity == NoParity ? QStringLiteral("no") : parityWord(parity));
+    return words.join(QLatin1String(" or "));
+}
+
+std::uint64_t exceptionCount(const SlaveTraffic &slave)
+{
+    std::uint64_t count = 0;
+    for (const auto &exception : slave.exceptionReplies)
+        count += exception.second;
+    return count;
+}
+
+QString requestText(const RequestSeen &request)
+{
+    QString text = QStringLiteral("function %1").arg(request.function);
+    if (request.reference >= 0)
+        text += QStringLiteral(" register %1").arg(request.reference);
+    if (request.quantity >= 0)
+        text += QStringLiteral(" count %1").arg(request.quantity);
+    return text + QStringLiteral(" x%1").arg(request.times);
+}
+
+QString requestsText(const std::vector<RequestSeen> &requests)
+{
+    QStringList texts;
+    for (const RequestSeen &request : requests)
+        texts << requestText(request);
+    return texts.join(QLatin1String(", "));
+}
+
+QString requestsJson(const std::vector<RequestSeen> &requests)
+{
+    QStringList objects;
+    for (const RequestSeen &request : requests)
+        objects << QStringLiteral("{\"function\": %1, \"register\": %2, \"count\": %3, "
+                                  "\"times\": %4}")
+                       .arg(request.function)
+                       .arg(request.reference >= 0 ? QString::number(request.reference)
+                                                   : QStringLiteral("null"))
+                       .arg(request.quantity >= 0 ? QString::number(request.quantity)
+                                                  : QStringLiteral("null"))
+                       .arg(request.times);
+    return QLatin1Char('[') + objects.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+// The csv fields of a request from function to requests: "3,0,2,10".
+QString requestCsv(const RequestSeen &request)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(request.function)
+        .arg(request.reference >= 0 ? QString::number(request.reference) : QString())
+        .arg(request.quantity >= 0 ? QString::number(request.quantity) : QString())
+        .arg(request.times);
+}
+
+QString repliesText(const SlaveTraffic &slave)
+{
+    const std::uint64_t exceptions = exceptionCount(slave);
+    if (slave.normalReplies == 0 && exceptions == 0)
+        return QStringLiteral("no reply");
+    QStringList parts;
+    if (slave.normalReplies > 0)
+        parts << countText(static_cast<long long>(slave.normalReplies), "reply", "replies");
+    for (const auto &exception : slave.exceptionReplies)
+        parts << QStringLiteral("%1 (code %2)")
+                     .arg(countText(static_cast<long long>(exception.second), "exception",
+                                    "exceptions"))
+                     .arg(exception.first);
+    return parts.join(QLatin1String(", "));
+}
+
+// "9600 baud: 1 frame, 19200 baud: 4 frames"
+QString otherSpeedsText(const ListenVerdict &verdict)
+{
+    QStringList texts;
+    for (const auto &other : verdict.otherSpeeds)
+        texts << QStringLiteral("%1 baud: %2")
+                     .arg(other.first)
+                     .arg(countText(static_cast<long long>(other.second), "frame", "frames"));
+    return texts.join(QLatin1String(", "));
+}
+
+// "9600:1;19200:4"
+QString otherSpeedsField(const ListenVerdict &verdict)
+{
+    QStringList texts;
+    for (const auto &other : verdict.otherSpeeds)
+        texts << QStringLiteral("%1:%2").arg(other.first).arg(other.second);
+    return texts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QString parityText(const std::vector<int> &parities)
+{
+    if (parities.empty())
+        return QStringLiteral("parity unknown");
+    return parityWords(parities) + QLatin1String(" parity");
+}
+
+QStringList listenText(const PortHeard &heard)
+{
+    const ListenVerdict &verdict = heard.verdict;
+    if (verdict.silent)
+        return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
+                    .arg(heard.port, speedList(heard.speeds))};
+
+    const TrafficSummary summary = Summarize(verdict.traffic);
+    QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
+                       .arg(heard.port)
+                       .arg(verdict.speed)
+                       .arg(parityText(verdict.parities));
+    if (!summary.asked.empty())
+        line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
+    else if (!verdict.traffic.broadcasts.empty())
+        line += QStringLiteral("master only broadcasts");
+    else
+        line += QStringLiteral("no request heard");
+    line +=
+        QStringLiteral("; answered: %1")
+            .arg(summary.answered.empty() ? QStringLiteral("none") : numberList(summary.answered));
+    if (!summary.silent.empty())
+        line += QStringLiteral(" (%1 silent)").arg(numberList(summary.silent));
+
+    QStringList lines{line};
+    if (!verdict.traffic.broadcasts.empty())
+        lines << QStringLiteral("  broadcasts: ") + requestsText(verdict.traffic.broadcasts);
+    for (const auto &entry : verdict.traffic.slaves) {
+        const std::vector<RequestSeen> &requests = entry.second.requests;
+        lines << QStringLiteral("  %1: %2%3")
+                     .arg(entry.first)
+                     .arg(requests.empty() ? QString()
+                                           : QStringLiteral("asked ") + requestsText(requests) +
+                                                 QLatin1String("; "))
+                     .arg(repliesText(entry.second));
+    }
+    const FrameCounts &counts = verdict.traffic.counts;
+    lines << QStringLiteral("  frames %1, with a bad CRC %2, bytes without structure %3, bytes "
+                            "with UART errors %4")
+                 .arg(counts.frames)
+                 .arg(counts.badCrcFrames)
+                 .arg(counts.unstructuredBytes)
+                 .arg(counts.errorBytes);
+    if (!verdict.otherSpeeds.empty())
+        lines << QStringLiteral("  also heard at ") + otherSpeedsText(verdict);
+    return lines;
+}
+
+QString listenCsvHeader()
+{
+    return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
+                          "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
+                          "alsoheard");
+}
+
+QStringList listenCsvRows(const PortHeard &heard)
+{
+    const ListenVerdict &verdict = heard.verdict;
+    const QString port = csvField(heard.port);
+    if (verdict.silent)
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
+
+    const FrameCounts &counts = verdict.traffic.counts;
+    const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
+                             .arg(port)
+                             .arg(verdict.speed)
+                             .arg(parityWords(verdict.parities));
+    const QString totals = QStringLiteral("%1,%2,%3,%4,%5")
+                               .arg(counts.frames)
+                               .arg(counts.badCrcFrames)
+                               .arg(counts.unstructuredBytes)
+                               .arg(counts.errorBytes)
+                               .arg(otherSpeedsField(verdict));
+    QStringList rows;
+    // A broadcast has no replies to count, not even none.
+    for (const RequestSeen &request : verdict.traffic.broadcasts)
+        rows << QStringLiteral("%1,%2,%3,,,%4")
+                    .arg(line)
+                    .arg(BroadcastAddress)
+                    .arg(requestCsv(request), totals);
+    for (const auto &entry : verdict.traffic.slaves) {
+        const SlaveTraffic &slave = entry.second;
+        const QString replies =
+            QStringLiteral("%1,%2").arg(slave.normalReplies).arg(exceptionCount(slave));
+        if (slave.requests.empty())
+            rows << QStringLiteral("%1,%2,,,,0,%3,%4")
+                        .arg(line)
+                        .arg(entry.first)
+                        .arg(replies, totals);
+        for (const RequestSeen &request : slave.requests)
+            rows << QStringLiteral("%1,%2,%3,%4,%5")
+                        .arg(line)
+                        .arg(entry.first)
+                        .arg(requestCsv(request), replies, totals);
+    }
+    return rows;
+}
+
+QString listenJson(const std::vector<PortHeard> &ports)
+{
+    QStringList objects;
+    for (const PortHeard &heard : ports) {
+        const ListenVerdict &verdict = heard.verdict;
+        const FrameCounts &counts = verdict.traffic.counts;
+        const TrafficSummary summary = Summarize(verdict.traffic);
+        QStringList slaves;
+        for (const auto &entry : verdict.traffic.slaves) {
+            QStringList exceptions;
+            for (const auto &exception : entry.second.exceptionReplies)
+                exceptions
+                    << QStringLiteral("\"%1\": %2").arg(exception.first).arg(exception.second);
+            slaves << QStringLiteral("{\"address\": %1, \"requests\": %2, \"replies\": %3, "
+                                     "\"exceptions\": {%4}}")
+                          .arg(entry.first)
+                          .arg(requestsJson(entry.second.requests))
+                          .arg(entry.second.normalReplies)
+                          .arg(exceptions.join(QLatin1String(", ")));
+        }
+        QStringList others;
+        for (const auto &other : verdict.otherSpeeds)
+            others << QStringLiteral("{\"speed\": %1, \"frames\": %2}")
+                          .arg(other.first)
+                          .arg(other.second);
+        QStringList parities;
+        for (const int parity : verdict.parities)
+            parities << jsonString(parityWord(parity));
+        objects << QStringLiteral(
+                       "  {\"port\": %1, \"silent\": %2, \"speed\": %3, \"databits\": 8, "
+                       "\"parity\": [%4], \"stopbits\": \"1 or 2\", \"asked\": [%5], "
+                       "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
+                       "\"frames\": %9, ")
+                           .arg(jsonString(heard.port),
+                                verdict.silent ? QStringLiteral("true") : QStringLiteral("false"),
+                                verdict.silent ? QStringLiteral("null")
+                                               : QString::number(verdict.speed),
+                                parities.join(QLatin1String(", ")), numberList(summary.asked),
+                                numberList(summary.answered), numberList(summary.silent),
+                                slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
+                       QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
+                                      "\"errorBytes\": %3, \"alsoHeard\": [%4], "
+                                      "\"broadcasts\": %5}")
+                           .arg(counts.badCrcFrames)
+                           .arg(counts.unstructuredBytes)
+                           .arg(counts.errorBytes)
+                           .arg(others.join(QLatin1String(", ")),
+                                requestsJson(verdict.traffic.broadcasts));
+    }
+    if (objects.isEmpty())
+        return QStringLiteral("[]");
+    return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scan/listen/listenverdict.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What listening to one port found, for the report.
+struct PortHeard
+{
+    QString port;
+    // The speeds listened at, for a silent line's report.
+    std::vector<int> speeds;
+    ListenVerdict verdict;
+};
+
+// The line's settings as a listener can tell them: "19200 baud, 8 data bits, even parity,
+// stop bits 1 or 2". Parity reads "even or no parity" where the line could not tell them apart, and
+// "parity unknown" where no pass was clean.
+QString parityText(const std::vector<int> &parities);
+
+// The text report of a port: a summary line such as
+// "ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master asks 3, 5, 17;
+// answered: 3, 5 (17 silent)", then a line of the broadcasts, a line per slave and the counts,
+// indented.
+QStringList listenText(const PortHeard &heard);
+
+QString listenCsvHeader();
+// One row per request heard for each slave (and one for a slave only heard replying), and per
+// broadcast, at address 0 with its replies and exceptions empty; each with the line's settings
+// and counts; one row with the port alone for a silent line.
+QStringList listenCsvRows(const PortHeard &heard);
+
+// One JSON array, an object per port.
+QString listenJson(const std::vector<PortHeard> &ports);

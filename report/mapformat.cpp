@@ -1,0 +1,93 @@
+#include "mapformat.h"
+
+#include "maptext.h"
+#include "resultformat.h"
+#include "timeformat.h"
+
+namespace {
+
+QString spacedRanges(const std::vector<AddressRange> &ranges)
+{
+    QStringList texts;
+    for (const AddressRange &range : ranges)
+        texts << mapRangesText({range});
+    return texts.join(QLatin1Char(' '));
+}
+
+QString rangeObject(const AddressRange &range)
+{
+    return QStringLiteral("{\"first\": %1, \"last\": %2}").arg(range.first).arg(range.last);
+}
+
+QString tableObject(const TableMap &map)
+{
+    QStringList readable;
+    for (const AddressRange &range : map.readable) {
+        QStringList values;
+        for (int address = range.first; address <= range.last; ++address) {
+            const auto value = map.values.find(address);
+            values << (value == map.values.end() ? QStringLiteral("null")
+                                                 : QString::number(value->second));
+        }
+        readable << QStringLiteral("{\"first\": %1, \"last\": %2, \"values\": [%3]}")
+                        .arg(range.first)
+                        .arg(range.last)
+                        .arg(values.join(QLatin1String(", ")));
+    }
+    QStringList noAnswer;
+    for (const AddressRange &range : map.noAnswer)
+        noAnswer << rangeObject(range);
+    const bool searched = map.searched.last >= map.searched.first;
+    return QStringLiteral("{\"readable\": [%1], \"noAnswer\": [%2], \"largestRead\": %3, "
+                          "\"blockLimit\": %4, \"requests\": %5, \"searched\": %6, \"ended\": %7}")
+        .arg(readable.join(QLatin1String(", ")), noAnswer.join(QLatin1String(", ")),
+             QString::number(map.largestRead),
+             map.blockLimit > 0 ? QString::number(map.blockLimit) : QStringLiteral("null"),
+             QString::number(map.requests),
+             searched ? rangeObject(map.searched) : QStringLiteral("null"),
+             map.end == TableMap::End::Done ? QStringLiteral("null")
+                                            : jsonString(mapEndWords(map.end)));
+}
+
+} // namespace
+
+QString mapCsvColumns()
+{
+    return QStringLiteral(",table,readable,noanswer,largestblock,ended");
+}
+
+QStringList mapCsvRows(const QString &deviceColumns, const std::vector<TableMap> &tables)
+{
+    QStringList rows;
+    for (const TableMap &map : tables)
+        rows << QStringLiteral("%1,%2,%3,%4,%5,%6")
+                    .arg(deviceColumns, mapTableWord(map.table), spacedRanges(map.readable),
+                         spacedRanges(map.noAnswer),
+                         map.blockLimit > 0 ? QString::number(map.blockLimit) : QString(),
+                         mapEndWords(map.end));
+    return rows;
+}
+
+QString mapJsonMember(const std::vector<TableMap> &tables)
+{
+    QStringList members;
+    for (const TableMap &map : tables)
+        members << QStringLiteral("\"%1\": %2").arg(mapTableWord(map.table), tableObject(map));
+    return QStringLiteral("\"map\": {%1}").arg(members.join(QLatin1String(", ")));
+}
+
+QString mapEstimateNote(const FoundDevice &device, const MapPlan &plan, const MapEstimate &estimate)
+{
+    QStringList tables;
+    for (const MapTable table : plan.tables)
+        tables << mapTableName(table);
+    const unsigned int seconds =
+        static_cast<unsigned int>((estimate.onTheWire.count() + 999) / 1000);
+    return QStringLiteral("%1: mapping %2 (%3,%4,%5,%6): %7 %8: at most %9 requests, %10 on the "
+                          "wire at %11 baud, and the time-out of each that gets no answer")
+        .arg(device.port, QString::number(device.address), QString::number(device.speed),
+             QString::number(device.dataBits), parityWord(device.parity),
+             stopBitsDigit(device.stopBits), tables.join(QLatin1String(", ")),
+             mapRangesText({plan.range}), QString::number(estimate.requests))
+        .arg(formatDuration(seconds), QString::number(device.speed));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "scan/exchange/handover.h"
+#include "serial/linesettings.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// What one request on a line came to, byte for byte: the stuff of a trace that a technician
+// sends to a colleague or a vendor when a device is not found.
+struct ExchangeRecord
+{
+    enum class Verdict
+    {
+        // The request was answered normally.
+        Answer,
+        // Answered, and the device has more to send: another request follows (a stream of
+        // device identification objects).
+        MoreFollows,
+        // An answer, whole and with a valid frame, that breaks the protocol all the same.
+        Malformed,
+        // The request was answered with an exception (exceptionCode).
+        Exception,
+        // Only an answer to the request before came back (see lateAnswerFor).
+        LateAnswer,
+        // Only the line's own echo of the request came back.
+        Echo,
+        // Bytes came back that answer nothing asked.
+        Garbled,
+        Silent,
+        // The line refused the settings: nothing was sent.
+        Refused,
+        // Exception 0x0A from a gateway: it has no path to the unit (misconfigured or
+        // overloaded). No device was asked.
+        GatewayNoPath,
+        // Exception 0x0B from a gateway: it asked the unit and nothing answered.
+        GatewayNoAnswer,
+        // No answer, but a frame with the unit id asked and a transaction id that answers no
+        // request (see strayFrames).
+        WrongTransaction,
+        // The answer to this request's transaction came from another unit id than the one asked.
+        WrongUnit,
+        // The connection dropped and could not be made again (dropped says why).
+        Lost
+    };
+
+    // When the request went out.
+    std::chrono::steady_clock::time_point sentAt;
+    // The line's settings. None over Modbus TCP: a gateway sets up its serial line itself, and a
+    // server speaking Modbus TCP has no line.
+    std::optional<LineSettings> settings;
+    int address = 0;
+    QByteArray request;
+    // What came back, as far as it was read.
+    QByteArray reply;
+    // Bytes that were waiting beyond what was read: more than any answer.
+    int unreadBytes = 0;
+    Verdict verdict = Verdict::Silent;
+    int exceptionCode = 0;
+    // For a refusal: the line's reason.
+    QString refusal;
+    // The line's echo of the request came first.
+    bool echo = false;
+    // An answer to the request before, at these settings, came back during this one and was
+    // credited to this address; 0 for none.
+    int lateAnswerFor = 0;
+    // Over Modbus TCP: this reply came after its own time-out, during a later request, and its
+    // transaction id credits it to address. The request is the one it answers.
+    bool late = false;
+    // Over Modbus TCP: whole frames in reply that answer no request asked on this connection.
+    int strayFrames = 0;
+    // Over Modbus TCP: the connection dropped during this exchange, for this reason, and was made
+    // again before the request was sent again; or, for Lost, why it could not be.
+    QString dropped;
+    HandOverMark handOver{};
+};
+
+Q_DECLARE_METATYPE(ExchangeRecord)

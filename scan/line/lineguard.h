@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scan/exchange/stopsignal.h"
+#include "scanplan.h"
+#include "serial/serialport.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+// What listening to a line before a scan heard. A line with a master on it is a running plant:
+// a scan's requests would collide with the master's, and a device answering two masters at once
+// can upset the process it serves.
+struct LineGuard
+{
+    enum class Heard
+    {
+        // Not listened to: no guard, or the line took none of the plan's settings.
+        NotListened,
+        Nothing,
+        // Valid Modbus frames: a master polls the line.
+        Frames,
+        // Bytes but no valid frame, on a line that should be silent: a master at other
+        // settings, or noise.
+        Bytes
+    };
+
+    Heard heard = Heard::NotListened;
+    // The settings listened at.
+    LineSettings settings;
+    // The slave addresses the frames heard carry, ascending, and whether the master broadcast.
+    std::vector<int> addresses;
+    bool broadcasts = false;
+    std::uint64_t frames = 0;
+    // Bytes in no valid frame, with UART errors or without.
+    std::uint64_t strayBytes = 0;
+
+    // Something was heard that a scan would collide with.
+    bool busy() const { return heard == Heard::Frames || heard == Heard::Bytes; }
+};
+
+// A USB adapter may hand over a byte or two of what reached it while it was plugged in or
+// opened; more than that on a line nobody polls is traffic or noise.
+constexpr std::uint64_t StrayBytesTolerated = 2;
+
+// Listens to an open line for the duration before anything is sent, at the first of the plan's
+// settings the line takes (a raw gateway takes only its own line). Frames are found as a
+// listener finds them, with the UART's error flags ignored, so a master at the plan's speed is
+// heard whatever its parity. Returns false when the port failed.
+bool guardLine(SerialPort &port, const ScanPlan &plan, std::chrono::milliseconds duration,
+               StopSignal &stop, LineGuard *guard);

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "modbus/frame.h"
+#include "scan/exchange/exchangerecord.h"
+#include "scan/exchange/stopsignal.h"
+#include "scan/identify/identifieddevice.h"
+#include "scan/map/mappeddevice.h"
+#include "scanend.h"
+#include "scanplan.h"
+#include "serial/serialport.h"
+
+#include <QString>
+#include <QThread>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+// Walks a scan plan on its own thread: every speed, data bits, parity, stop bits and slave
+// address combination in turn, one Modbus read request each, and reports what answered.
+class PollThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    PollThread();
+    ~PollThread() override;
+
+    // The plan, whole or piece by piece. Only while no scan runs.
+    void SetPlan(const ScanPlan &plan);
+    void ClearSettings();
+    void AddSpeed(int speed);
+    void AddDataBits(int dataBits);
+    void AddParity(int parity);
+    void AddStopBits(int stopBits);
+    void AddAddress(int address);
+    int SpeedCount() const;
+    int DataBitsCount() const;
+    int ParityCount() const;
+    int StopBitsCount() const;
+    int AddressCount() const;
+    void SetReadFunction(int readFunction);
+    void SetRegisterAddress(int registerAddress);
+    void SetRegisterCount(int registerCount);
+    void SetResponseTimeout(int milliseconds);
+    int ResponseTimeout() const;
+    int TotalPolls() const;
+
+    void StartPolling(const QString &portName);
+    // Asks the scan to end and returns at once. The probe in progress stops waiting, is judged
+    // on what has arrived so far and reported, and the scan ends.
+    void RequestStop();
+    // Returns once the probe in progress is over and the port is closed: within a few
+    // milliseconds, since its wait ends at once.
+    void StopPolling();
+
+    // The line the next scans use, in place of the one their port name leads to. Only while no
+    // scan runs.
+    void SetSerialPort(std::unique_ptr<SerialPort> port);
+    // How the last scan ended. Read after it ended.
+    const ScanEnd &LastScanEnd() const;
+
+signals:
+    void comport_error_open(QString comPort);
+    void progress_update(int devicesleft, int responsetimeout, int progress, int speed,
+                         int databits, int parity, int stopbits, int address);
+    void found_device(QString comPort, int speed, int databits, int parity, int stopbits,
+                      int address);
+    // The port stopped taking requests (an unplugged adapter); the scan has ended.
+    void comport_error_lost(QString comPort);
+    // The line is listened to before the first request, for this long.
+    void guardStarted(int milliseconds);
+    // A probe is over, or was not made because the line refused its settings; or an exchange
+    // of an identification is over. Emitted only while something is connected to it, before the
+    // probe's found_device and progress_update.
+    void probeJudged(const ExchangeRecord &record);
+    // A device found was asked for its identification, when the plan asks for it: right after
+    // its found_device, before the next probe.
+    void deviceIdentified(const IdentifiedDevice &device);
+    // With a map in the plan: where the map of a device found stands, after every request.
+    void mapProgressed(const MapProgress &progress);
+    // A device found was mapped, when the plan asks for it: right after its found_device and
+    // deviceIdentified, before the next probe; also when a stop or a lost line cut it short.
+    void deviceMapped(const MappedDevice &device);
+
+protected:
+    void run() override;
+
+private:
+    struct ProbeOutcome
+    {
+        // The port failed: an unplugged adapter must not pass for an empty bus.
+        bool lost = false;
+        // What the bytes waiting after the request say; the probe before, at the same settings,
+        // may have been answered during this one's wait.
+        WaitingBytesJudgement judgement;
+        int received = 0;
+        int unread = 0;
+    };
+
+    bool OpenPort(const QString &devicePath);
+    // Listens before the first request when the plan asks for it. false when the scan must
+    // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
+    bool GuardLine();
+    LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
+    // previousRequest: the request of the probe just before, at the same settings and still
+    // unanswered, or null.
+    ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
+    // Reports a device found and, when the plan asks for it, identifies it. false when the port
+    // was lost meanwhile: it has been reported so.
+    bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
+    // Identifies or maps a device found, as the plan asks; false when the port was lost
+    // meanwhile (not yet reported).
+    bool IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout);
+    bool MapFound(const FoundDevice &found, std::chrono::milliseconds timeout);
+    // Closes the port after a failure and reports the port lost.
+    void ReportLost();
+    void ReportProbe(const LineSettings &settings, int address, LineSetup setup,
+                     const ProbeOutcome &outcome, int previousAddress);
+
+    ScanPlan plan;
+    QString portName;
+    std::unique_ptr<SerialPort> port;
+    bool portGiven = false;
+    StopSignal stopRequested;
+    // Held by run() while it runs: whoever reads what a run left behind takes it first, and so
+    // sees all the run wrote, however the thread's end was learnt of.
+    mutable std::mutex runLock;
+    ScanEnd scanEnd;
+
+    // Set when a scan starts: probes are reported one by one only to a listener.
+    bool probesTraced = false;
+    std::chrono::steady_clock::time_point sentAt;
+
+    // Fixed areas of the probe, so a probe allocates nothing.
+    unsigned char request[RequestSize] = {};
+    unsigned char previousRequest[RequestSize] = {};
+    unsigned char receiveArea[ReceiveAreaSize] = {};
+};

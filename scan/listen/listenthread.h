@@ -1,0 +1,64 @@
+#pragma once
+
+#include "listenverdict.h"
+#include "scan/exchange/stopsignal.h"
+#include "scan/line/scanend.h"
+#include "serial/serialport.h"
+
+#include <QString>
+#include <QThread>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Listens to a line someone else drives, on its own thread, and never sends a byte: first at
+// each speed as 8N1, then at the speed with the most frames with each parity checked. What each
+// pass heard is kept for JudgeListening.
+class ListenThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ListenThread() = default;
+    ~ListenThread() override;
+
+    // Only while nothing runs.
+    void SetSpeeds(const std::vector<int> &speeds);
+    void SetSeconds(int seconds);
+    // The line the next runs use, in place of the one their port name leads to.
+    void SetSerialPort(std::unique_ptr<SerialPort> port);
+    // Passes a run makes when it hears frames: one per speed and one per parity.
+    int PlannedPasses() const;
+
+    void StartListening(const QString &portName);
+    // Returns at once: the pass under way ends now, keeping what it heard, and the run ends.
+    void RequestStop();
+
+    // Of the last run, once it ended.
+    const std::vector<ListenPass> &Passes() const;
+    const ScanEnd &LastEnd() const;
+
+signals:
+    // A pass begins; passesLeft counts it and those planned after it.
+    void pass_started(int speed, int parity, bool paritychecked, int passesleft);
+
+protected:
+    void run() override;
+
+private:
+    // false when the port failed (lost).
+    bool Listen(const LineSettings &line, bool parityChecked, int passesLeft);
+
+    std::vector<int> speeds;
+    int seconds = 2;
+    QString portName;
+    std::unique_ptr<SerialPort> port;
+    bool portGiven = false;
+    StopSignal stopRequested;
+    // Held by run() while it runs: whoever reads what a run left behind takes it first, and so
+    // sees all the run wrote, however the thread's end was learnt of.
+    mutable std::mutex runLock;
+    std::vector<ListenPass> passes;
+    ScanEnd end;
+};
