@@ -13,6 +13,14 @@ namespace {
 int signalPipe[2] = {-1, -1};
 QSocketNotifier *notifier = nullptr;
 
+// A hang-up (a dropped ssh session) ends the program as a stop request does, so what was found
+// is still printed.
+constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The stop signals the program takes: one it started with ignored stays ignored, as a shell
+// leaves SIGHUP under nohup and SIGINT in a background job, so that those keep running.
+sigset_t watched;
+
 void onSignal(int)
 {
     const int savedErrno = errno;
@@ -31,8 +39,21 @@ void setHandler(void (*handler)(int))
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int number : stopSignals)
+        if (sigismember(&watched, number) == 1)
+            sigaction(number, &action, nullptr);
+}
+
+void watchStopSignalsNotIgnored()
+{
+    sigemptyset(&watched);
+    for (const int number : stopSignals) {
+        struct sigaction current
+        {
+        };
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            sigaddset(&watched, number);
+    }
 }
 
 } // namespace
@@ -50,6 +71,7 @@ InterruptWatcher::InterruptWatcher(QObject *parent) : QObject(parent)
         setHandler(SIG_DFL);
         emit interrupted();
     });
+    watchStopSignalsNotIgnored();
     setHandler(onSignal);
 }
 
@@ -71,8 +93,8 @@ void startShieldedFromStopRequests(const std::function<void()> &start)
     sigset_t blocked;
     sigset_t previous;
     sigemptyset(&blocked);
-    sigaddset(&blocked, SIGINT);
-    sigaddset(&blocked, SIGTERM);
+    for (const int number : stopSignals)
+        sigaddset(&blocked, number);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous);
     start();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);

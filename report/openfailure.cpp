@@ -2,5 +2,5 @@
 
 QString openFailureReason(const QString &devicePath, const QString &reason)
 {
-    return reason + openFailureHint(devicePath);
+    return reason + openFailureHint(devicePath, reason);
 }

@@ -6,7 +6,7 @@
 
 // Windows opens a COM port for one program at a time and says "access denied" to every other:
 // almost always another program (a terminal, a Modbus master, another Varnel) holds it.
-QString openFailureHint(const QString &path)
+QString openFailureHint(const QString &path, const QString &)
 {
     const std::wstring name = path.toStdWString();
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

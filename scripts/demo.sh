@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 # The tree scripts/test.sh builds too (the same preset, RelWithDebInfo): running both builds the
-# programs once. Only what the demo runs is built here.
+# programs once. Only what the demo and the README's next steps run is built here: the window,
+# the simulator and varnel-scan.
 cmake --preset test
-cmake --build --preset test --target varnel varnel-sim
+cmake --build --preset test --target varnel varnel-sim varnel-scan
 
 # Address 5 answers the form as it opens (9600 baud, 8 data bits, no parity, one stop bit,
 # addresses 1 to 10); 17 needs 19200 baud ticked and addresses up to 17 at least; 33 needs

@@ -1,4 +1,5 @@
 #include "lineopening.h"
+#include "portholders_linux.h"
 #include "remotename.h"
 #include "serialport.h"
 #include "termios2_linux.h"
@@ -90,6 +91,10 @@ bool LinuxSerialPort::open(const QString &devicePath)
 
 bool LinuxSerialPort::openDevice(const QString &devicePath)
 {
+    // A program that locks the line with a lock file alone would otherwise have a scan on its
+    // line; the file is honoured as its kind of program honours it.
+    if (liveUucpLock(devicePath, QString::fromLatin1(UucpLockDirectory)))
+        return fail(EBUSY);
     // Non-blocking: neither the open nor a read may wait for modem lines or for data.
     fd = ::open(QFile::encodeName(devicePath).constData(),
                 O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -98,6 +103,16 @@ bool LinuxSerialPort::openDevice(const QString &devicePath)
     if (!isatty(fd)) {
         closeDevice();
         return fail(ENOTTY);
+    }
+    // A pseudo-terminal's master side (/dev/ptmx makes a new one at each open) has no line
+    // behind it, only whatever program opens its other side; only a master has a terminal
+    // number to give.
+    unsigned int number = 0;
+    if (ioctl(fd, TIOCGPTN, &number) == 0) {
+        closeDevice();
+        error = QStringLiteral("the master side of a pseudo-terminal, where no line is: give the "
+                               "path of a pseudo-terminal's other side, /dev/pts/N, instead");
+        return false;
     }
     struct stat status
     {

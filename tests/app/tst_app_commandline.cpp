@@ -83,7 +83,9 @@ void AppCommandLineTest::helpAndVersion()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);
     if (firstLine.startsWith(QLatin1String("Usage")))
-        for (const char *option : {"-h, --help", "--version", "-platform", "-style", "-display"})
+        for (const char *option :
+             {"-h, --help", "--version", "-platform", "-style", "-display", "rfc2217://HOST:PORT",
+              "socket://HOST:PORT?line=", "modbus-tcp://HOST[:PORT]"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
 }
 

@@ -3,6 +3,7 @@
 // and the progress display on a terminal.
 #include "support/childerrors.h"
 #include "support/frames.h"
+#include "support/holderprocess.h"
 #include "support/replytime.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
@@ -15,7 +16,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -147,6 +150,8 @@ private slots:
     void interrupt_data();
     void interrupt();
     void interruptEndsTheWaitAtOnce();
+    void ignoredSignalStaysIgnored_data();
+    void ignoredSignalStaysIgnored();
     void lateAnswerNote_data();
     void lateAnswerNote();
     void guardHoldsBackALiveLine_data();
@@ -165,6 +170,9 @@ private slots:
     void listenInterrupted();
     void listenToAVanishingLine();
     void permissionHint();
+    void busyPortNamesItsHolder_data();
+    void busyPortNamesItsHolder();
+    void staleLockFileIsIgnored();
     void progressOnTerminal_data();
     void progressOnTerminal();
     void helpAndVersion();
@@ -218,25 +226,31 @@ void TestCliScan::portsInParallel()
 
 void TestCliScan::failedPorts_data()
 {
+    QTest::addColumn<QString>("port");
     QTest::addColumn<QStringList>("simArguments");
     QTest::addColumn<QString>("error");
 
-    // An empty simArguments stands for a port that does not exist at all.
-    QTest::newRow("missing port") << QStringList{}
+    // An empty simArguments stands for a port that is not a simulator's.
+    QTest::newRow("missing port") << "/dev/varnel-no-such-port" << QStringList{}
                                   << "cannot open port %1: " + systemReason(ENOENT);
-    QTest::newRow("lost port") << QStringList{"--device", "1@9600,8,N,1", "--vanish-after", "3"}
+    QTest::newRow("lost port") << QString()
+                               << QStringList{"--device", "1@9600,8,N,1", "--vanish-after", "3"}
                                << "port %1 was lost during its scan";
+    QTest::newRow("pseudo-terminal master")
+        << "/dev/ptmx" << QStringList{}
+        << "cannot open port %1: the master side of a pseudo-terminal, where no line is";
 }
 
 void TestCliScan::failedPorts()
 {
+    QFETCH(QString, port);
     QFETCH(QStringList, simArguments);
     QFETCH(QString, error);
 
     SimProcess healthy({"--device", "4@9600,8,N,1"});
     QVERIFY(!healthy.path().isEmpty());
     std::unique_ptr<SimProcess> failing;
-    QString failingPort = QStringLiteral("/dev/varnel-no-such-port");
+    QString failingPort = port;
     if (!simArguments.isEmpty()) {
         failing = std::make_unique<SimProcess>(simArguments);
         QVERIFY(!failing->path().isEmpty());
@@ -284,6 +298,8 @@ void TestCliScan::interrupt_data()
     QTest::newRow("SIGINT, text") << int(SIGINT) << "text";
     QTest::newRow("SIGINT, json") << int(SIGINT) << "json";
     QTest::newRow("SIGTERM, csv") << int(SIGTERM) << "csv";
+    // A dropped ssh session: json, written at the end, is not lost.
+    QTest::newRow("SIGHUP, json") << int(SIGHUP) << "json";
 }
 
 void TestCliScan::interrupt()
@@ -345,6 +361,41 @@ void TestCliScan::interruptEndsTheWaitAtOnce()
     QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
     QCOMPARE(run.exitCode, 130);
     QCOMPARE(run.out, sim.path() + ": 1 (9600,8,none,1)\n");
+}
+
+void TestCliScan::ignoredSignalStaysIgnored_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QStringList>("wrapper");
+
+    QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << QStringList{"nohup"};
+    // What a shell without job control does for a command started in the background.
+    QTest::newRow("SIGINT, ignored as in a background job")
+        << int(SIGINT) << QStringList{"sh", "-c", "trap '' INT; exec \"$0\" \"$@\""};
+}
+
+// A signal the program was started with ignored does not stop it: the scan runs to its end.
+// The signal comes during the long wait for the silent first address, before the second is
+// asked.
+void TestCliScan::ignoredSignalStaysIgnored()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QStringList, wrapper);
+
+    SimProcess sim({"--device", "2@9600,8,N,1", "--log"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    process.setProgram(wrapper.takeFirst());
+    process.setArguments(wrapper + QStringList{VARNEL_SCAN_PATH, "--timeout", "5000", "--addresses",
+                                               "1-2", sim.path()});
+    process.start(QIODevice::ReadOnly);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.errorOutput().contains("frame 01"), WaitLimitMs);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
+    QVERIFY2(!sim.errorOutput().contains("frame 02"), "signalled only after the wait");
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": 2 (9600,8,none,1)\n");
 }
 
 void TestCliScan::lateAnswerNote_data()
@@ -767,6 +818,116 @@ void TestCliScan::permissionHint()
                                   .arg(QString::fromLocal8Bit(owner->gr_name))),
              qPrintable(run.err));
     QVERIFY2(run.err.contains("log in again"), qPrintable(run.err));
+}
+
+void TestCliScan::busyPortNamesItsHolder_data()
+{
+    QTest::addColumn<QString>("holding");
+    QTest::addColumn<QString>("asUser");
+    QTest::addColumn<QStringList>("words");
+
+    // %1: the port, %2: the holder's process id, %3: the port's base name. The simulator has
+    // the port open too.
+    QTest::newRow("held exclusively")
+        << "sleep"
+        << "root" << QStringList{"is open in processes", "%2 (sleep)", "or end them (kill "};
+    QTest::newRow("by ModemManager")
+        << "ModemManager"
+        << "root"
+        << QStringList{"%2 (ModemManager)", "sudo systemctl stop ModemManager",
+                       "ID_MM_DEVICE_IGNORE"};
+    QTest::newRow("by a lock file")
+        << "lock file"
+        << "root"
+        << QStringList{"%1 is locked by process %2 (sleep) with the lock file /run/lock/LCK..%3",
+                       "kill %2"};
+    // Another user's descriptors are open only to root: the usual holders are named instead.
+    QTest::newRow("held by another user")
+        << "sleep"
+        << "nobody"
+        << QStringList{"Which program holds %1 only root can see", "ModemManager",
+                       "brltty, which takes USB serial adapters with a CH34x chip",
+                       "sudo systemctl stop serial-getty@%3.service"};
+}
+
+// A port another program holds: the reason names the holder where it can be seen, and what to
+// do. The holder is a real process on the simulator's line.
+void TestCliScan::busyPortNamesItsHolder()
+{
+    QFETCH(QString, holding);
+    QFETCH(QString, asUser);
+    QFETCH(QStringList, words);
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() != 0 || (asUser != "root" && setpriv.isEmpty()))
+        QSKIP("needs root to hold the line with a lock file, and setpriv to scan as another "
+              "user");
+
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    const QString base = QFileInfo(sim.path()).fileName();
+    qint64 holderId = 0;
+    std::unique_ptr<HolderProcess> holder;
+    QProcess lockHolder;
+    const QString lockFile = "/run/lock/LCK.." + base;
+    const auto removeLock = qScopeGuard([&] {
+        if (holding == "lock file")
+            QFile::remove(lockFile);
+    });
+    if (holding == "lock file") {
+        lockHolder.start("sleep", {"600"});
+        QVERIFY(lockHolder.waitForStarted());
+        holderId = lockHolder.processId();
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(holderId).rightJustified(10, ' ') + '\n');
+    } else {
+        holder = std::make_unique<HolderProcess>(sim.path(), holding);
+        QVERIFY(holder->waitUntilHolding());
+        holderId = holder->processId();
+    }
+
+    QProcess process;
+    const QStringList scan{QStringLiteral(VARNEL_SCAN_PATH), "--timeout", "30", sim.path()};
+    if (asUser == "root") {
+        startScan(process, scan.mid(1));
+    } else {
+        QCOMPARE(::chmod(QFile::encodeName(sim.path()).constData(), 0666), 0);
+        process.setProgram(setpriv);
+        process.setArguments(QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} +
+                             scan);
+        process.start(QIODevice::ReadOnly);
+    }
+    const ScanRun run = finishScan(process);
+    lockHolder.kill();
+    lockHolder.waitForFinished();
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("varnel-scan: cannot open port " + sim.path() + ": " +
+                                systemReason(EBUSY) + "\n"),
+             qPrintable(run.err));
+    for (QString word : words) {
+        word.replace("%1", sim.path()).replace("%2", QString::number(holderId)).replace("%3", base);
+        QVERIFY2(run.err.contains(word), qPrintable(word + "\n" + run.err));
+    }
+}
+
+// A lock file whose holder has gone is stale, and the line is scanned.
+void TestCliScan::staleLockFileIsIgnored()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess ended;
+    ended.start("true", QStringList{});
+    QVERIFY(ended.waitForFinished());
+    const QString lockFile = "/run/lock/LCK.." + QFileInfo(sim.path()).fileName();
+    const auto removeLock = qScopeGuard([&lockFile] { QFile::remove(lockFile); });
+    QFile lock(lockFile);
+    if (!lock.open(QIODevice::WriteOnly))
+        QSKIP("needs to write the system's lock directory");
+    lock.write(QByteArray::number(ended.processId()).rightJustified(10, ' ') + '\n');
+    lock.close();
+    const ScanRun run = runScan(fastScan + QStringList{"--addresses", "1", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, sim.path() + ": 1 (9600,8,none,1)\n");
 }
 
 void TestCliScan::progressOnTerminal_data()

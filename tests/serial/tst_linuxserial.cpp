@@ -1,12 +1,18 @@
 // The system serial backend on real pseudo-terminals: the scanner's side is the slave, the test
 // holds the master like the other end of a cable.
+#include "serial/portholders_linux.h"
 #include "serial/serialport.h"
 #include "serial/termios2_linux.h"
+#include "support/holderprocess.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,6 +75,41 @@ int waitForBytes(SerialPort &port, int expected)
     return waiting;
 }
 
+// A live process that holds nothing, and the id of one that has ended.
+struct Processes
+{
+    QProcess live;
+    qint64 dead = 0;
+
+    Processes()
+    {
+        live.start("sleep", {"600"});
+        live.waitForStarted();
+        QProcess ended;
+        ended.start("true", QStringList{});
+        ended.waitForFinished();
+        dead = ended.processId();
+    }
+    ~Processes()
+    {
+        live.kill();
+        live.waitForFinished();
+    }
+};
+
+void writeLock(const QString &file, const QByteArray &content)
+{
+    QFile lock(file);
+    if (lock.open(QIODevice::WriteOnly))
+        lock.write(content);
+}
+
+// "      4242\n", as programs write a lock file.
+QByteArray lockContent(qint64 pid)
+{
+    return QByteArray::number(pid).rightJustified(10, ' ') + '\n';
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LineSettings)
@@ -118,12 +159,126 @@ private slots:
         QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(reason)));
     }
 
+    void pseudoTerminalMasterIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("/dev/ptmx") << "/dev/ptmx";
+        QTest::newRow("/dev/pts/ptmx") << "/dev/pts/ptmx";
+    }
+
+    // Each open of a master makes a new pseudo-terminal with nothing on its other side: scanned,
+    // it would be reported empty.
+    void pseudoTerminalMasterIsRefused()
+    {
+        QFETCH(QString, path);
+        auto port = createSystemSerialPort();
+        QVERIFY(!port->open(path));
+        QVERIFY(!port->isOpen());
+        QVERIFY2(port->errorString().contains("master side of a pseudo-terminal"),
+                 qPrintable(port->errorString()));
+
+        // Its other side is a line like any other.
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+    }
+
     void regularFileIsRefused()
     {
         QTemporaryFile file;
         QVERIFY(file.open());
         auto port = createSystemSerialPort();
         QVERIFY(!port->open(file.fileName()));
+    }
+
+    void uucpLock_data()
+    {
+        QTest::addColumn<QString>("lockName");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("honoured");
+
+        // %1: the pseudo-terminal's number.
+        QTest::newRow("base name, live") << "LCK..%1"
+                                         << "live" << false << true;
+        QTest::newRow("path under /dev, live") << "LCK..pts_%1"
+                                               << "live" << false << true;
+        QTest::newRow("the device's name, opened by a link") << "LCK..%1"
+                                                             << "live" << true << true;
+        QTest::newRow("holder gone") << "LCK..%1"
+                                     << "dead" << false << false;
+        QTest::newRow("no process id") << "LCK..%1"
+                                       << "garbage" << false << false;
+        QTest::newRow("another device's") << "LCK..ttyVARNEL%1"
+                                          << "live" << false << false;
+    }
+
+    void uucpLock()
+    {
+        QFETCH(QString, lockName);
+        QFETCH(QString, holder);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, honoured);
+
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        Processes processes;
+        QTemporaryDir locks;
+        QVERIFY(locks.isValid());
+        const QString file = locks.filePath(lockName.arg(QFileInfo(pty.slavePath).fileName()));
+        writeLock(file, holder == "live"   ? lockContent(processes.live.processId())
+                        : holder == "dead" ? lockContent(processes.dead)
+                                           : QByteArray("locked\n"));
+        QString path = pty.slavePath;
+        if (throughLink) {
+            path = locks.filePath("by-id-link");
+            QVERIFY(QFile::link(pty.slavePath, path));
+        }
+
+        const std::optional<UucpLock> lock = liveUucpLock(path, locks.path());
+        QCOMPARE(lock.has_value(), honoured);
+        if (!honoured)
+            return;
+        QCOMPARE(lock->file, file);
+        QCOMPARE(lock->holder.pid, processes.live.processId());
+        QCOMPARE(lock->holder.name, QStringLiteral("sleep"));
+    }
+
+    // A line locked by a lock file in the system's directory is not opened while its holder
+    // lives, and is once it has gone.
+    void lockFileIsHonoured()
+    {
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        Processes processes;
+        const QString file =
+            QStringLiteral("%1/LCK..%2")
+                .arg(QLatin1String(UucpLockDirectory), QFileInfo(pty.slavePath).fileName());
+        const auto removeLock = qScopeGuard([&file] { QFile::remove(file); });
+        writeLock(file, lockContent(processes.live.processId()));
+
+        auto port = createSystemSerialPort();
+        QVERIFY(!port->open(pty.slavePath));
+        QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(EBUSY)));
+        processes.live.kill();
+        QVERIFY(processes.live.waitForFinished());
+        QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+    }
+
+    // Who has a line open, as /proc tells: here a process that holds it exclusively.
+    void processesHoldingTheLine()
+    {
+        PtyPair pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        // This process has only the master side open, another device.
+        QVERIFY(processesHolding(pty.slavePath).holders.empty());
+
+        HolderProcess holder(pty.slavePath, "sleep");
+        QVERIFY(holder.waitUntilHolding());
+        const OpenHolders open = processesHolding(pty.slavePath);
+        QCOMPARE(open.holders.size(), size_t(1));
+        QCOMPARE(open.holders.front().pid, holder.processId());
+        QCOMPARE(open.holders.front().name, QStringLiteral("sleep"));
     }
 
     void heldExclusively()

@@ -2,6 +2,7 @@
 // against the real varnel-sim on a pseudo-terminal; and the window's texts: time left, status
 // labels, result lines, the register range and the About box.
 
+#include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
 #include "support/ser2netprocess.h"
@@ -445,6 +446,12 @@ void WindowTest::portErrors()
         port = sim->path();
         holder = createSystemSerialPort();
         QVERIFY(holder->open(port));
+        // The words varnel-scan has too, which name the processes that hold it: this one and the
+        // simulator.
+        reason = openFailureReason(port, reason);
+        QVERIFY2(reason.contains(
+                     QStringLiteral("%1 (tst_window)").arg(QCoreApplication::applicationPid())),
+                 qPrintable(reason));
     }
     choosePort(port);
     setAddresses(1, 1);
