@@ -66,6 +66,7 @@ void PortScan::onGuardStarted()
 
 void PortScan::onMapProgressed(const MapProgress &progress)
 {
+    takeOver(progress);
     state.phase = PortProgress::Phase::Mapping;
     state.map = progress;
     emit progressChanged();

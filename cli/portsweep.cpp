@@ -56,6 +56,7 @@ const UnitTally &PortSweep::tally() const
 
 void PortSweep::onUnitAsked(const SweepProgress &progress)
 {
+    takeOver(progress);
     state.phase = PortProgress::Phase::Scanning;
     state.percent = progress.asked * 100 / progress.total;
     state.secondsLeft = probeSeconds(progress.total - progress.asked, progress.responseTimeout);

@@ -94,6 +94,7 @@ QString ScanSession::csvColumns(const Reported &entry) const
 
 void ScanSession::onDeviceFound(const FoundDevice &device)
 {
+    takeOver(device);
     const bool followedUp = options.plan.identify || !options.plan.map.tables.empty();
     switch (options.format) {
     case OutputFormat::Text:
@@ -125,6 +126,7 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
 
 void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
 {
+    takeOver(device);
     switch (options.format) {
     case OutputFormat::Text:
         for (const QString &line : identificationLines(device.identification))
@@ -147,6 +149,7 @@ void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
 
 void ScanSession::onDeviceMapped(const MappedDevice &device)
 {
+    takeOver(device);
     switch (options.format) {
     case OutputFormat::Text:
         for (const TableMap &table : device.tables) {

@@ -132,6 +132,7 @@ bool ProbeTrace::open(const QString &path, QString *error)
 
 void ProbeTrace::write(const QString &port, const ExchangeRecord &record)
 {
+    takeOver(record);
     const double seconds = std::chrono::duration<double>(record.sentAt - start).count();
     const QString line = probeTraceLine(seconds, port, record);
     if (useStderr) {

@@ -15,8 +15,17 @@ options=(
     -nomake examples -nomake tests
     # Debian's cleaned source lacks a tablet header that the Windows platform plugin includes.
     -no-opengl -no-feature-tabletevent
-    -qt-pcre -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz
-    -no-dbus -no-icu -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql
+    # The offscreen platform the wine tests show the window on draws text with FreeType.
+    -qt-pcre -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -no-libjpeg
+    -no-dbus -no-icu
+    # Only the modules the programs and their tests link (Core, Gui, Widgets, Test) and the
+    # plugins they load (the windows and offscreen platforms, the styles): every other module,
+    # the second Windows platform (Direct2D) and the image format plugins (the icons are PNG,
+    # read by Gui itself) made the build 28 minutes on two cores; without them it takes 21,
+    # fetching and configuring included.
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
+    -no-feature-printer -no-direct2d -no-feature-imageformatplugin
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
 )
 
 cache=${VARNEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnel}
@@ -75,7 +84,7 @@ rm -rf "$prefix"
 log "configuring qtbase for $prefix"
 mkdir "$work/build-base"
 (cd "$work/build-base" && "$base/configure" -prefix "$prefix" "${options[@]}" >&2)
-log "building qtbase with $jobs jobs (about 40 minutes on two cores)"
+log "building qtbase with $jobs jobs (about 20 minutes on two cores)"
 make -C "$work/build-base" -j"$jobs" >"$work/base.log" 2>&1 || {
     tail -n 40 "$work/base.log" >&2
     exit 1

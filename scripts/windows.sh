@@ -5,7 +5,7 @@
 #
 # Installs the cross compiler, NSIS and wine when missing, and builds a static Qt for Windows
 # from Debian's Qt source package once into a cache outside the checkout (scripts/windows-qt.sh;
-# about 40 minutes on two cores the first time, nothing afterwards).
+# about 21 minutes on two cores the first time, nothing afterwards).
 #
 #   VARNEL_SIM_PROGRAM=PATH    a native varnel-sim: the build's wine tests then run against it
 #                              (ctest --test-dir build-windows)

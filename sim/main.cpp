@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/signalfd.h>
 #include <vector>
 
@@ -110,20 +111,25 @@ int main(int argc, char **argv)
         }
     }
 
-    // Whoever started us waits for these lines before opening the paths.
-    for (const auto &line : lines)
-        std::printf("%s\n", line->peerPath().toLocal8Bit().constData());
-    std::fflush(stdout);
-
-    bool ok = false;
+    // Whoever started us waits for these lines before opening the paths, so they are set up as a
+    // master is to find them first: a bus loop's set-up reads its line's settings and writes them
+    // back, which undid the settings of a master that opened the path in between (seen as 9600
+    // baud read back after 19200 was set, on a loaded machine).
+    std::optional<HubLoop> hub;
+    std::optional<BusLoop> bus;
     if (options.hubEnds > 0) {
         std::vector<PtyLine *> ends;
         for (const auto &line : lines)
             ends.push_back(line.get());
-        ok = HubLoop(ends).run(signalFd, &error);
+        hub.emplace(ends);
     } else {
-        ok = BusLoop(options, lines.front().get()).run(signalFd, &error);
+        bus.emplace(options, lines.front().get());
     }
+    for (const auto &line : lines)
+        std::printf("%s\n", line->peerPath().toLocal8Bit().constData());
+    std::fflush(stdout);
+
+    const bool ok = hub ? hub->run(signalFd, &error) : bus->run(signalFd, &error);
     removeLinks(options.linkPaths, lines);
     for (const auto &line : lines)
         line->close();

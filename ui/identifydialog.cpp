@@ -89,6 +89,7 @@ void IdentifyDialog::done(int result)
 
 void IdentifyDialog::showResult(const LineIdentification &result)
 {
+    takeOver(result);
     const DeviceIdentification &identification = result.identification;
     stopButton->setEnabled(false);
     status->setText(outcomeText(result));

@@ -234,6 +234,7 @@ void MapDialog::startMapping()
 
 void MapDialog::showProgress(const MapProgress &step)
 {
+    takeOver(step);
     // The tables already searched, and the share of the range behind this one's address.
     const qint64 size = mapped.range.last - mapped.range.first + 1;
     const qint64 done = static_cast<qint64>(tables->rowCount()) * size +
@@ -248,6 +249,7 @@ void MapDialog::showProgress(const MapProgress &step)
 
 void MapDialog::addTable(const TableMap &map)
 {
+    takeOver(map);
     const int row = tables->rowCount();
     tables->setRowCount(row + 1);
     const QString cells[ColumnCount] = {
@@ -265,6 +267,7 @@ void MapDialog::addTable(const TableMap &map)
 
 void MapDialog::showResult(const LineMap &lineMap)
 {
+    takeOver(lineMap);
     result = lineMap;
     stopButton->setEnabled(false);
     setChoicesEnabled(true);

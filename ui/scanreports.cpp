@@ -116,6 +116,7 @@ void MainWindow::sweep_connection_lost(const QString &reason)
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 {
+    takeOver(progress);
     ui->progressBar->setValue(progress.asked * 100 / progress.total);
     ui->label_TimeLeft->setText(
         FormatSeconds(probeSeconds(progress.total - progress.asked, progress.responseTimeout)));
@@ -124,6 +125,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
+    takeOver(device);
     appendResult(ui->listWidget, device, scannedProbe);
 }
 

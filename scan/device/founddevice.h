@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scan/exchange/handover.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -27,6 +29,7 @@ struct FoundDevice
     int parity = 0;
     int stopBits = 0;
     Kind kind = Kind::AtSettings;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(FoundDevice)

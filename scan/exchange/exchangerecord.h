@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/exchange/handover.h"
 #include "serial/linesettings.h"
 
 #include <QByteArray>
@@ -75,6 +76,7 @@ struct ExchangeRecord
     // Over Modbus TCP: the connection dropped during this exchange, for this reason, and was made
     // again before the request was sent again; or, for Lost, why it could not be.
     QString dropped;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(ExchangeRecord)

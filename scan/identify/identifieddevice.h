@@ -2,6 +2,7 @@
 
 #include "identification.h"
 #include "scan/device/founddevice.h"
+#include "scan/exchange/handover.h"
 
 #include <QMetaType>
 
@@ -10,6 +11,7 @@ struct IdentifiedDevice
 {
     FoundDevice device;
     DeviceIdentification identification;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(IdentifiedDevice)

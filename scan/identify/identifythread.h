@@ -3,6 +3,7 @@
 #include "identification.h"
 #include "scan/device/deviceline.h"
 #include "scan/device/founddevice.h"
+#include "scan/exchange/handover.h"
 #include "scan/exchange/stopsignal.h"
 
 #include <QMetaType>
@@ -25,6 +26,7 @@ struct LineIdentification
     Line line = Line::Used;
     QString reason;
     DeviceIdentification identification;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(LineIdentification)

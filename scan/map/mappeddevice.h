@@ -2,6 +2,7 @@
 
 #include "registermap.h"
 #include "scan/device/founddevice.h"
+#include "scan/exchange/handover.h"
 
 #include <QMetaType>
 
@@ -14,6 +15,7 @@ struct MappedDevice
 {
     FoundDevice device;
     std::vector<TableMap> tables;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(MappedDevice)

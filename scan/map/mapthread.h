@@ -4,6 +4,7 @@
 #include "registermap.h"
 #include "scan/device/deviceline.h"
 #include "scan/device/founddevice.h"
+#include "scan/exchange/handover.h"
 #include "scan/exchange/stopsignal.h"
 
 #include <QMetaType>
@@ -39,6 +40,7 @@ struct LineMap
     // The tables searched, in the order asked. After a table whose search was stopped, lost its
     // line or found the device gone, the tables not yet searched are left out.
     std::vector<TableMap> tables;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(MapTarget)

@@ -2,6 +2,7 @@
 
 #include "modbus/pdu.h"
 #include "scan/exchange/exchange.h"
+#include "scan/exchange/handover.h"
 
 #include <chrono>
 #include <functional>
@@ -69,6 +70,7 @@ struct TableMap
     // alone was refused, the two together read (a value of two registers that must not be split).
     std::vector<int> wholePairs;
     int requests = 0;
+    HandOverMark handOver{};
 };
 
 // What to map of a device: these tables, in this order, each within one range.
@@ -84,6 +86,7 @@ struct MapProgress
     MapTable table = MapTable::HoldingRegisters;
     int address = 0;
     int requests = 0;
+    HandOverMark handOver{};
 };
 
 struct MapObserver

@@ -2,6 +2,7 @@
 
 #include "scan/device/founddevice.h"
 #include "scan/exchange/exchangerecord.h"
+#include "scan/exchange/handover.h"
 #include "scan/exchange/stopsignal.h"
 #include "scan/identify/identifieddevice.h"
 #include "scan/line/scanend.h"
@@ -27,6 +28,7 @@ struct SweepProgress
     int responseTimeout = 0;
     // Units that answered as devices so far; they are listed when the sweep ends.
     int devices = 0;
+    HandOverMark handOver{};
 };
 
 Q_DECLARE_METATYPE(SweepProgress)

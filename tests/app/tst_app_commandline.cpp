@@ -2,6 +2,8 @@
 // WAYLAND_DISPLAY nor QT_QPA_PLATFORM): help, the version and a wrong option are answered before
 // Qt looks for one, and Qt's own options, with their values, still reach Qt.
 
+#include "support/childerrors.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,12 +30,13 @@ Run runWindowProgram(const QStringList &arguments)
     process.setWorkingDirectory(directory.path());
     process.start(QStringLiteral(VARNEL_PATH), arguments);
     Run run;
-    if (!process.waitForFinished(30000))
+    const bool finished = process.waitForFinished(30000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished)
         return run;
     run.exitCode = process.exitCode();
     run.exitStatus = process.exitStatus();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

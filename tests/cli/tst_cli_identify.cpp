@@ -1,6 +1,7 @@
 // varnel-scan --identify, the real program against a real varnel-sim bus: devices that answer in
 // full, page with "more follows", refuse, stay silent and have the basic objects only, all in
 // one scan, in the three formats and in the trace; and over remote lines through ser2net.
+#include "support/childerrors.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -32,11 +33,12 @@ ScanRun runScan(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
     ScanRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(120000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

@@ -4,6 +4,7 @@
 // keep what was mapped; SIGINT prints what was mapped so far. And the map read as numbers, against
 // registers set to known values in the words-swapped order meters often use: in json and, with
 // --values, in text; the order given with --word-order; a pair the device reads only whole.
+#include "support/childerrors.h"
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -34,11 +35,12 @@ ScanRun runScan(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
     ScanRun run;
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(180000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

@@ -1,6 +1,7 @@
 // The real varnel-scan program against real varnel-sim buses on pseudo-terminals: found devices
 // in every format, several ports at once, each exit status, the interrupt, the permission hint
 // and the progress display on a terminal.
+#include "support/childerrors.h"
 #include "support/frames.h"
 #include "support/holderprocess.h"
 #include "support/replytime.h"
@@ -56,11 +57,12 @@ void startScan(QProcess &process, const QStringList &arguments)
 ScanRun finishScan(QProcess &process)
 {
     ScanRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(60000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

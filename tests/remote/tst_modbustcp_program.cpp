@@ -2,6 +2,7 @@
 // several units, and a gateway of the test's own on 127.0.0.1 for what pymodbus cannot be made
 // to do. Results in every format, the summary per server, the trace, several servers at once and
 // beside a serial line, a refused and a lost connection, and an interrupt.
+#include "support/childerrors.h"
 #include "support/modbustcpgateway.h"
 #include "support/pymodbusserver.h"
 #include "support/simprocess.h"
@@ -39,11 +40,12 @@ void startScan(QProcess &process, const QStringList &arguments)
 ScanRun finishScan(QProcess &process)
 {
     ScanRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(120000);
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 

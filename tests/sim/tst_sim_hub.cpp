@@ -2,6 +2,7 @@
 // as programs open them, and third-party programs talking over it: mbpoll as the master, a slave
 // of the test's own, and varnel-scan listening.
 #include "lineio.h"
+#include "ptynode.h"
 #include "sim/bus.h"
 #include "sim/ttyinput.h"
 #include "sim/uartresample.h"
@@ -271,10 +272,16 @@ void TestSimHub::links()
         QVERIFY(send(*a, Request));
         QCOMPARE(receive(*b, Request.size()).toHex(' '), Request.toHex(' '));
     }
+    std::vector<timespec> made;
+    for (const QString &path : hub.paths) {
+        const std::optional<timespec> node = nodeMade(path);
+        QVERIFY(node);
+        made.push_back(*node);
+    }
     QCOMPARE(hub.stop(), 0);
     QVERIFY(!QFileInfo(first).isSymLink() && !QFileInfo(second).isSymLink());
-    for (const QString &path : hub.paths)
-        QVERIFY(!QFileInfo::exists(path));
+    for (int i = 0; i < hub.paths.size(); ++i)
+        QVERIFY(!stillThere(hub.paths.at(i), made.at(std::size_t(i))));
 }
 
 // mbpoll polls a slave on one line of the hub; varnel-scan, listening on a third, finds the

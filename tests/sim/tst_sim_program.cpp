@@ -1,5 +1,6 @@
 #include "lineio.h"
 #include "modbus/frame.h"
+#include "ptynode.h"
 #include "support/simprocess.h"
 
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(LineSettings)
@@ -167,6 +169,8 @@ void TestSimProgram::stopsCleanly()
                     QStringLiteral("--link"), link});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     QCOMPARE(QFileInfo(link).symLinkTarget(), sim.path());
+    const std::optional<timespec> made = nodeMade(sim.path());
+    QVERIFY(made);
 
     // The link is as good as the path.
     {
@@ -179,7 +183,7 @@ void TestSimProgram::stopsCleanly()
     QCOMPARE(::kill(static_cast<pid_t>(sim.processId()), signalNumber), 0);
     QCOMPARE(sim.waitForExit(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
-    QVERIFY(!QFileInfo::exists(sim.path()));
+    QVERIFY(!stillThere(sim.path(), *made));
 }
 
 // A second simulator asked for the path of a running one's link refuses, names the running one,
@@ -401,6 +405,8 @@ void TestSimProgram::vanish()
 {
     SimProcess sim(words("--vanish-after 2 --device 17@19200,8,N,1"));
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const std::optional<timespec> made = nodeMade(sim.path());
+    QVERIFY(made);
     auto port = openLine(sim.path(), Line19200);
     QVERIFY(send(*port, Request));
     QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
@@ -410,7 +416,7 @@ void TestSimProgram::vanish()
     QCOMPARE(receive(*port, 1, SilenceMs), QByteArray());
     QVERIFY(!send(*port, Request));
     QCOMPARE(port->errorString(), QStringLiteral("Input/output error"));
-    QVERIFY(!QFileInfo::exists(sim.path()));
+    QVERIFY(!stillThere(sim.path(), *made));
 }
 
 void TestSimProgram::fallsSilent_data()

@@ -1,5 +1,7 @@
 #include "simprocess.h"
 
+#include "childerrors.h"
+
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
@@ -24,7 +26,7 @@ SimProcess::~SimProcess()
 
 QString SimProcess::errorOutput()
 {
-    written += process.readAllStandardError();
+    written += readChildErrors(process);
     return QString::fromLocal8Bit(written);
 }
 
@@ -44,6 +46,7 @@ int SimProcess::waitForExit(int timeoutMs)
 {
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
         return -1;
+    errorOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
