@@ -1,5 +1,7 @@
 #include "scanoptions.h"
 
+#include "directionoptions.h"
+
 #include "report/maptext.h"
 #include "report/resultformat.h"
 #include "scan/line/speeds.h"
@@ -240,6 +242,8 @@ bool parseGuard(const QString &option, const QString &text, int *milliseconds, Q
 
 bool applyValue(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
+    if (directionOptions.contains(option))
+        return applyDirectionOption(option, value, &options->plan.direction, error);
     if (option == QLatin1String("--speeds")) {
         if (value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
             options->plan.speeds = availableSpeeds();
@@ -355,7 +359,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 given << option;
                 continue;
             }
-            if (!valueOptions.contains(option))
+            if (!valueOptions.contains(option) && !directionOptions.contains(option))
                 return usageError(QStringLiteral("unknown option '%1'").arg(option));
             QString value;
             if (equals >= 0) {
@@ -403,13 +407,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (const QString &option : scanOnlyOptions) {
             if (given.contains(option))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
-                                                 "%1 (with --listen, only --speeds, --format and "
-                                                 "--quiet)")
+                                                 "%1 (with --listen, only --speeds, --format, "
+                                                 "--quiet and --rs485 with its settings)")
                                       .arg(option));
         }
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
     }
+    const QString directionError = directionUsageError(given, options.plan.direction, options.ports,
+                                                       !options.modbusTcpServers.empty());
+    if (!directionError.isEmpty())
+        return usageError(directionError);
     if (given.contains(QLatin1String("--map-range")) && options.plan.map.tables.empty())
         return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
     if (addressesGiven) {
@@ -423,7 +431,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    const QString text = QStringLiteral(
         "Usage: varnel-scan [options] PORT [PORT ...]\n"
         "       varnel-scan --listen SECONDS [--speeds L] [--format F] [--quiet] PORT...\n"
         "\n"
@@ -573,6 +581,8 @@ QString helpText()
         "sums up each server: units asked, found, reported empty by the gateway, silent.\n"
         "A dropped connection is made once more; when that fails, the server is lost.\n"
         "\n"
+        "%1"
+        "\n"
         "Listening to a live bus (a master already polls it; nothing is ever sent, and\n"
         "DTR and RTS are left as they are):\n"
         "  --listen SECONDS   listen SECONDS (1 to 600) at each speed of --speeds\n"
@@ -606,4 +616,5 @@ QString helpText()
         "error; 3 the guard heard traffic on a port, which was not scanned (the other\n"
         "ports go on); 130 stopped by SIGINT or SIGTERM (what was found or heard so far\n"
         "is printed). With several ports: 130, else 1, else 3, else 0.\n");
+    return text.arg(directionHelp());
 }

@@ -249,6 +249,7 @@ bool PollThread::GuardLine()
 
 bool PollThread::OpenPort(const QString &devicePath)
 {
+    port->setDirection(plan.direction);
     if (port->open(devicePath))
         return true;
     scanEnd.reason = port->errorString();
