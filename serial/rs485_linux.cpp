@@ -50,6 +50,24 @@ bool rtsHighWhileSending(const LineDirection &direction)
     return direction.whileSending == RtsLevel::High;
 }
 
+// Why the kernel's mode cannot be had, by what the driver answered: drivers without any RS-485
+// support answer ENOTTY (serial core's UARTs without it only to the set, USB serial drivers and
+// pseudo-terminals to the read as well); one that has it, EINVAL for what it cannot do.
+QString kernelModeRefused(int errorNumber)
+{
+    if (errorNumber == ENOTTY)
+        return QStringLiteral(
+                   "RS-485 mode kernel is refused by the driver (%1): it has no RS-485 mode, as a "
+                   "pseudo-terminal and ftdi_sio, cp210x, ch341 and pl2303 adapters have none; "
+                   "many USB adapters switch direction in hardware and need no direction "
+                   "control, else try rts")
+            .arg(systemReason(errorNumber));
+    return QStringLiteral("RS-485 mode kernel is refused by the driver (%1): try the other "
+                          "polarity or no delays, or rts, or no direction control for an "
+                          "adapter that switches by itself")
+        .arg(systemReason(errorNumber));
+}
+
 void sleepFor(DirectionCalls &calls, int ms)
 {
     if (ms > 0)
@@ -72,24 +90,12 @@ QString enableKernelRs485(DirectionCalls &calls, const LineDirection &direction,
                           serial_rs485 *saved)
 {
     const int got = calls.getRs485(saved);
-    if (got == ENOTTY)
-        return QStringLiteral(
-                   "RS-485 mode kernel is refused by the driver (%1): it has no RS-485 mode, as a "
-                   "pseudo-terminal and ftdi_sio, cp210x, ch341 and pl2303 adapters have none; "
-                   "many USB adapters switch direction in hardware and need no direction "
-                   "control, else try rts")
-            .arg(systemReason(got));
     if (got != 0)
-        return QStringLiteral("RS-485 mode kernel: the driver's RS-485 settings cannot be read "
-                              "(%1)")
-            .arg(systemReason(got));
+        return kernelModeRefused(got);
     const serial_rs485 asked = kernelRs485For(direction);
     const int set = calls.setRs485(asked);
     if (set != 0)
-        return QStringLiteral("RS-485 mode kernel is refused by the driver (%1): try the other "
-                              "polarity or no delays, or rts, or no direction control for an "
-                              "adapter that switches by itself")
-            .arg(systemReason(set));
+        return kernelModeRefused(set);
     serial_rs485 taken{};
     const int readBack = calls.getRs485(&taken);
     const QString changes =

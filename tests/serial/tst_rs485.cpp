@@ -245,6 +245,10 @@ void TestRs485::kernelModeNotTaken_data()
     QTest::newRow("no RS-485 mode (ENOTTY)")
         << ENOTTY << 0 << 0 << QStringList{"get @0"}
         << QStringList{"RS-485 mode kernel", enotty, "ftdi_sio", "no direction control", "rts"};
+    // A serial-core UART without RS-485 support reads its settings but refuses to set them.
+    QTest::newRow("UART without RS-485 (ENOTTY when set)")
+        << 0 << ENOTTY << 0 << QStringList{"get @0", "set on,on-send 0/50 @0"}
+        << QStringList{"RS-485 mode kernel", enotty, "it has no RS-485 mode"};
     QTest::newRow("settings refused (EINVAL)")
         << 0 << EINVAL << 0 << QStringList{"get @0", "set on,on-send 0/50 @0"}
         << QStringList{"RS-485 mode kernel", einval, "other polarity"};
