@@ -1,8 +1,11 @@
 #include "interruptwatcher.h"
 #include "listensession.h"
+#include "portcheck.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "terminal.h"
+
+#include "serial/adaptercheck.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +49,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "varnel-scan: %s\nTry 'varnel-scan --help' for more information.\n",
                      commandLine.error.toLocal8Bit().constData());
         return 2;
+    case CommandLine::Action::Check: {
+        const PortCheckRun run =
+            checkPorts(commandLine.options.ports, commandLine.options.latencyMs, systemSysfsRoot());
+        std::fputs(run.out.toLocal8Bit().constData(), stdout);
+        std::fputs(run.err.toLocal8Bit().constData(), stderr);
+        return run.exitStatus;
+    }
     case CommandLine::Action::Scan:
         break;
     }

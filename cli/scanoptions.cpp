@@ -1,6 +1,7 @@
 #include "scanoptions.h"
 
 #include "directionoptions.h"
+#include "portcheck.h"
 
 #include "report/maptext.h"
 #include "report/resultformat.h"
@@ -197,11 +198,12 @@ bool parseMapRange(const QString &option, const QString &text, AddressRange *ran
 }
 
 const QStringList valueOptions = {
-    QStringLiteral("--speeds"),   QStringLiteral("--databits"),  QStringLiteral("--parity"),
-    QStringLiteral("--stopbits"), QStringLiteral("--addresses"), QStringLiteral("--function"),
-    QStringLiteral("--register"), QStringLiteral("--count"),     QStringLiteral("--timeout"),
-    QStringLiteral("--format"),   QStringLiteral("--listen"),    QStringLiteral("--guard"),
-    QStringLiteral("--trace"),    QStringLiteral("--map"),       QStringLiteral("--map-range")};
+    QStringLiteral("--speeds"),     QStringLiteral("--databits"),  QStringLiteral("--parity"),
+    QStringLiteral("--stopbits"),   QStringLiteral("--addresses"), QStringLiteral("--function"),
+    QStringLiteral("--register"),   QStringLiteral("--count"),     QStringLiteral("--timeout"),
+    QStringLiteral("--format"),     QStringLiteral("--listen"),    QStringLiteral("--guard"),
+    QStringLiteral("--trace"),      QStringLiteral("--map"),       QStringLiteral("--map-range"),
+    QStringLiteral("--set-latency")};
 
 // What only a scan sends, or does before and while it sends, so a listener takes none of them.
 const QStringList scanOnlyOptions = {
@@ -211,9 +213,9 @@ const QStringList scanOnlyOptions = {
     QStringLiteral("--force"),     QStringLiteral("--trace"),    QStringLiteral("--identify"),
     QStringLiteral("--map"),       QStringLiteral("--map-range")};
 
-const QStringList flagOptions = {QStringLiteral("--quiet"), QStringLiteral("--force"),
+const QStringList flagOptions = {QStringLiteral("--quiet"),    QStringLiteral("--force"),
                                  QStringLiteral("--identify"), QStringLiteral("--help"),
-                                 QStringLiteral("--version")};
+                                 QStringLiteral("--version"),  QStringLiteral("--check")};
 
 // The guard's seconds, whole or with up to three decimals, 0 to 600, in milliseconds.
 bool parseGuard(const QString &option, const QString &text, int *milliseconds, QString *error)
@@ -272,6 +274,8 @@ bool applyValue(const QString &option, const QString &value, ScanOptions *option
         return parseBounded(option, value, 1, 10000, &options->plan.responseTimeout, error);
     if (option == QLatin1String("--listen"))
         return parseBounded(option, value, 1, 600, &options->listenSeconds, error);
+    if (option == QLatin1String("--set-latency"))
+        return parseBounded(option, value, 1, 255, &options->latencyMs, error);
     if (option == QLatin1String("--guard"))
         return parseGuard(option, value, &options->plan.guardMs, error);
     if (option == QLatin1String("--map"))
@@ -354,6 +358,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     options.plan.scanDespiteTraffic = true;
                 else if (option == QLatin1String("--identify"))
                     options.plan.identify = true;
+                else if (option == QLatin1String("--check"))
+                    result.action = CommandLine::Action::Check;
                 else
                     options.quiet = true;
                 given << option;
@@ -399,6 +405,19 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (options.ports.isEmpty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
+    if (given.contains(QLatin1String("--set-latency")))
+        result.action = CommandLine::Action::Check;
+    if (result.action == CommandLine::Action::Check) {
+        for (const QString &option : given) {
+            if (option != QLatin1String("--check") && option != QLatin1String("--set-latency"))
+                return usageError(QStringLiteral("%1: --check and --set-latency report on a line "
+                                                 "without scanning it, and take no other options")
+                                      .arg(option));
+        }
+        for (const RemoteName &server : options.modbusTcpServers)
+            options.ports << modbusTcpName(server);
+        return result;
+    }
     if (options.listenSeconds > 0) {
         if (!options.modbusTcpServers.empty())
             return usageError(QStringLiteral("%1: a Modbus TCP server has no line to listen to; "
@@ -434,6 +453,7 @@ QString helpText()
     const QString text = QStringLiteral(
         "Usage: varnel-scan [options] PORT [PORT ...]\n"
         "       varnel-scan --listen SECONDS [--speeds L] [--format F] [--quiet] PORT...\n"
+        "       varnel-scan --check [--set-latency MS] PORT...\n"
         "\n"
         "Finds the Modbus RTU slave devices on serial lines, and the speed, data bits,\n"
         "parity, stop bits and slave address at which each one answers. It tries every\n"
@@ -583,6 +603,8 @@ QString helpText()
         "\n"
         "%1"
         "\n"
+        "%2"
+        "\n"
         "Listening to a live bus (a master already polls it; nothing is ever sent, and\n"
         "DTR and RTS are left as they are):\n"
         "  --listen SECONDS   listen SECONDS (1 to 600) at each speed of --speeds\n"
@@ -616,5 +638,5 @@ QString helpText()
         "error; 3 the guard heard traffic on a port, which was not scanned (the other\n"
         "ports go on); 130 stopped by SIGINT or SIGTERM (what was found or heard so far\n"
         "is printed). With several ports: 130, else 1, else 3, else 0.\n");
-    return text.arg(directionHelp());
+    return text.arg(directionHelp(), portCheckHelp());
 }

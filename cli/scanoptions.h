@@ -31,6 +31,9 @@ struct ScanOptions
     bool quiet = false;
     // Where every probe is written as it is judged: a file, "-" for stderr, or empty for none.
     QString tracePath;
+    // Report on each line without scanning it (--check), after setting its latency timer to
+    // this many ms where that is asked for (not -1).
+    int latencyMs = -1;
     // Serial lines, local or behind device servers, as given.
     QStringList ports;
     // Modbus TCP servers and gateways, read from their modbus-tcp:// names; only the plan's
@@ -45,6 +48,7 @@ struct CommandLine
         Scan,
         ShowHelp,
         ShowVersion,
+        Check,
         UsageError
     };
 
