@@ -1,6 +1,7 @@
 #include "interruptwatcher.h"
 #include "listensession.h"
 #include "portcheck.h"
+#include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "terminal.h"

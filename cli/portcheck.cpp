@@ -27,22 +27,3 @@ PortCheckRun checkPorts(const QStringList &ports, int latencyMs, const QString &
     }
     return run;
 }
-
-QString portCheckHelp()
-{
-    return QStringLiteral(
-        "Checking a line's adapter (nothing is scanned, and nothing written to the line):\n"
-        "  --check            report on each PORT: on Linux, from sysfs, the tty's driver\n"
-        "                     (ftdi_sio, cp210x, ch341, pl2303, cdc_acm, a board's UART),\n"
-        "                     the USB adapter's vendor and product ids and names, an FTDI\n"
-        "                     adapter's latency timer with advice; then, with the port held\n"
-        "                     exclusively for a moment, whether the kernel's RS-485 mode is\n"
-        "                     available and its flags, and the modem lines. Opening a port\n"
-        "                     raises RTS (an RTS-switched transceiver transmits for that\n"
-        "                     moment) and DTR (which resets some boards). A pseudo-terminal\n"
-        "                     or a remote line is named for what it is\n"
-        "  --set-latency MS   set an FTDI adapter's latency timer to MS (1 to 255; 1 is\n"
-        "                     best for Modbus RTU) first, then report; needs root, and the\n"
-        "                     adapter forgets it when plugged in again: the report gives a\n"
-        "                     udev rule that keeps it\n");
-}

@@ -16,6 +16,3 @@ struct PortCheckRun
 // Reports on each port without scanning it, after setting its latency timer to latencyMs
 // first where that is asked for (not -1). sysfsRoot: where the device tree is.
 PortCheckRun checkPorts(const QStringList &ports, int latencyMs, const QString &sysfsRoot);
-
-// The help's paragraph on --check and --set-latency.
-QString portCheckHelp();

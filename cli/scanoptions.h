@@ -31,8 +31,9 @@ struct ScanOptions
     bool quiet = false;
     // Where every probe is written as it is judged: a file, "-" for stderr, or empty for none.
     QString tracePath;
-    // Report on each line without scanning it (--check), after setting its latency timer to
-    // this many ms where that is asked for (not -1).
+    // Report on each line without scanning it, after setting its latency timer to latencyMs
+    // where that is asked for (not -1).
+    bool check = false;
     int latencyMs = -1;
     // Serial lines, local or behind device servers, as given.
     QStringList ports;
@@ -60,6 +61,3 @@ struct CommandLine
 
 // The arguments after the program name. Nothing is opened or checked beyond the text itself.
 CommandLine parseCommandLine(const QStringList &arguments);
-
-// The text of --help.
-QString helpText();

@@ -117,8 +117,8 @@ void TestCliRs485::helpNamesTheModes()
     process.start(QStringLiteral(VARNEL_SCAN_PATH), {"--help"}, QIODevice::ReadOnly);
     QVERIFY(process.waitForFinished(60000));
     const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
-    for (const char *words :
-         {"--rs485 MODE", "--rs485-rts LEVEL", "first reply\n", "ignore it, which nothing shows"})
+    for (const char *words : {"--rs485 MODE", "--rs485-rts LEVEL", "first reply bytes can be lost",
+                              "ignore it, which nothing shows"})
         QVERIFY2(help.contains(QLatin1String(words)), words);
 }
 
