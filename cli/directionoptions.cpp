@@ -4,6 +4,8 @@
 #include "serial/serialport.h"
 #include "serial/strictnumber.h"
 
+#include <utility>
+
 namespace {
 
 // The settings that only a direction control of its own takes.
@@ -24,33 +26,38 @@ bool parseDelay(const QString &option, const QString &value, int *ms, QString *e
     return true;
 }
 
+// One of two words, each standing for a value; false with the words allowed for another.
+template <typename Value>
+bool parseEitherWord(const QString &option, const QString &value,
+                     const std::pair<const char *, Value> (&words)[2], Value *result,
+                     QString *error)
+{
+    for (const auto &[word, meaning] : words) {
+        if (value == QLatin1String(word)) {
+            *result = meaning;
+            return true;
+        }
+    }
+    *error = QStringLiteral("%1: '%2' is not one of %3, %4")
+                 .arg(option, value, QLatin1String(words[0].first), QLatin1String(words[1].first));
+    return false;
+}
+
 } // namespace
 
 bool applyRs485(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
-    if (value == QLatin1String("kernel"))
-        options->plan.direction.control = DirectionControl::Kernel;
-    else if (value == QLatin1String("rts"))
-        options->plan.direction.control = DirectionControl::Rts;
-    else {
-        *error = QStringLiteral("%1: '%2' is not one of kernel, rts").arg(option, value);
-        return false;
-    }
-    return true;
+    static const std::pair<const char *, DirectionControl> modes[2] = {
+        {"kernel", DirectionControl::Kernel}, {"rts", DirectionControl::Rts}};
+    return parseEitherWord(option, value, modes, &options->plan.direction.control, error);
 }
 
 bool applyRs485Rts(const QString &option, const QString &value, ScanOptions *options,
                    QString *error)
 {
-    if (value == QLatin1String("high"))
-        options->plan.direction.whileSending = RtsLevel::High;
-    else if (value == QLatin1String("low"))
-        options->plan.direction.whileSending = RtsLevel::Low;
-    else {
-        *error = QStringLiteral("%1: '%2' is not one of high, low").arg(option, value);
-        return false;
-    }
-    return true;
+    static const std::pair<const char *, RtsLevel> levels[2] = {{"high", RtsLevel::High},
+                                                                {"low", RtsLevel::Low}};
+    return parseEitherWord(option, value, levels, &options->plan.direction.whileSending, error);
 }
 
 bool applyRs485Before(const QString &option, const QString &value, ScanOptions *options,

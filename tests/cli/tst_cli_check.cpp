@@ -1,6 +1,8 @@
 // varnel-scan --check: what it reads of an adapter from a device tree made here in the layout
 // the kernel gives sysfs (no USB adapter is plugged into this machine), and the real program on
 // a real pseudo-terminal, a remote line and a device that is not there.
+#include "scanrun.h"
+
 #include "cli/portcheck.h"
 
 #include <QDir>
@@ -57,26 +59,6 @@ private:
 };
 
 const QString usbDevice = "/devices/pci0000:00/0000:00:14.0/usb1/1-2";
-
-struct ScanRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ScanRun runScan(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
-    ScanRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // own, one taking blocks of ten at most (exception 03 beyond), one silent to blocks beyond 32,
 // in every format and in the trace; a device that falls silent and a line that vanishes half-way
 // keep what was mapped; SIGINT prints what was mapped so far.
+#include "scanrun.h"
+
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -19,26 +21,6 @@
 #include <sys/types.h>
 
 namespace {
-
-struct ScanRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ScanRun runScan(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
-    ScanRun run;
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 // Three devices at 115200 8N1: 1 holds two holding ranges and some coils, 2 reads ten registers
 // at most, 3 is silent to more than 32; 4 is where nobody is.

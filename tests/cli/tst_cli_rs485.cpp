@@ -1,7 +1,8 @@
 // The real varnel-scan with RS-485 direction control: what it says when a line refuses it (a
 // real pseudo-terminal, which has neither the kernel's RS-485 mode nor RTS), and the options it
 // does not take together.
-#include <QProcess>
+#include "scanrun.h"
+
 #include <QtTest>
 
 #include <cerrno>
@@ -9,28 +10,6 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-namespace {
-
-struct ScanRun
-{
-    int exitCode = -1;
-    QString err;
-};
-
-ScanRun runScan(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
-    ScanRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 class TestCliRs485 : public QObject
 {
@@ -113,10 +92,7 @@ void TestCliRs485::usageErrors()
 
 void TestCliRs485::helpNamesTheModes()
 {
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), {"--help"}, QIODevice::ReadOnly);
-    QVERIFY(process.waitForFinished(60000));
-    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString help = runScan({"--help"}).out;
     for (const char *words : {"--rs485 MODE", "--rs485-rts LEVEL", "first reply bytes can be lost",
                               "ignore it, which nothing shows"})
         QVERIFY2(help.contains(QLatin1String(words)), words);

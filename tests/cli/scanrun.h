@@ -1,0 +1,29 @@
+#pragma once
+
+// The real varnel-scan run to its end, for the command line's tests: VARNEL_SCAN_PATH is the
+// program the build made.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct ScanRun
+{
+    // -1 when the program did not end by itself within the bound.
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The bound is only reached when something is broken; it allows for a loaded machine.
+inline ScanRun runScan(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
+    ScanRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
