@@ -52,7 +52,8 @@ int main(int argc, char **argv)
         return 2;
     case CommandLine::Action::Check: {
         const PortCheckRun run =
-            checkPorts(commandLine.options.ports, commandLine.options.latencyMs, systemSysfsRoot());
+            checkPorts(commandLine.options.ports, commandLine.options.latencyMs,
+                       commandLine.options.echoTest, systemSysfsRoot());
         std::fputs(run.out.toLocal8Bit().constData(), stdout);
         std::fputs(run.err.toLocal8Bit().constData(), stderr);
         return run.exitStatus;

@@ -141,6 +141,11 @@ const std::vector<ScanOption> &scanOptionTable()
          "best for Modbus RTU) first, then report; needs root, and\n"
          "the adapter forgets it when plugged in again: the report\n"
          "gives a udev rule that keeps it"},
+        {"--echo", "", "", U::Any, applyEcho, C::Nothing, "", S::AdapterCheck,
+         "with --check: when a second of listening heard nothing,\n"
+         "send 4 bytes that are no Modbus frame at 9600 8N1 and say\n"
+         "whether the adapter gives them back (a two-wire adapter\n"
+         "without echo suppression). The only thing --check writes"},
     };
     return table;
 }

@@ -345,3 +345,9 @@ bool applySetLatency(const QString &option, const QString &value, ScanOptions *o
 {
     return parseBounded(option, value, 1, 255, &options->latencyMs, error);
 }
+
+bool applyEcho(const QString &, const QString &, ScanOptions *options, QString *)
+{
+    options->echoTest = true;
+    return true;
+}

@@ -37,3 +37,4 @@ bool applyQuiet(const QString &option, const QString &value, ScanOptions *option
 bool applyCheck(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applySetLatency(const QString &option, const QString &value, ScanOptions *options,
                      QString *error);
+bool applyEcho(const QString &option, const QString &value, ScanOptions *options, QString *error);

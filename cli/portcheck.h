@@ -14,5 +14,8 @@ struct PortCheckRun
 };
 
 // Reports on each port without scanning it, after setting its latency timer to latencyMs
-// first where that is asked for (not -1). sysfsRoot: where the device tree is.
-PortCheckRun checkPorts(const QStringList &ports, int latencyMs, const QString &sysfsRoot);
+// first where that is asked for (not -1). With echoTest, a local line that the guard's second
+// of listening found silent is sent four bytes that no device takes for a request, to see
+// whether the adapter gives them back. sysfsRoot: where the device tree is.
+PortCheckRun checkPorts(const QStringList &ports, int latencyMs, bool echoTest,
+                        const QString &sysfsRoot);

@@ -121,9 +121,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (options.ports.isEmpty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
+    if (options.echoTest && !options.check)
+        return usageError(QStringLiteral("--echo: a test of the adapter check, so it needs "
+                                         "--check"));
     if (options.check || options.latencyMs >= 0) {
         for (const QString &option : given) {
-            if (option != QLatin1String("--check") && option != QLatin1String("--set-latency"))
+            if (option != QLatin1String("--check") && option != QLatin1String("--set-latency") &&
+                option != QLatin1String("--echo"))
                 return usageError(QStringLiteral("%1: --check and --set-latency report on a line "
                                                  "without scanning it, and take no other options")
                                       .arg(option));

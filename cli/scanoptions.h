@@ -35,6 +35,8 @@ struct ScanOptions
     // where that is asked for (not -1).
     bool check = false;
     int latencyMs = -1;
+    // With the check: send a few bytes to a silent line to see whether they come back.
+    bool echoTest = false;
     // Serial lines, local or behind device servers, as given.
     QStringList ports;
     // Modbus TCP servers and gateways, read from their modbus-tcp:// names; only the plan's

@@ -73,6 +73,8 @@ private slots:
     void adaptersWithoutLatencyTimer();
     void realLines_data();
     void realLines();
+    void echoTest_data();
+    void echoTest();
     void takesNoScanOptions();
 };
 
@@ -83,7 +85,7 @@ void TestCliCheck::ftdiAdapter()
     sysfs.addTty("ttyUSB7", usbDevice + "/1-2:1.0/ttyUSB7", "ftdi_sio");
     sysfs.addFile("/bus/usb-serial/devices/ttyUSB7/latency_timer", "16");
 
-    const PortCheckRun run = checkPorts({"ttyUSB7"}, -1, sysfs.root());
+    const PortCheckRun run = checkPorts({"ttyUSB7"}, -1, false, sysfs.root());
     for (const QString &line :
          {QString("ttyUSB7 (/dev/ttyUSB7):\n  driver: ftdi_sio\n"),
           QString("  USB adapter: 0403:6001, FTDI, FT232R USB UART, serial number A50285BI\n"),
@@ -109,7 +111,7 @@ void TestCliCheck::latencyTimerSet()
     sysfs.addTty("ttyUSB0", usbDevice + "/1-2:1.0/ttyUSB0", "ftdi_sio");
     sysfs.addFile("/bus/usb-serial/devices/ttyUSB0/latency_timer", "16");
 
-    const PortCheckRun run = checkPorts({"ttyUSB0"}, 1, sysfs.root());
+    const PortCheckRun run = checkPorts({"ttyUSB0"}, 1, false, sysfs.root());
     QVERIFY2(run.out.startsWith("ttyUSB0: latency timer set to 1 ms (was 16 ms)"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("  latency timer: 1 ms ("), qPrintable(run.out));
@@ -147,7 +149,7 @@ void TestCliCheck::adaptersWithoutLatencyTimer()
         sysfs.addUsbDevice(usbDevice);
     sysfs.addTty(tty, devicePath, driver);
 
-    const PortCheckRun run = checkPorts({tty}, 1, sysfs.root());
+    const PortCheckRun run = checkPorts({tty}, 1, false, sysfs.root());
     QVERIFY2(run.out.startsWith(tty + " (/dev/" + tty + "):\n  driver: " + driver + "\n"),
              qPrintable(run.out));
     QCOMPARE(run.out.contains("USB adapter: 0403:6001"), usb);
@@ -204,6 +206,57 @@ void TestCliCheck::realLines()
         QVERIFY2(run.out.contains(words), qPrintable(run.out));
 }
 
+void TestCliCheck::echoTest_data()
+{
+    QTest::addColumn<QString>("otherEnd");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("said");
+
+    const QByteArray probe = QByteArray::fromHex("55aa5aa5");
+    QTest::newRow("silent, no echo") << "silent" << probe << "  echo test: no echo (4 bytes sent";
+    QTest::newRow("echoes") << "echo" << probe
+                            << "  echo test: the adapter gives back what it sends";
+    // Noise before anything is sent: the guard hears it, and nothing goes out.
+    QTest::newRow("busy line") << "noise" << QByteArray()
+                               << "  echo test: not made, nothing was sent: ";
+}
+
+// The other end of a real pseudo-terminal stands for the line: silent, an adapter that echoes,
+// or noise.
+void TestCliCheck::echoTest()
+{
+    QFETCH(QString, otherEnd);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, said);
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString slave = QString::fromLocal8Bit(ptsname(master));
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_SCAN_PATH), {"--check", "--echo", slave},
+                  QIODevice::ReadOnly);
+    QVERIFY(process.waitForStarted());
+    QByteArray received;
+    while (!process.waitForFinished(20)) {
+        QVERIFY(process.state() == QProcess::Running);
+        // Noise all along, so the guard hears it however slowly the program starts.
+        if (otherEnd == "noise")
+            QVERIFY(::write(master, "\x01\x02\x03\x04\x05\x06\x07", 7) == 7);
+        char buffer[64];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n > 0) {
+            received.append(buffer, int(n));
+            if (otherEnd == "echo")
+                QVERIFY(::write(master, buffer, size_t(n)) == n);
+        }
+    }
+    ::close(master);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(out.contains(said), qPrintable(out));
+    QCOMPARE(received.toHex(), sent.toHex());
+}
+
 void TestCliCheck::takesNoScanOptions()
 {
     const ScanRun run = runScan({"--check", "--timeout", "100", "/dev/ttyS0"});
@@ -211,6 +264,11 @@ void TestCliCheck::takesNoScanOptions()
     QVERIFY2(run.err.startsWith("varnel-scan: --timeout: --check and --set-latency report on a "
                                 "line without scanning it, and take no other options"),
              qPrintable(run.err));
+    const ScanRun echo = runScan({"--echo", "/dev/ttyS0"});
+    QCOMPARE(echo.exitCode, 2);
+    QVERIFY2(echo.err.startsWith("varnel-scan: --echo: a test of the adapter check, so it needs "
+                                 "--check"),
+             qPrintable(echo.err));
     const ScanRun latency = runScan({"--set-latency", "0", "/dev/ttyS0"});
     QCOMPARE(latency.exitCode, 2);
     QVERIFY2(latency.err.startsWith("varnel-scan: --set-latency: 0 is out of range (1 to 255)"),
