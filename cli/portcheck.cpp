@@ -20,8 +20,8 @@ constexpr std::chrono::milliseconds EchoWait(200);
 
 QString echoTestText(const QString &devicePath)
 {
-    const std::unique_ptr<SerialPort> port = createSerialPort(devicePath);
-    if (!port->open(devicePath))
+    std::unique_ptr<SerialPort> port;
+    if (!openLineByName(&port, devicePath))
         return QStringLiteral("  echo test: not made: %1\n").arg(port->errorString());
     if (port->configure(echoSettings) != LineSetup::Applied)
         return QStringLiteral("  echo test: not made: %1\n").arg(port->errorString());

@@ -12,3 +12,12 @@ std::unique_ptr<SerialPort> createSerialPort(const QString &portName)
         return createRawTcpSerialPort();
     return createRfc2217SerialPort();
 }
+
+bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName,
+                    const LineDirection &direction)
+{
+    if (!*port)
+        *port = createSerialPort(portName);
+    (*port)->setDirection(direction);
+    return (*port)->open(devicePathForPort(portName));
+}

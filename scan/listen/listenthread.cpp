@@ -74,9 +74,8 @@ void ListenThread::run()
     passes.clear();
     end = ScanEnd();
     if (!portGiven)
-        port = createSerialPort(portName);
-    port->setDirection(direction);
-    if (!port->open(devicePathForPort(portName))) {
+        port.reset();
+    if (!openLineByName(&port, portName, direction)) {
         end.state = ScanEnd::State::NotOpened;
         end.reason = port->errorString();
         return;
