@@ -7,7 +7,8 @@ ListenSession::ListenSession(const ScanOptions &listenOptions, int progressFd, Q
     : Session(progressFd, parent), options(listenOptions)
 {
     for (const QString &port : options.ports) {
-        auto *listen = new PortListen(port, options.plan.speeds, options.listenSeconds, this);
+        auto *listen = new PortListen(port, options.plan.speeds, options.listenSeconds,
+                                      options.plan.direction, this);
         connect(listen, &PortListen::progressChanged, &console, &Console::progressChanged);
         connect(listen, &PortListen::ended, this, [this, listen] { onEnded(listen); });
         addRun({port, [listen] { listen->start(); }, [listen] { listen->requestStop(); },

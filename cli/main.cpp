@@ -1,9 +1,12 @@
 #include "interruptwatcher.h"
 #include "listensession.h"
+#include "portcheck.h"
 #include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "terminal.h"
+
+#include "serial/adaptercheck.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +50,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "varnel-scan: %s\nTry 'varnel-scan --help' for more information.\n",
                      commandLine.error.toLocal8Bit().constData());
         return 2;
+    case CommandLine::Action::Check: {
+        const PortCheckRun run =
+            checkPorts(commandLine.options.ports, commandLine.options.latencyMs,
+                       commandLine.options.echoTest, systemSysfsRoot());
+        std::fputs(run.out.toLocal8Bit().constData(), stdout);
+        std::fputs(run.err.toLocal8Bit().constData(), stderr);
+        return run.exitStatus;
+    }
     case CommandLine::Action::Scan:
         break;
     }

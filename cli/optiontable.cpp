@@ -1,5 +1,6 @@
 #include "optiontable.h"
 
+#include "directionoptions.h"
 #include "optionvalues.h"
 
 #include <algorithm>
@@ -115,6 +116,45 @@ const std::vector<ScanOption> &scanOptionTable()
          "by their structure and CRC; then at the speed with the\n"
          "most frames, SECONDS more with each parity (even, odd,\n"
          "none) checked"},
+        {"--rs485", "", "MODE", U::Any, applyRs485, C::Word, "kernel rts", S::Rs485Direction,
+         "kernel: the Linux kernel's RS-485 mode, for UARTs whose\n"
+         "driver switches the transceiver (many boards' own UARTs);\n"
+         "rts: varnel raises RTS for each request and drops it once\n"
+         "the request has left, and holds it off while listening.\n"
+         "Turning RTS around from a program takes milliseconds, so\n"
+         "a fast device's first reply bytes can be lost: kernel\n"
+         "mode or a self-switching adapter is better. On Windows\n"
+         "only rts, as the driver's RTS toggle, without polarity or\n"
+         "delays; many virtual COM port drivers accept the toggle\n"
+         "and ignore it, which nothing shows. Local lines only"},
+        {"--rs485-rts", "", "LEVEL", U::Any, applyRs485Rts, C::Word, "high low", S::Rs485Direction,
+         "RTS high (default) or low while sending, the other level\n"
+         "otherwise"},
+        {"--rs485-before", "", "MS", U::Any, applyRs485Before, C::Nothing, "", S::Rs485Direction,
+         "RTS active MS (0 to 100, default 0) before sending"},
+        {"--rs485-after", "", "MS", U::Any, applyRs485After, C::Nothing, "", S::Rs485Direction,
+         "RTS active MS (0 to 100, default 0) after sending"},
+        {"--check", "", "", U::Any, applyCheck, C::Nothing, "", S::AdapterCheck,
+         "report on each PORT instead of scanning it: on Linux,\n"
+         "from sysfs, the tty's driver (ftdi_sio, cp210x, ch341,\n"
+         "pl2303, cdc_acm, a board's UART), the USB adapter's ids\n"
+         "and names, an FTDI adapter's latency timer with advice;\n"
+         "then, with the port held exclusively for a moment,\n"
+         "whether the kernel's RS-485 mode is available and its\n"
+         "flags, and the modem lines. Opening a port raises RTS (an\n"
+         "RTS-switched transceiver transmits for that moment) and\n"
+         "DTR (which resets some boards). A pseudo-terminal or a\n"
+         "remote line is named for what it is"},
+        {"--set-latency", "", "MS", U::Any, applySetLatency, C::Nothing, "", S::AdapterCheck,
+         "set an FTDI adapter's latency timer to MS (1 to 255; 1 is\n"
+         "best for Modbus RTU) first, then report; needs root, and\n"
+         "the adapter forgets it when plugged in again: the report\n"
+         "gives a udev rule that keeps it"},
+        {"--echo", "", "", U::Any, applyEcho, C::Nothing, "", S::AdapterCheck,
+         "with --check: when a second of listening heard nothing,\n"
+         "send 4 bytes that are no Modbus frame at 9600 8N1 and say\n"
+         "whether the adapter gives them back (a two-wire adapter\n"
+         "without echo suppression). The only thing --check writes"},
     };
     return table;
 }

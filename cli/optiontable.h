@@ -15,7 +15,9 @@ enum class HelpSection
     BeforeScan,
     AfterFind,
     Output,
-    Listening
+    Listening,
+    Rs485Direction,
+    AdapterCheck
 };
 
 // What the shell's completion offers for an option's value.

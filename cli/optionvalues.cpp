@@ -348,3 +348,21 @@ bool applyQuiet(const QString &, const QString &, ScanOptions *options, QString 
     options->quiet = true;
     return true;
 }
+
+bool applyCheck(const QString &, const QString &, ScanOptions *options, QString *)
+{
+    options->check = true;
+    return true;
+}
+
+bool applySetLatency(const QString &option, const QString &value, ScanOptions *options,
+                     QString *error)
+{
+    return parseBounded(option, value, 1, 255, &options->latencyMs, error);
+}
+
+bool applyEcho(const QString &, const QString &, ScanOptions *options, QString *)
+{
+    options->echoTest = true;
+    return true;
+}

@@ -37,3 +37,7 @@ bool applyForce(const QString &option, const QString &value, ScanOptions *option
 bool applyIdentify(const QString &option, const QString &value, ScanOptions *options,
                    QString *error);
 bool applyQuiet(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applyCheck(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applySetLatency(const QString &option, const QString &value, ScanOptions *options,
+                     QString *error);
+bool applyEcho(const QString &option, const QString &value, ScanOptions *options, QString *error);

@@ -7,11 +7,12 @@
 #include <algorithm>
 
 PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int listenSeconds,
-                       QObject *parent)
+                       const LineDirection &direction, QObject *parent)
     : QObject(parent), portName(port), seconds(listenSeconds)
 {
     worker.SetSpeeds(speeds);
     worker.SetSeconds(seconds);
+    worker.SetDirection(direction);
     // Queued from the worker's thread, in the order emitted, finished last.
     connect(&worker, &ListenThread::pass_started, this,
             [this](int passSpeed, int passParity, bool checked, int left) {

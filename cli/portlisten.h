@@ -14,7 +14,7 @@ class PortListen : public QObject
 
 public:
     PortListen(const QString &port, const std::vector<int> &speeds, int seconds,
-               QObject *parent = nullptr);
+               const LineDirection &direction = {}, QObject *parent = nullptr);
 
     QString port() const;
     void start();

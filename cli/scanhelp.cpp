@@ -18,6 +18,8 @@ const std::pair<HelpSection, const char *> placeholders[] = {
     {HelpSection::AfterFind, "<<after a find>>\n"},
     {HelpSection::Output, "<<output>>\n"},
     {HelpSection::Listening, "<<listening>>\n"},
+    {HelpSection::Rs485Direction, "<<RS-485 direction>>\n"},
+    {HelpSection::AdapterCheck, "<<adapter check>>\n"},
 };
 
 // "  --count N          number of coils ...", and the help's further lines beneath.

@@ -1,5 +1,6 @@
 #include "scanoptions.h"
 
+#include "directionoptions.h"
 #include "optiontable.h"
 #include "scan/line/speeds.h"
 #include "serial/remotename.h"
@@ -120,6 +121,22 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (options.ports.isEmpty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
+    if (options.echoTest && !options.check)
+        return usageError(QStringLiteral("--echo: a test of the adapter check, so it needs "
+                                         "--check"));
+    if (options.check || options.latencyMs >= 0) {
+        for (const QString &option : given) {
+            if (option != QLatin1String("--check") && option != QLatin1String("--set-latency") &&
+                option != QLatin1String("--echo"))
+                return usageError(QStringLiteral("%1: --check and --set-latency report on a line "
+                                                 "without scanning it, and take no other options")
+                                      .arg(option));
+        }
+        for (const RemoteName &server : options.modbusTcpServers)
+            options.ports << modbusTcpName(server);
+        result.action = CommandLine::Action::Check;
+        return result;
+    }
     if (options.listenSeconds > 0) {
         if (!options.modbusTcpServers.empty())
             return usageError(QStringLiteral("%1: a Modbus TCP server has no line to listen to; "
@@ -131,13 +148,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 option.use == OptionUse::ScanOnly || option.use == OptionUse::ScanOnlyAfterPorts;
             if (scanOnly && given.contains(name))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
-                                                 "%1 (with --listen, only --speeds, --format and "
-                                                 "--quiet)")
+                                                 "%1 (with --listen, only --speeds, --format, "
+                                                 "--quiet and --rs485 with its settings)")
                                       .arg(name));
         }
         if (!given.contains(QLatin1String("--speeds")))
             options.plan.speeds = availableSpeeds();
     }
+    const QString directionError = directionUsageError(given, options);
+    if (!directionError.isEmpty())
+        return usageError(directionError);
     if (given.contains(QLatin1String("--map-range")) && options.plan.map.tables.empty())
         return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
     for (const char *option : {"--values", "--word-order"}) {

@@ -37,6 +37,12 @@ struct ScanOptions
     bool quiet = false;
     // Where every probe is written as it is judged: a file, "-" for stderr, or empty for none.
     QString tracePath;
+    // Report on each line without scanning it, after setting its latency timer to latencyMs
+    // where that is asked for (not -1).
+    bool check = false;
+    int latencyMs = -1;
+    // With the check: send a few bytes to a silent line to see whether they come back.
+    bool echoTest = false;
     // Serial lines, local or behind device servers, as given.
     QStringList ports;
     // Modbus TCP servers and gateways, read from their modbus-tcp:// names; only the plan's
@@ -51,6 +57,7 @@ struct CommandLine
         Scan,
         ShowHelp,
         ShowVersion,
+        Check,
         UsageError
     };
 

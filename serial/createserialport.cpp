@@ -13,9 +13,11 @@ std::unique_ptr<SerialPort> createSerialPort(const QString &portName)
     return createRfc2217SerialPort();
 }
 
-bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName)
+bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName,
+                    const LineDirection &direction)
 {
     if (!*port)
         *port = createSerialPort(portName);
+    (*port)->setDirection(direction);
     return (*port)->open(devicePathForPort(portName));
 }

@@ -14,6 +14,9 @@ constexpr int MaxPullBytes = 64 * 1024;
 bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteName *remote)
 {
     close();
+    if (direction.control != DirectionControl::Adapter)
+        return fail(QStringLiteral("RS-485 direction control does not apply to a line behind a "
+                                   "device server: the server's own adapter switches it"));
     QString why;
     if (!parseRemoteName(name, remote, &why))
         return fail(why);

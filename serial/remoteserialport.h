@@ -50,6 +50,8 @@ class RemoteSerialPort : public SerialPort
 {
 public:
     bool isOpen() const override { return connection.isOpen(); }
+    // The device server drives its own line's transceiver; this side has no RTS to switch.
+    void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override { connection.close(); }
     // The same set-up as configure(): no remote line marks the bytes it received with errors
     // (RFC 2217 reports line errors, but not of which byte), and the modem lines are never
@@ -78,7 +80,7 @@ public:
 
 protected:
     // Connects to the server of a name of this kind, leaving nothing of an earlier connection;
-    // false with the reason.
+    // false with the reason, and without connecting when a direction control was asked for.
     bool connectTo(const QString &name, RemoteKind kind, RemoteName *remote);
     // Takes in what has arrived, without waiting, through take(); false once the connection is
     // gone.
@@ -104,6 +106,7 @@ protected:
     }
 
     TcpConnection connection;
+    LineDirection direction;
     // The settings of the server's line, as far as this side knows them.
     LineSettings line;
     ReceiveBuffer received;

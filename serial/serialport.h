@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linedirection.h"
 #include "linesettings.h"
 
 #include <QString>
@@ -29,6 +30,10 @@ public:
     // Opens the device for reading and writing and holds it exclusively until close().
     virtual bool open(const QString &devicePath) = 0;
     virtual bool isOpen() const = 0;
+    // How the next open() switches an RS-485 line's direction, from then until close(). A line
+    // whose driver cannot do it as asked is not opened, and nothing is written to it; only a
+    // local serial line can do more than leave it to the adapter.
+    virtual void setDirection(const LineDirection &direction) = 0;
     virtual void close() = 0;
 
     // Raw line with these settings, no flow control, parity checking on. A setting the line
@@ -63,6 +68,10 @@ public:
 // remote line's name (with "://") stays as it is.
 QString devicePathForPort(const QString &portName);
 
+// Whether this system's lines take the kernel's RS-485 mode and a polarity and delays for RTS
+// (Linux), or only RTS toggled by the driver around each write (Windows).
+bool directionSettingsAvailable();
+
 // The backend for this platform's real serial devices.
 std::unique_ptr<SerialPort> createSystemSerialPort();
 
@@ -70,6 +79,7 @@ std::unique_ptr<SerialPort> createSystemSerialPort();
 std::unique_ptr<SerialPort> createSerialPort(const QString &portName);
 
 // Opens the line of this name: on *port when one is given, else on the backend its name leads
-// to, made into *port. The one way every worker reaches a line by its name. false when it did not
-// open: (*port)->errorString() says why.
-bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName);
+// to, made into *port, switching its direction as asked. The one way every worker reaches a line
+// by its name. false when it did not open: (*port)->errorString() says why.
+bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName,
+                    const LineDirection &direction = {});

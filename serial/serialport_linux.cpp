@@ -1,6 +1,7 @@
 #include "lineopening.h"
 #include "portholders_linux.h"
 #include "remotename.h"
+#include "rs485_linux.h"
 #include "serialport.h"
 #include "termios2_linux.h"
 
@@ -18,19 +19,21 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class LinuxSerialPort final : public SerialPort, private LineOpening
+class LinuxSerialPort final : public SerialPort, private LineOpening, private DirectionCalls
 {
 public:
     ~LinuxSerialPort() override { close(); }
 
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return fd >= 0; }
+    void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override;
     LineSetup configure(const LineSettings &settings) override
     {
@@ -59,6 +62,30 @@ private:
     bool keepSettings() override;
     void closeDevice() override;
 
+    int getRs485(serial_rs485 *config) override
+    {
+        return ioctl(fd, TIOCGRS485, config) == 0 ? 0 : errno;
+    }
+    int setRs485(const serial_rs485 &config) override
+    {
+        serial_rs485 copy = config;
+        return ioctl(fd, TIOCSRS485, &copy) == 0 ? 0 : errno;
+    }
+    int setRts(bool high) override
+    {
+        const int rts = TIOCM_RTS;
+        if (ioctl(fd, high ? TIOCMBIS : TIOCMBIC, &rts) == 0)
+            return 0;
+        const int errorNumber = errno;
+        fail(errorNumber);
+        return errorNumber;
+    }
+    bool send(const unsigned char *data, int size) override;
+    Clock::time_point now() override { return Clock::now(); }
+    void sleepUntil(Clock::time_point when) override { std::this_thread::sleep_until(when); }
+    // Switches the line's direction as asked, before anything is written to it.
+    bool takeDirection();
+
     bool fail(int errorNumber)
     {
         error = QString::fromLocal8Bit(std::strerror(errorNumber));
@@ -77,6 +104,10 @@ private:
     bool dtrDropped = false;
     // The settings applied last, for how long queued bytes take to leave.
     LineSettings line;
+    LineDirection direction;
+    // The kernel's RS-485 settings found at open, put back at close.
+    serial_rs485 foundRs485{};
+    bool rs485Changed = false;
 };
 
 bool LinuxSerialPort::open(const QString &devicePath)
@@ -86,7 +117,26 @@ bool LinuxSerialPort::open(const QString &devicePath)
         return false;
     error.clear();
     dtrDropped = false;
-    return true;
+    rs485Changed = false;
+    if (takeDirection())
+        return true;
+    close();
+    return false;
+}
+
+bool LinuxSerialPort::takeDirection()
+{
+    QString refusal;
+    if (direction.control == DirectionControl::Kernel) {
+        refusal = enableKernelRs485(*this, direction, &foundRs485);
+        rs485Changed = refusal.isEmpty();
+    } else if (direction.control == DirectionControl::Rts) {
+        refusal = holdTransmitterOff(*this, direction);
+    }
+    if (refusal.isEmpty())
+        return true;
+    error = refusal;
+    return false;
 }
 
 bool LinuxSerialPort::openDevice(const QString &devicePath)
@@ -148,6 +198,9 @@ void LinuxSerialPort::close()
 {
     if (fd < 0)
         return;
+    if (rs485Changed)
+        setRs485(foundRs485);
+    rs485Changed = false;
     // The exclusive mark outlives this descriptor when another one is still open on the tty.
     ioctl(fd, TIOCNXCL);
     ::close(fd);
@@ -192,6 +245,13 @@ LineSetup LinuxSerialPort::setUp(const LineSettings &settings, LineUse use)
 }
 
 bool LinuxSerialPort::write(const unsigned char *data, int size)
+{
+    if (direction.control == DirectionControl::Rts)
+        return sendSwitchingRts(*this, direction, line, data, size);
+    return send(data, size);
+}
+
+bool LinuxSerialPort::send(const unsigned char *data, int size)
 {
     const Clock::time_point deadline =
         Clock::now() + std::chrono::milliseconds(SerialWriteTimeoutMs);
@@ -266,6 +326,11 @@ QString devicePathForPort(const QString &portName)
     if (portName.startsWith(QLatin1Char('/')) || isRemoteName(portName))
         return portName;
     return QStringLiteral("/dev/") + portName;
+}
+
+bool directionSettingsAvailable()
+{
+    return true;
 }
 
 std::unique_ptr<SerialPort> createSystemSerialPort()

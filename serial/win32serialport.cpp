@@ -36,6 +36,7 @@ public:
 
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return handle != INVALID_HANDLE_VALUE; }
+    void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override;
     LineSetup configure(const LineSettings &settings) override { return setUp(settings, true); }
     LineSetup configureForListening(const LineSettings &settings) override
@@ -69,6 +70,8 @@ private:
         return false;
     }
     LineSetup setUp(const LineSettings &settings, bool dropDtr);
+    // Switches the line's direction as asked, before anything is written to it.
+    bool takeDirection();
     bool readBack(LineSettings *taken);
     bool waitUntilSent(Clock::time_point deadline);
 
@@ -76,6 +79,7 @@ private:
     QString error;
     // The settings applied last, for how long queued bytes take to leave.
     LineSettings line;
+    LineDirection direction;
 };
 
 bool Win32SerialPort::open(const QString &devicePath)
@@ -84,7 +88,30 @@ bool Win32SerialPort::open(const QString &devicePath)
     if (!openLine(*this, devicePath))
         return false;
     error.clear();
-    return true;
+    if (takeDirection())
+        return true;
+    close();
+    return false;
+}
+
+bool Win32SerialPort::takeDirection()
+{
+    if (direction.control == DirectionControl::Adapter)
+        return true;
+    if (direction.control == DirectionControl::Kernel)
+        return fail(QStringLiteral("RS-485 mode kernel is Linux's own; on Windows only rts"));
+    // The driver raises RTS for each write and drops it when the write has left; polarity and
+    // delays are its own. Every later set-up starts from this state, so the toggle stays. Many
+    // virtual COM port drivers take it and ignore it, which no read-back shows.
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(handle, &dcb))
+        return fail();
+    dcb.fRtsControl = RTS_CONTROL_TOGGLE;
+    if (SetCommState(handle, &dcb))
+        return true;
+    return fail(QStringLiteral("RS-485 mode rts is refused by the driver (%1)")
+                    .arg(systemMessage(GetLastError())));
 }
 
 bool Win32SerialPort::openDevice(const QString &devicePath)
@@ -270,6 +297,11 @@ QString devicePathForPort(const QString &portName)
     if (isRemoteName(portName) || portName.startsWith(QLatin1String("\\\\")))
         return portName;
     return QStringLiteral("\\\\.\\") + portName;
+}
+
+bool directionSettingsAvailable()
+{
+    return false;
 }
 
 std::unique_ptr<SerialPort> createSystemSerialPort()

@@ -247,7 +247,7 @@ bool PollThread::GuardLine()
 
 bool PollThread::OpenPort()
 {
-    if (openLineByName(&port, portName))
+    if (openLineByName(&port, portName, plan.direction))
         return true;
     scanEnd.reason = port->errorString();
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scan/map/registermap.h"
+#include "serial/linedirection.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ScanPlan
     // Find what every device found holds, right after it was found (and identified): at its
     // settings and address, on the line the scan holds. No tables: none.
     MapPlan map = {};
+    // How an RS-485 line's transmitter is switched, for every request the scan makes.
+    LineDirection direction = {};
 
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;

@@ -28,6 +28,11 @@ void ListenThread::SetSeconds(int newSeconds)
     seconds = newSeconds;
 }
 
+void ListenThread::SetDirection(const LineDirection &newDirection)
+{
+    direction = newDirection;
+}
+
 void ListenThread::SetSerialPort(std::unique_ptr<SerialPort> serialPort)
 {
     port = std::move(serialPort);
@@ -70,7 +75,7 @@ void ListenThread::run()
     end = ScanEnd();
     if (!portGiven)
         port.reset();
-    if (!openLineByName(&port, portName)) {
+    if (!openLineByName(&port, portName, direction)) {
         end.state = ScanEnd::State::NotOpened;
         end.reason = port->errorString();
         return;

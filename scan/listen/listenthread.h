@@ -26,6 +26,8 @@ public:
     // Only while nothing runs.
     void SetSpeeds(const std::vector<int> &speeds);
     void SetSeconds(int seconds);
+    // How the line's transmitter is switched: with RTS, it is held off the whole time.
+    void SetDirection(const LineDirection &direction);
     // The line the next runs use, in place of the one their port name leads to.
     void SetSerialPort(std::unique_ptr<SerialPort> port);
     // Passes a run makes when it hears frames: one per speed and one per parity.
@@ -52,6 +54,7 @@ private:
 
     std::vector<int> speeds;
     int seconds = 2;
+    LineDirection direction;
     QString portName;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;

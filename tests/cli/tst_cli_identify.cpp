@@ -1,7 +1,8 @@
 // varnel-scan --identify, the real program against a real varnel-sim bus: devices that answer in
 // full, page with "more follows", refuse, stay silent and have the basic objects only, all in
 // one scan, in the three formats and in the trace; and over remote lines through ser2net.
-#include "support/childerrors.h"
+#include "scanrun.h"
+
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -20,27 +21,6 @@
 #include <sys/types.h>
 
 namespace {
-
-struct ScanRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ScanRun runScan(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
-    ScanRun run;
-    const bool finished = process.waitForFinished(120000);
-    run.err = QString::fromLocal8Bit(readChildErrors(process));
-    if (!finished || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return run;
-}
 
 // Five devices at 9600 8N1, one of each kind: 1 in full, 2 paged, 3 refusing, 4 silent, 5 at the
 // basic level.

@@ -4,7 +4,8 @@
 // keep what was mapped; SIGINT prints what was mapped so far. And the map read as numbers, against
 // registers set to known values in the words-swapped order meters often use: in json and, with
 // --values, in text; the order given with --word-order; a pair the device reads only whole.
-#include "support/childerrors.h"
+#include "scanrun.h"
+
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -22,27 +23,6 @@
 #include <sys/types.h>
 
 namespace {
-
-struct ScanRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ScanRun runScan(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
-    ScanRun run;
-    const bool finished = process.waitForFinished(180000);
-    run.err = QString::fromLocal8Bit(readChildErrors(process));
-    if (!finished || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return run;
-}
 
 // Three devices at 115200 8N1: 1 holds two holding ranges and some coils, 2 reads ten registers
 // at most, 3 is silent to more than 32; 4 is where nobody is.

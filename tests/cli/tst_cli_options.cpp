@@ -238,7 +238,7 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("map while listening")
         << QStringList{"--listen", "1", "--map", "all", "p"}
         << "--map: a listener sends nothing, so it takes no --map (with --listen, only --speeds, "
-           "--format and --quiet)";
+           "--format, --quiet and --rs485 with its settings)";
     QTest::newRow("timeout 0") << QStringList{"--timeout", "0", "p"}
                                << "--timeout: 0 is out of range (1 to 10000)";
     QTest::newRow("timeout 10001") << QStringList{"--timeout", "10001", "p"}
@@ -305,15 +305,15 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("listen with a scan's option")
         << QStringList{"--listen", "2", "--parity", "even", "p"}
         << "--parity: a listener sends nothing, so it takes no --parity (with --listen, only "
-           "--speeds, --format and --quiet)";
+           "--speeds, --format, --quiet and --rs485 with its settings)";
     QTest::newRow("listen with a guard")
         << QStringList{"--listen", "2", "--guard", "1", "p"}
         << "--guard: a listener sends nothing, so it takes no --guard (with --listen, only "
-           "--speeds, --format and --quiet)";
+           "--speeds, --format, --quiet and --rs485 with its settings)";
     QTest::newRow("listen with a trace")
         << QStringList{"--trace", "-", "--listen", "2", "p"}
         << "--trace: a listener sends nothing, so it takes no --trace (with --listen, only "
-           "--speeds, --format and --quiet)";
+           "--speeds, --format, --quiet and --rs485 with its settings)";
     QTest::newRow("guard too long")
         << QStringList{"--guard", "600.5", "p"} << "--guard: 600.5 is out of range (0 to 600)";
     QTest::newRow("guard negative")
@@ -447,8 +447,9 @@ void TestCliOptions::offeredValuesAreTaken()
     int offered = 0;
     for (const ScanOption &option : scanOptionTable()) {
         for (const QString &value : completionWords(option)) {
-            // With a map, for the options that read what it found.
-            QStringList arguments{option.name, value, "p"};
+            // --rs485 first, as the settings of its switching need it; with a map, for the options
+            // that read what it found.
+            QStringList arguments{"--rs485", "rts", option.name, value, "p"};
             if (QLatin1String(option.name) != QLatin1String("--map"))
                 arguments = QStringList{"--map", "holding"} + arguments;
             const CommandLine commandLine = parseCommandLine(arguments);

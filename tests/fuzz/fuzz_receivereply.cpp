@@ -26,6 +26,7 @@ public:
     FuzzLine(const std::uint8_t *bytes, int size) : bytes(bytes), size(size) {}
     bool open(const QString &) override { return true; }
     bool isOpen() const override { return true; }
+    void setDirection(const LineDirection &) override {}
     void close() override {}
     LineSetup configure(const LineSettings &) override { return LineSetup::Applied; }
     LineSetup configureForListening(const LineSettings &) override { return LineSetup::Applied; }

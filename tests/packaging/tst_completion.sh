@@ -63,6 +63,8 @@ expect "$scan --format=j" "json"
 expect "$scan --format j" "json"
 expect "$scan --parity " "even none odd"
 expect "$scan --parity none,o" "none,odd"
+expect "$scan --rs485 " "kernel rts"
+expect "$scan --rs485-rts " "high low"
 expect "$scan --databits " "7 8"
 expect "$scan --stopbits 1," "1,1 1,2"
 expect "$scan --speeds 96" "9600"
@@ -83,7 +85,7 @@ expect "$scan -- --for" ""
 
 # Every option either --help lists, and nothing else.
 help_options() {
-    "$1" --help | grep -o -- '--[a-z][a-z-]*[a-z]' | sort -u | tr '\n' ' ' | sed 's/ $//'
+    "$1" --help | grep -o -- '--[a-z][a-z0-9-]*[a-z0-9]' | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
 for program in "$scan" "$sim"; do
     expect "$program --" "$(help_options "$program")"

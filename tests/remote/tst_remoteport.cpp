@@ -144,6 +144,25 @@ private slots:
         QVERIFY(!server.connected());
     }
 
+    // A device server's own adapter switches its line: direction control is refused before any
+    // connection is made.
+    void directionControlRefused()
+    {
+        FakeServer server(FakeServer::Mode::Raw);
+        for (const QString &name : {server.rfc2217Name(), rawName(server, "9600,8,N,1")}) {
+            for (const DirectionControl control :
+                 {DirectionControl::Kernel, DirectionControl::Rts}) {
+                const std::unique_ptr<SerialPort> port = createSerialPort(name);
+                port->setDirection(LineDirection{control, RtsLevel::High, 0, 0});
+                QVERIFY(!port->open(name));
+                QVERIFY2(port->errorString().contains("RS-485 direction control does not apply"),
+                         qPrintable(port->errorString()));
+            }
+        }
+        QTest::qWait(100);
+        QVERIFY(!server.connected());
+    }
+
     // Only what differs from what the server last confirmed is sent; leaving odd parity for none
     // passes through even, which clears the odd flag ser2net would leave behind.
     void setUpSendsOnlyChanges()

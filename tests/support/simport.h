@@ -46,6 +46,8 @@ public:
 
     bool open(const QString &devicePath) override;
     bool isOpen() const override;
+    // The simulated line switches by itself, as a self-switching adapter does.
+    void setDirection(const LineDirection &) override {}
     void close() override;
     LineSetup configure(const LineSettings &settings) override;
     LineSetup configureForListening(const LineSettings &settings) override;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+// What can be learnt of a line without scanning it: its driver and adapter as the system
+// describes them, and, with the port held for a moment, the kernel's RS-485 mode and the modem
+// lines. Nothing is written to the line.
+struct AdapterCheck
+{
+    enum class Line
+    {
+        // A tty with a device behind it.
+        Serial,
+        // A pseudo-terminal: another program's end, no adapter, no modem lines.
+        PseudoTerminal,
+        // A line behind a device server, or a Modbus TCP server: nothing of it is local.
+        Remote,
+        // No device of that name.
+        Missing
+    };
+    Line line = Line::Missing;
+    QString devicePath;
+    // "ttyUSB0"; empty where the system has no tty name.
+    QString ttyName;
+
+    // The tty's driver ("ftdi_sio", "cp210x", "cdc_acm", "serial8250"); empty when unknown.
+    QString driver;
+    bool usb = false;
+    QString vendorId;
+    QString productId;
+    QString manufacturer;
+    QString product;
+    QString serialNumber;
+    // An FTDI adapter's latency timer in ms, and its file; -1 where there is none.
+    int latencyTimerMs = -1;
+    QString latencyTimerPath;
+
+    // Whether the port could be held for the checks that need it open, else why not.
+    bool opened = false;
+    QString openError;
+    // The kernel's RS-485 mode: empty when the driver has one, else why not.
+    QString rs485Missing;
+    bool rs485Enabled = false;
+    bool rtsOnSend = false;
+    bool rtsAfterSend = false;
+    bool rxDuringTx = false;
+    int rs485DelayBeforeMs = 0;
+    int rs485DelayAfterMs = 0;
+    // The modem lines as the port was held; modemLinesKnown false where it has none.
+    bool modemLinesKnown = false;
+    bool rts = false;
+    bool dtr = false;
+    bool cts = false;
+    bool dsr = false;
+    bool dcd = false;
+    bool ri = false;
+};
+
+// Checks the line of this name. sysfsRoot is where the system's device tree is ("/sys").
+AdapterCheck checkAdapter(const QString &portName, const QString &sysfsRoot);
+
+// Sets an FTDI adapter's latency timer to ms; empty, or why it could not be set.
+QString setLatencyTimer(const AdapterCheck &check, int ms);
+
+// The system's device tree.
+QString systemSysfsRoot();

@@ -1,0 +1,30 @@
+#include "adaptercheck.h"
+
+#include "remotename.h"
+#include "serialport.h"
+
+AdapterCheck checkAdapter(const QString &portName, const QString &)
+{
+    AdapterCheck check;
+    check.devicePath = devicePathForPort(portName);
+    if (isRemoteName(portName)) {
+        check.line = AdapterCheck::Line::Remote;
+        return check;
+    }
+    // Windows keeps what sysfs tells in its device manager, which this check does not read.
+    check.line = AdapterCheck::Line::Serial;
+    check.openError = QStringLiteral("the adapter check reads Linux's device tree; on Windows the "
+                                     "Device Manager shows the port's driver and adapter");
+    return check;
+}
+
+QString setLatencyTimer(const AdapterCheck &, int)
+{
+    return QStringLiteral("on Windows an FTDI adapter's latency timer is set in its driver's "
+                          "properties (Device Manager, Port Settings, Advanced)");
+}
+
+QString systemSysfsRoot()
+{
+    return QString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The real varnel-scan run to its end, for the command line's tests: VARNEL_SCAN_PATH is the
+// program the build made.
+#include "support/childerrors.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct ScanRun
+{
+    // -1 when the program did not end by itself within the bound.
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The bound is only reached when something is broken; it allows for a loaded machine.
+inline ScanRun runScan(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VARNEL_SCAN_PATH), arguments, QIODevice::ReadOnly);
+    ScanRun run;
+    const bool finished = process.waitForFinished(180000);
+    // A sanitizer's report of a child that failed is shown, not only its exit code.
+    run.err = QString::fromLocal8Bit(readChildErrors(process));
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return run;
+}
