@@ -1,6 +1,7 @@
 #include "interruptwatcher.h"
 #include "report/escapedtext.h"
 #include "listensession.h"
+#include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
 #include "standardfiles.h"

@@ -56,6 +56,3 @@ struct CommandLine
 
 // The arguments after the program name. Nothing is opened or checked beyond the text itself.
 CommandLine parseCommandLine(const QStringList &arguments);
-
-// The text of --help.
-QString helpText();

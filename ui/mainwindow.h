@@ -29,30 +29,35 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    // The scan form (scanform.cpp).
+    void StartScan();
+    void CalcReadRegisters();
+    // What the workers report (scanreports.cpp).
     void comport_error_open(QString comPort);
     void pollthread_finished();
     void progress_update(int devicesleft, int responsetimeout, int progress, int speed,
                          int databits, int parity, int stopbits, int address);
     void found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                       int address);
-    void StartScan();
-    void About();
-    void CleanResultsList();
-    void CalcReadRegisters();
     void comport_error_lost(QString comPort);
+    void sweep_connect_failed(const QString &reason);
+    void sweep_connection_lost(const QString &reason);
+    void sweep_unit_asked(const SweepProgress &progress);
+    void sweep_device_found(const FoundDevice &device);
+    void sweep_finished();
+    // What is done with the results (resultactions.cpp).
+    void CleanResultsList();
     void CopyResults();
     void CopyAllResults();
     void result_list_changed();
     void ShowResultMenu(const QPoint &position);
     void IdentifyDevice();
     void MapDevice();
-    void sweep_connect_failed(const QString &reason);
-    void sweep_connection_lost(const QString &reason);
-    void sweep_unit_asked(const SweepProgress &progress);
-    void sweep_device_found(const FoundDevice &device);
-    void sweep_finished();
+    // The window itself (mainwindow.cpp).
+    void About();
 
 private:
+    // The scan form (scanform.cpp).
     // The units of the Modbus TCP server the port box names, with the form's address range and
     // query.
     void StartSweep(const QString &name);
@@ -65,10 +70,12 @@ private:
     void SetControlsLocked(bool locked);
     // The port box's drop-down is as wide as its longest name.
     void FitPortListWidth();
-    void SetCopyActionTexts();
+    // What the workers report (scanreports.cpp).
     // After a scan: a box when the line refused the settings of every combination, a note line
     // under the results when it refused some.
     void ReportRefusedSettings();
+    // What is done with the results (resultactions.cpp).
+    void SetCopyActionTexts();
 
     MainWindowForm *ui;
     QAction *copyAction;

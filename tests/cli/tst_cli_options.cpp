@@ -1,5 +1,6 @@
 // The command line of varnel-scan, read into a scan plan: defaults, the order lists are tried
 // in, and a usage error that names the option for every kind of bad input.
+#include "cli/optiontable.h"
 #include "cli/scanoptions.h"
 #include "report/maptext.h"
 
@@ -55,6 +56,7 @@ private slots:
     void modbusTcpServers();
     void helpAndVersion_data();
     void helpAndVersion();
+    void offeredValuesAreTaken();
 };
 
 void TestCliOptions::validPlans_data()
@@ -422,6 +424,22 @@ void TestCliOptions::helpAndVersion()
     QFETCH(CommandLine::Action, action);
 
     QCOMPARE(parseCommandLine(arguments).action, action);
+}
+
+// Every value the shell's completion offers from the table is one the parser takes.
+void TestCliOptions::offeredValuesAreTaken()
+{
+    int offered = 0;
+    for (const ScanOption &option : scanOptionTable()) {
+        for (const QString &value : completionWords(option)) {
+            const CommandLine commandLine = parseCommandLine({option.name, value, "p"});
+            QVERIFY2(
+                commandLine.action == CommandLine::Action::Scan,
+                qPrintable(QLatin1String(option.name) + ' ' + value + ": " + commandLine.error));
+            ++offered;
+        }
+    }
+    QVERIFY(offered > 0);
 }
 
 QTEST_APPLESS_MAIN(TestCliOptions)

@@ -2,15 +2,17 @@
 # The bash completion of varnel-scan and varnel-sim, sourced as bash-completion would, against
 # the programs of this build: options from their --help, fixed values, ports as paths to a real
 # simulated line and as the system's serial device names; then found by bash-completion's own
-# loader in an installed tree.
+# loader in an installed tree. varnel-scan's options and what is offered for each value are
+# checked against its option table, as VARNEL_SCAN_COMPLETION --table prints it.
 #
-#   tst_completion.sh COMPLETION VARNEL_SCAN VARNEL_SIM BUILD_DIR
+#   tst_completion.sh COMPLETION VARNEL_SCAN VARNEL_SIM BUILD_DIR VARNEL_SCAN_COMPLETION
 set -euo pipefail
 
 completion=$1
 scan=$2
 sim=$3
 build=$4
+table_tool=$5
 
 work=$(mktemp -d)
 sim_pid=""
@@ -86,6 +88,30 @@ help_options() {
 for program in "$scan" "$sim"; do
     expect "$program --" "$(help_options "$program")"
 done
+
+# varnel-scan's option table, a line per option: its name, what its value is (flag, free, word,
+# list or file) and the words of its set.
+sorted_words() {
+    tr ' ' '\n' <<<"$1" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+table=$("$table_tool" --table) || fail "$table_tool --table failed"
+[ -n "$table" ] || fail "$table_tool --table printed no option"
+expect "$scan --" "$(sorted_words "$(cut -d' ' -f1 <<<"$table" | tr '\n' ' ' | sed 's/ $//')")"
+touch "$work/values.trace"
+while read -r name kind words; do
+    case $kind in
+    word) expect "$scan $name " "$(sorted_words "$words")" ;;
+    list)
+        expect "$scan $name " "$(sorted_words "$words")"
+        expect "$scan $name=${words%% *}," "$(sorted_words "$words" | sed -E "s/(^| )/\1${words%% *},/g")"
+        ;;
+    file) expect "$scan $name $work/values.t" "$work/values.trace" ;;
+    free) expect "$scan $name " "" ;;
+    # A flag takes no value: the next word is an option or a PORT.
+    flag) expect "$scan $name --for" "--force --format" ;;
+    *) fail "$table_tool --table: '$kind' of $name is no kind of value" ;;
+    esac
+done <<<"$table"
 
 # A port: a path to a real simulated line, and the pseudo-terminal it is.
 "$sim" --link "$work/bus" --device 17@9600,8,N,1 >"$work/sim.out" 2>"$work/sim.err" &

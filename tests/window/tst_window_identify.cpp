@@ -7,6 +7,7 @@
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
 #include "ui/mainwindow.h"
+#include "ui/resultlist.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -180,7 +181,7 @@ bool WindowIdentifyTest::waitForResult(IdentifyDialog *dialog)
 void WindowIdentifyTest::linesKeepTheirDevice()
 {
     for (int row = 0; row < 2; ++row) {
-        const QVariant data = list->item(row)->data(Qt::UserRole);
+        const QVariant data = list->item(row)->data(DeviceRole);
         QVERIFY(data.canConvert<FoundDevice>());
         const FoundDevice device = data.value<FoundDevice>();
         QCOMPARE(device.port, sim->path());

@@ -1,0 +1,42 @@
+#include "resultlist.h"
+
+#include "scan/device/founddevice.h"
+
+#include <QFont>
+#include <QListWidget>
+
+QListWidgetItem *appendResult(QListWidget *list, const FoundDevice &device)
+{
+    const QString line = resultLine(device);
+    const int row = list->count();
+    list->insertItem(row, line);
+    QListWidgetItem *item = list->item(row);
+    // A line longer than the list is wide (a long port name) can still be read whole.
+    item->setToolTip(line);
+    return item;
+}
+
+void appendNote(QListWidget *list, const QString &text)
+{
+    auto *note = new QListWidgetItem(text);
+    note->setData(NoteRole, true);
+    note->setFlags(Qt::NoItemFlags);
+    QFont italic = list->font();
+    italic.setItalic(true);
+    note->setFont(italic);
+    note->setToolTip(text);
+    list->addItem(note);
+}
+
+QString resultText(const QListWidget *list, bool selectedOnly)
+{
+    QString text;
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        if (item->data(NoteRole).toBool())
+            continue;
+        if (!selectedOnly || item->isSelected())
+            text += item->text() + QLatin1Char('\n');
+    }
+    return text;
+}

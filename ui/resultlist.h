@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QListWidget;
+class QListWidgetItem;
+struct FoundDevice;
+
+// What a line of the result list keeps beside its text, each in a role of its own.
+enum ResultRole
+{
+    // The device the line stands for, so nothing is read back from its text.
+    DeviceRole = Qt::UserRole + 1,
+    // The request the device answered in the scan, as a PDU.
+    ProbeRole,
+    // Set on a line that is a note about a scan, not a found device.
+    NoteRole
+};
+
+// Appends the result line of a found device, and gives the line for what it is to keep.
+QListWidgetItem *appendResult(QListWidget *list, const FoundDevice &device);
+
+// Appends a note that is visibly no result: greyed, in italics, never selected.
+void appendNote(QListWidget *list, const QString &text);
+
+// The result lines in the list's order, whatever order they were picked in, each ending in a
+// line feed so that they paste as whole lines. Notes are no results and are left out.
+QString resultText(const QListWidget *list, bool selectedOnly);

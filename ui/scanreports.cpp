@@ -1,0 +1,140 @@
+// What the workers report, shown: the progress bar, the time left and the live status labels,
+// each device found as a line of the result list, the failures as warning boxes, and the end of
+// a scan or sweep, which gives the form back.
+
+#include "mainwindow.h"
+
+#include "globalworker.h"
+#include "mainwindowform.h"
+#include "report/openfailure.h"
+#include "report/timeformat.h"
+#include "resultlist.h"
+#include "scan/device/founddevice.h"
+#include "scan/line/scanend.h"
+#include "serial/remotename.h"
+#include "serial/serialport.h"
+#include "warningbox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include <vector>
+
+namespace {
+
+// Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
+const char *const parityLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "Parity : None"),
+                                    QT_TRANSLATE_NOOP("MainWindow", "Parity : Odd"),
+                                    QT_TRANSLATE_NOOP("MainWindow", "Parity : Even")};
+
+bool isParity(int parity)
+{
+    return parity >= NoParity && parity <= EvenParity;
+}
+
+} // namespace
+
+void MainWindow::comport_error_open(QString comPort)
+{
+    // The text guesses at one cause; the system's reason tells the true one: a device that is
+    // not there, one the user may not open, one another program holds.
+    const QString reason =
+        comPort.isEmpty()
+            ? tr("No port given: choose one from the list, or type its name or path.")
+            : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
+    showWarning(this, tr("%1 not open!\nMaybe it using by another program.").arg(comPort), reason);
+}
+
+void MainWindow::comport_error_lost(QString comPort)
+{
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(comPort));
+}
+
+void MainWindow::pollthread_finished()
+{
+    ShowIdle();
+}
+
+void MainWindow::ReportRefusedSettings()
+{
+    // Combinations whose settings the line refused were never probed: an empty result must not
+    // pass for an empty bus, nor a short one for the whole plan.
+    const ScanEnd end = pollThread.LastScanEnd();
+    if (end.refused == 0)
+        return;
+    const int total = pollThread.TotalPolls();
+    const QString skipped = refusedSettingsText(end.refused, total, end.refusedReason);
+    if (end.refused >= total) {
+        showWarning(this,
+                    tr("%1 not scanned!\nThe line refused the settings of every combination.")
+                        .arg(scannedPort),
+                    skipped);
+        return;
+    }
+    // Visibly no result, and left out when copying.
+    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + skipped);
+}
+
+void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
+                                 int databits, int parity, int stopbits, int address)
+{
+    ui->progressBar->setValue(progress);
+    ui->label_TimeLeft->setText(FormatSeconds(probeSeconds(devicesleft, responsetimeout)));
+    ui->now_speed->setText(tr("Speed : %1").arg(static_cast<unsigned>(speed)));
+    ui->now_databits->setText(tr("DataBits : %1").arg(static_cast<unsigned>(databits)));
+    if (isParity(parity))
+        ui->now_parity->setText(tr(parityLabels[parity]));
+    if (stopbits == OneStopBit)
+        ui->now_stopbits->setText(tr("StopBits : %1").arg(1));
+    if (stopbits == TwoStopBits)
+        ui->now_stopbits->setText(tr("StopBits : %1").arg(2));
+    ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(address)));
+}
+
+void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
+                              int address)
+{
+    const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
+    QListWidgetItem *item = appendResult(ui->listWidget, device);
+    item->setData(DeviceRole, QVariant::fromValue(device));
+    item->setData(ProbeRole, scannedProbe);
+}
+
+void MainWindow::sweep_connect_failed(const QString &reason)
+{
+    showWarning(this,
+                tr("%1 not connected!\n%2").arg(modbusTcpName(tcpSweep.plan().server), reason));
+}
+
+void MainWindow::sweep_connection_lost(const QString &reason)
+{
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
+                              .arg(modbusTcpName(tcpSweep.plan().server)) +
+                          QLatin1Char('\n') + reason);
+}
+
+void MainWindow::sweep_unit_asked(const SweepProgress &progress)
+{
+    ui->progressBar->setValue(progress.asked * 100 / progress.total);
+    ui->label_TimeLeft->setText(
+        FormatSeconds(probeSeconds(progress.total - progress.asked, progress.responseTimeout)));
+    ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(progress.unit)));
+}
+
+void MainWindow::sweep_device_found(const FoundDevice &device)
+{
+    appendResult(ui->listWidget, device);
+}
+
+void MainWindow::sweep_finished()
+{
+    ShowIdle();
+    const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
+    if (!noPath.empty())
+        showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
+                             "twice).\nIt is misconfigured or overloaded: whether devices are "
+                             "there is not known.")
+                              .arg(modbusTcpName(tcpSweep.plan().server), unitList(noPath)));
+}
