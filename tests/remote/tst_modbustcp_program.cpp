@@ -77,6 +77,7 @@ private slots:
     void pymodbusUnits_data();
     void pymodbusUnits();
     void identifyUnits();
+    void junkAfterEveryReply();
     void deviceTextInCsv_data();
     void deviceTextInCsv();
     void gatewayUnits_data();
@@ -162,6 +163,21 @@ void TestModbusTcpProgram::identifyUnits()
              QString("41636d652047617465776179732d47572d382d312e34ff"));
 }
 
+// A server whose every reply is followed by bytes no frame fits keeps its one connection: the
+// junk is thrown away until the stream is quiet, and every unit is found.
+void TestModbusTcpProgram::junkAfterEveryReply()
+{
+    Unit device{Kind::Device};
+    device.trailingJunk = QByteArray::fromHex("deadbeefdeadbeef");
+    ModbusTcpGateway gateway({}, device);
+    const ScanRun run =
+        runScan({"--quiet", "--addresses", "1-7", "--timeout", "1000", gateway.name()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(gateway.connections(), 1);
+}
+
 // What a server says of itself reaches a spreadsheet: text a spreadsheet would run as a formula
 // is defused with a leading apostrophe in csv, and json keeps it exactly as it came.
 void TestModbusTcpProgram::deviceTextInCsv_data()
@@ -189,8 +205,7 @@ void TestModbusTcpProgram::deviceTextInCsv()
     QCOMPARE(csv.exitCode, 0);
     const QStringList rows = lines(csv.out);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(1), gateway.name() + ",5,tcp,,,," + csvField +
-                             ",,,,,,,,,,not supported");
+    QCOMPARE(rows.at(1), gateway.name() + ",5,tcp,,,," + csvField + ",,,,,,,,,,not supported");
 
     const ScanRun json = runScan(common + QStringList{"--format", "json", gateway.name()});
     QCOMPARE(json.exitCode, 0);
