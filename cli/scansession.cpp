@@ -1,5 +1,6 @@
 #include "scansession.h"
 
+#include "modbus/frame.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
@@ -123,8 +124,7 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         device.kind == FoundDevice::Kind::AtSettings) {
         const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};
         const ScanPlan &plan = options.plan;
-        const bool bits = plan.readFunction <= ReadDiscreteInputs;
-        const int aliveReply = 5 + (bits ? (plan.registerCount + 7) / 8 : 2 * plan.registerCount);
+        const int aliveReply = NormalReplyLength(plan.readFunction, plan.registerCount);
         console.note(mapEstimateNote(device, plan.map, mostMapCost(plan.map, line, aliveReply)));
     }
     console.progressChanged();
@@ -156,8 +156,13 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
 {
     switch (options.format) {
     case OutputFormat::Text:
-        for (const TableMap &table : device.tables)
+        for (const TableMap &table : device.tables) {
             console.output(QStringLiteral("  ") + tableMapLine(table));
+            if (options.values) {
+                for (const QString &line : readingLines(readTableValues(table, options.wordOrder)))
+                    console.output(line);
+            }
+        }
         break;
     case OutputFormat::Csv:
     case OutputFormat::Json:
@@ -237,7 +242,7 @@ void ScanSession::lastEnded()
         if (entry.identification)
             members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
         if (!options.plan.map.tables.empty())
-            members += QStringLiteral(", ") + mapJsonMember(entry.tables);
+            members += QStringLiteral(", ") + mapJsonMember(entry.tables, options.wordOrder);
         objects << QStringLiteral("  {%1}").arg(members);
     }
     console.output(QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) +
