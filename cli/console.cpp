@@ -1,11 +1,26 @@
 #include "console.h"
 
+#include "report/escapedtext.h"
+#include "standardfiles.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Redrawing at every probe would flood a slow terminal when the time-out is a few milliseconds.
 constexpr int RedrawIntervalMs = 100;
+
+// Line by line, so that the lines of a json array, a quoted csv field or a message with its
+// remedy stay lines; with the last line's end.
+QString escapedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = escapedText(line);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 } // namespace
 
@@ -46,9 +61,11 @@ void Console::output(const QString &line)
     // stdout may be the terminal the progress is on: the block moves below the new line.
     if (display)
         display->erase();
-    std::fputs(line.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    QString reason;
+    if (!writeResults(escapedLines(line).toLocal8Bit(), &reason) && !failed) {
+        failed = true;
+        error(QStringLiteral("cannot write the results to standard output: ") + reason);
+    }
     if (display)
         redraw();
 }
@@ -57,7 +74,7 @@ void Console::note(const QString &line)
 {
     if (display)
         display->erase();
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fputs(escapedLines(line).toLocal8Bit().constData(), stderr);
     if (display)
         redraw();
 }
@@ -71,4 +88,21 @@ void Console::redraw()
 {
     display->show(progressLines());
     changed = false;
+}
+
+bool writeResults(const QByteArray &bytes, QString *reason)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
+                                     stdout) == static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (written)
+        return true;
+    const int errorNumber = errno;
+    // Else the error stays on the stream, and every line after fails without being tried.
+    std::clearerr(stdout);
+    if (readerGone(errorNumber))
+        return true;
+    *reason = QString::fromLocal8Bit(std::strerror(errorNumber));
+    return false;
 }

@@ -27,8 +27,11 @@ public:
     // The last redraw; the block stays on the terminal.
     void endProgress();
 
-    // A line of results; a reader at the other end of a pipe gets it at once.
+    // A line of results; a reader at the other end of a pipe gets it at once. The first that
+    // cannot be written says so on stderr.
     void output(const QString &line);
+    // A line of results was lost.
+    bool outputFailed() const { return failed; }
     // A line on stderr as it stands.
     void note(const QString &line);
     // "varnel-scan: " and the message, on stderr.
@@ -41,4 +44,9 @@ private:
     std::function<QStringList()> progressLines;
     QTimer redrawTimer;
     bool changed = false;
+    bool failed = false;
 };
+
+// Writes the bytes to stdout and flushes them; false with *reason when they were lost (not when
+// the reader went away: see readerGone()).
+bool writeResults(const QByteArray &bytes, QString *reason);

@@ -32,7 +32,10 @@ void ListenSession::onEnded(const PortListen *listen)
     reportEnd(console, listen->port(), end, listen->passCount());
     // A port that did not open heard nothing to report; a lost one reports what it heard.
     if (end.state != ScanEnd::State::NotOpened) {
-        const PortHeard report{listen->port(), options.plan.speeds, listen->verdict()};
+        const PortHeard report{listen->port(), options.plan.speeds, listen->verdict(),
+                               end.state == ScanEnd::State::Stopped
+                                   ? std::optional<int>(listen->lastSpeed())
+                                   : std::nullopt};
         switch (options.format) {
         case OutputFormat::Text:
             for (const QString &line : listenText(report))

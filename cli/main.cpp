@@ -1,9 +1,11 @@
 #include "interruptwatcher.h"
+#include "report/escapedtext.h"
 #include "listensession.h"
 #include "portcheck.h"
 #include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
+#include "standardfiles.h"
 #include "terminal.h"
 
 #include "serial/adaptercheck.h"
@@ -22,7 +24,7 @@ int run(QCoreApplication &app, InterruptWatcher &interrupts, const ScanOptions &
     Session session(options, progressFd);
     QString error;
     if (!session.openOutputs(&error)) {
-        std::fprintf(stderr, "varnel-scan: %s\n", error.toLocal8Bit().constData());
+        std::fprintf(stderr, "varnel-scan: %s\n", escapedText(error).toLocal8Bit().constData());
         return 2;
     }
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &session, &Session::interrupt);
@@ -32,23 +34,33 @@ int run(QCoreApplication &app, InterruptWatcher &interrupts, const ScanOptions &
     return session.exitStatus();
 }
 
+// Help or the version on stdout: 0, or 1 when it could not be written.
+int answer(const QString &text)
+{
+    QString reason;
+    if (writeResults(text.toLocal8Bit(), &reason))
+        return 0;
+    std::fprintf(stderr, "varnel-scan: cannot write to standard output: %s\n",
+                 reason.toLocal8Bit().constData());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    openMissingStandardFiles();
     QCoreApplication app(argc, argv);
 
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(helpText().toLocal8Bit().constData(), stdout);
-        return 0;
+        return answer(helpText());
     case CommandLine::Action::ShowVersion:
-        std::fputs("varnel-scan " VARNEL_VERSION "\n", stdout);
-        return 0;
+        return answer(QStringLiteral("varnel-scan " VARNEL_VERSION "\n"));
     case CommandLine::Action::UsageError:
         std::fprintf(stderr, "varnel-scan: %s\nTry 'varnel-scan --help' for more information.\n",
-                     commandLine.error.toLocal8Bit().constData());
+                     escapedText(commandLine.error).toLocal8Bit().constData());
         return 2;
     case CommandLine::Action::Check: {
         const PortCheckRun run =

@@ -80,12 +80,13 @@ bool parseList(const QString &option, const QString &text, ItemParser parseItem,
 bool parseBounded(const QString &option, const QString &text, int min, int max, int *value,
                   QString *error)
 {
-    int number = 0;
-    if (!parseStrictNumber(text, &number)) {
+    // More digits than an int holds is a number all the same, and out of any range here.
+    if (!allDecimalDigits(text)) {
         *error = QStringLiteral("%1: '%2' is not a number").arg(option, text);
         return false;
     }
-    if (number < min || number > max) {
+    int number = 0;
+    if (!parseStrictNumber(text, &number) || number < min || number > max) {
         *error =
             QStringLiteral("%1: %2 is out of range (%3 to %4)").arg(option, text).arg(min).arg(max);
         return false;
@@ -200,18 +201,17 @@ bool parseGuard(const QString &option, const QString &text, int *milliseconds, Q
     const int point = text.indexOf(QLatin1Char('.'));
     const QString whole = point < 0 ? text : text.left(point);
     const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    int seconds = 0;
-    int thousandths = 0;
-    const bool wellFormed =
-        parseStrictNumber(whole, &seconds) &&
-        (point < 0 ||
-         (!fraction.isEmpty() && fraction.size() <= 3 &&
-          parseStrictNumber(fraction.leftJustified(3, QLatin1Char('0')), &thousandths)));
+    const bool wellFormed = allDecimalDigits(whole) &&
+                            (point < 0 || (fraction.size() <= 3 && allDecimalDigits(fraction)));
     if (!wellFormed) {
         *error = QStringLiteral("%1: '%2' is not a number of seconds").arg(option, text);
         return false;
     }
-    if (seconds > 600 || (seconds == 600 && thousandths > 0)) {
+    int seconds = 0;
+    int thousandths = 0;
+    parseStrictNumber(fraction.leftJustified(3, QLatin1Char('0')), &thousandths);
+    if (!parseStrictNumber(whole, &seconds) || seconds > 600 ||
+        (seconds == 600 && thousandths > 0)) {
         *error = QStringLiteral("%1: %2 is out of range (0 to 600)").arg(option, text);
         return false;
     }

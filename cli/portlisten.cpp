@@ -75,6 +75,12 @@ ListenVerdict PortListen::verdict() const
     return JudgeListening(worker.Passes());
 }
 
+int PortListen::lastSpeed() const
+{
+    const std::vector<ListenPass> &passes = worker.Passes();
+    return passes.empty() ? 0 : passes.back().line.speed;
+}
+
 int PortListen::passCount() const
 {
     return worker.PlannedPasses();

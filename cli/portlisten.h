@@ -26,6 +26,8 @@ public:
     // Valid once ended() came.
     const ScanEnd &end() const;
     ListenVerdict verdict() const;
+    // The speed of the last pass begun; 0 before the first.
+    int lastSpeed() const;
     int passCount() const;
 
 signals:

@@ -24,7 +24,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         connect(scan, &PortScan::deviceMapped, this, &ScanSession::onDeviceMapped);
         if (!options.tracePath.isEmpty())
             connect(scan, &PortScan::probeJudged, this,
-                    [this, port](const ExchangeRecord &record) { trace.write(port, record); });
+                    [this, port](const ExchangeRecord &record) { traceRecord(port, record); });
         connect(scan, &PortScan::progressChanged, &console, &Console::progressChanged);
         connect(scan, &PortScan::ended, this, [this, scan] { onScanEnded(scan); });
         addRun({port, [scan] { scan->start(); }, [scan] { scan->requestStop(); },
@@ -43,7 +43,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
         connect(sweep, &PortSweep::deviceMapped, this, &ScanSession::onDeviceMapped);
         if (!options.tracePath.isEmpty())
             connect(sweep, &PortSweep::exchangeJudged, this,
-                    [this, name](const ExchangeRecord &record) { trace.write(name, record); });
+                    [this, name](const ExchangeRecord &record) { traceRecord(name, record); });
         connect(sweep, &PortSweep::progressChanged, &console, &Console::progressChanged);
         connect(sweep, &PortSweep::ended, this, [this, sweep] { onSweepEnded(sweep); });
         addRun(
@@ -56,6 +56,15 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
 bool ScanSession::openOutputs(QString *error)
 {
     return options.tracePath.isEmpty() || trace.open(options.tracePath, error);
+}
+
+void ScanSession::traceRecord(const QString &port, const ExchangeRecord &record)
+{
+    if (outputLost || trace.write(port, record))
+        return;
+    outputLost = true;
+    console.error(QStringLiteral("cannot write the trace to %1: %2")
+                      .arg(options.tracePath, trace.errorString()));
 }
 
 QString ScanSession::csvHeaderLine() const

@@ -29,6 +29,8 @@ public:
 private:
     void begin() override;
     void lastEnded() override;
+    // The first line the trace file does not take says so, and the run ends with exit status 1.
+    void traceRecord(const QString &port, const ExchangeRecord &record);
     void onDeviceFound(const FoundDevice &device);
     void onDeviceIdentified(const IdentifiedDevice &device);
     void onDeviceMapped(const MappedDevice &device);

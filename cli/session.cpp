@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "interruptwatcher.h"
+#include "report/escapedtext.h"
 
 #include <algorithm>
 
@@ -39,6 +40,8 @@ int Session::exitStatus() const
 {
     if (interrupted)
         return 130;
+    if (outputLost || console.outputFailed())
+        return 1;
     for (const PortRun &run : runs) {
         if (!endedWell(run.end()))
             return 1;
@@ -57,7 +60,7 @@ QStringList Session::progressLines() const
         width = std::max(width, run.port.size());
     QStringList lines;
     for (const PortRun &run : runs)
-        lines << run.progressLine(width);
+        lines << escapedText(run.progressLine(width));
     return lines;
 }
 

@@ -26,8 +26,8 @@ public:
     void start();
     // Every run ends at once; what each found or heard is still written.
     void interrupt();
-    // 130 interrupted; else 1 a port not opened or lost; else 3 a port held back because its
-    // guard heard traffic; else 0.
+    // 130 interrupted; else 1 a port not opened or lost, or the results could not be written;
+    // else 3 a port held back because its guard heard traffic; else 0.
     int exitStatus() const;
 
 signals:
@@ -55,6 +55,8 @@ protected:
     virtual void lastEnded() {}
 
     Console console;
+    // Something the run writes besides stdout could not be written.
+    bool outputLost = false;
 
 private:
     // A line per port, the names padded so the lines of several ports line up.

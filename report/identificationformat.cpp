@@ -52,7 +52,7 @@ QString identifiedCsvRow(const IdentifiedDevice &device)
     QStringList fields{csvRow(device.device)};
     for (int id = 0; id < NamedObjects; ++id) {
         const DeviceIdObject *object = objectWithId(identification, id);
-        fields << csvField(object ? plainBytes(object->value) : QString());
+        fields << deviceTextCsvField(object ? plainBytes(object->value) : QString());
     }
     QStringList others;
     for (const DeviceIdObject &object : identification.objects) {

@@ -6,6 +6,8 @@
 #include "resultline.h"
 #include "serial/linesettings.h"
 
+#include <algorithm>
+
 namespace {
 
 // "300, 600 and 1200"
@@ -114,6 +116,19 @@ QString otherSpeedsField(const ListenVerdict &verdict)
     return texts.join(QLatin1Char(';'));
 }
 
+// "the listen was stopped at 9600 baud; 19200 baud not listened to"
+QString stoppedText(const PortHeard &heard)
+{
+    const int at = *heard.stoppedAt;
+    const auto next = std::upper_bound(heard.speeds.begin(), heard.speeds.end(), at);
+    const std::vector<int> notListened(at == 0 ? heard.speeds.begin() : next, heard.speeds.end());
+    QString text = at == 0 ? QStringLiteral("the listen was stopped before it began")
+                           : QStringLiteral("the listen was stopped at %1 baud").arg(at);
+    if (!notListened.empty())
+        text += QStringLiteral("; %1 baud not listened to").arg(speedList(notListened));
+    return text;
+}
+
 } // namespace
 
 QString parityText(const std::vector<int> &parities)
@@ -126,6 +141,8 @@ QString parityText(const std::vector<int> &parities)
 QStringList listenText(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
+    if (verdict.silent && heard.stoppedAt)
+        return {QStringLiteral("%1: nothing heard; %2").arg(heard.port, stoppedText(heard))};
     if (verdict.silent)
         return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
                     .arg(heard.port, speedList(heard.speeds))};
@@ -168,6 +185,8 @@ QStringList listenText(const PortHeard &heard)
                  .arg(counts.errorBytes);
     if (!verdict.otherSpeeds.empty())
         lines << QStringLiteral("  also heard at ") + otherSpeedsText(verdict);
+    if (heard.stoppedAt)
+        lines << QStringLiteral("  ") + stoppedText(heard);
     return lines;
 }
 
@@ -255,7 +274,8 @@ QString listenJson(const std::vector<PortHeard> &ports)
                        "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
                        "\"frames\": %9, ")
                            .arg(jsonString(heard.port),
-                                verdict.silent ? QStringLiteral("true") : QStringLiteral("false"),
+                                verdict.silent && !heard.stoppedAt ? QStringLiteral("true")
+                                                                   : QStringLiteral("false"),
                                 verdict.silent ? QStringLiteral("null")
                                                : QString::number(verdict.speed),
                                 parities.join(QLatin1String(", ")), numberList(summary.asked),
@@ -263,12 +283,14 @@ QString listenJson(const std::vector<PortHeard> &ports)
                                 slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
                        QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
                                       "\"errorBytes\": %3, \"alsoHeard\": [%4], "
-                                      "\"broadcasts\": %5}")
+                                      "\"broadcasts\": %5%6}")
                            .arg(counts.badCrcFrames)
                            .arg(counts.unstructuredBytes)
                            .arg(counts.errorBytes)
                            .arg(others.join(QLatin1String(", ")),
-                                requestsJson(verdict.traffic.broadcasts));
+                                requestsJson(verdict.traffic.broadcasts),
+                                heard.stoppedAt ? QStringLiteral(", \"stopped\": true")
+                                                : QString());
     }
     if (objects.isEmpty())
         return QStringLiteral("[]");

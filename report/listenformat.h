@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What listening to one port found, for the report.
@@ -14,6 +15,10 @@ struct PortHeard
     // The speeds listened at, for a silent line's report.
     std::vector<int> speeds;
     ListenVerdict verdict;
+    // For a listen stopped before its end, the speed it was listening at (0 when it was stopped
+    // before its first): the speeds after it were never listened to, so nothing heard is no
+    // proof that the line is silent.
+    std::optional<int> stoppedAt;
 };
 
 // The line's settings as a listener can tell them: "19200 baud, 8 data bits, even parity,
@@ -24,7 +29,7 @@ QString parityText(const std::vector<int> &parities);
 // The text report of a port: a summary line such as
 // "ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master asks 3, 5, 17;
 // answered: 3, 5 (17 silent)", then a line of the broadcasts, a line per slave and the counts,
-// indented.
+// indented. A stopped listen says where it stopped and which speeds it never listened at.
 QStringList listenText(const PortHeard &heard);
 
 QString listenCsvHeader();
@@ -33,5 +38,5 @@ QString listenCsvHeader();
 // and counts; one row with the port alone for a silent line.
 QStringList listenCsvRows(const PortHeard &heard);
 
-// One JSON array, an object per port.
+// One JSON array, an object per port; one stopped before its end has "stopped": true.
 QString listenJson(const std::vector<PortHeard> &ports);

@@ -1,5 +1,6 @@
 #include "probetrace.h"
 
+#include "escapedtext.h"
 #include "resultline.h"
 
 #include <QStringList>
@@ -100,7 +101,7 @@ QString probeTraceLine(double secondsSinceStart, const QString &port, const Exch
 {
     // One arg() for all, so a "%1" in a port name is never taken for a place marker.
     const QString where = QStringLiteral("%1 %2 %3 %4")
-                              .arg(QString::number(secondsSinceStart, 'f', 3), port,
+                              .arg(QString::number(secondsSinceStart, 'f', 3), escapedText(port),
                                    settingsText(record.settings), QString::number(record.address));
     if (record.verdict == ExchangeRecord::Verdict::Refused)
         return QStringLiteral("%1 sent nothing: %2").arg(where, verdictText(record));
@@ -130,17 +131,23 @@ bool ProbeTrace::open(const QString &path, QString *error)
     return true;
 }
 
-void ProbeTrace::write(const QString &port, const ExchangeRecord &record)
+bool ProbeTrace::write(const QString &port, const ExchangeRecord &record)
 {
     takeOver(record);
     const double seconds = std::chrono::duration<double>(record.sentAt - start).count();
     const QString line = probeTraceLine(seconds, port, record);
     if (useStderr) {
         toStderr(line);
-        return;
+        return true;
     }
     if (!file.isOpen())
-        return;
-    file.write((line + QLatin1Char('\n')).toLocal8Bit());
-    file.flush();
+        return true;
+    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
+    // A full disk shows only when the buffer goes out, so the flush is checked too.
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+QString ProbeTrace::errorString() const
+{
+    return file.errorString();
 }

@@ -23,7 +23,9 @@ public:
 
     // "-" for stderr, else a file, made anew. false with *error when it cannot be written.
     bool open(const QString &path, QString *error);
-    void write(const QString &port, const ExchangeRecord &record);
+    // false when the line could not be written to the file, with errorString() saying why.
+    bool write(const QString &port, const ExchangeRecord &record);
+    QString errorString() const;
 
 private:
     std::function<void(const QString &)> toStderr;

@@ -1,5 +1,6 @@
 #include "resultformat.h"
 
+#include "resultcsv.h"
 #include "resultline.h"
 
 #include <QStringList>
@@ -20,12 +21,20 @@ QString jsonString(const QString &text)
             result += QLatin1String("\\\"");
         else if (c == QLatin1Char('\\'))
             result += QLatin1String("\\\\");
-        else if (c.unicode() < 0x20)
+        else if (!c.isPrint())
             result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             result += c;
     }
     return result + QLatin1Char('"');
+}
+
+QString deviceTextCsvField(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return csvField(QLatin1Char('\'') + text);
+    return csvField(text);
 }
 
 QString jsonMembers(const FoundDevice &device)

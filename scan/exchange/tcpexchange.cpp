@@ -16,6 +16,13 @@ constexpr milliseconds StopLookInterval(10);
 // The requests past their time-out whose replies are still credited when they come: the last
 // 256, a whole sweep of unit ids. A reply to one older still is credited to no one.
 constexpr std::size_t UnansweredKept = 256;
+// The connections a server is asked to take from one exchange in all.
+constexpr int MostConnections = 3;
+// How long the stream must stay quiet for bytes that could not be framed to be over: the rest of
+// a burst a server sent together arrives within milliseconds, a VPN's included.
+constexpr milliseconds QuietTime(100);
+// No transaction id is known not to have been sent once every one of them has been.
+constexpr int TransactionIds = 0x10000;
 
 QByteArray bytesOf(const std::uint8_t *data, int size)
 {
@@ -58,10 +65,17 @@ TcpExchange::TcpExchange(const QString &serverHost, int serverPort, StopSignal &
 
 bool TcpExchange::open()
 {
+    connections = 0;
+    return connect();
+}
+
+bool TcpExchange::connect()
+{
     buffered = 0;
     outOfStep = false;
     // A new connection answers nothing asked on the one before.
     unanswered.clear();
+    ++connections;
     if (connection.open(host, port, ConnectTimeoutMs))
         return true;
     error = connection.errorString();
@@ -81,7 +95,47 @@ QString TcpExchange::errorString() const
 bool TcpExchange::reconnect()
 {
     connection.close();
-    return open();
+    if (connections >= MostConnections) {
+        error = QStringLiteral("%1 (the connection was made %2 times, as many as a server is "
+                               "asked to take)")
+                    .arg(error)
+                    .arg(MostConnections);
+        return false;
+    }
+    return connect();
+}
+
+bool TcpExchange::waitUntilQuiet(Clock::time_point deadline)
+{
+    for (;;) {
+        if (!receive())
+            return false;
+        buffered = 0;
+        const Clock::time_point now = Clock::now();
+        if (now - lastArrival >= QuietTime) {
+            outOfStep = false;
+            return true;
+        }
+        if (now >= deadline || stop.raised())
+            return false;
+        const Clock::time_point until =
+            std::min({deadline, lastArrival + QuietTime, now + StopLookInterval});
+        if (!connection.waitReadable(until)) {
+            error = connection.errorString();
+            return false;
+        }
+    }
+}
+
+bool TcpExchange::everSent(int transaction) const
+{
+    if (sentTransactions >= TransactionIds)
+        return true;
+    // Ids are given from 1 up, wrapping at 0xFFFF to 0.
+    const int first = 1;
+    const int end = first + sentTransactions;
+    return end <= TransactionIds ? transaction >= first && transaction < end
+                                 : transaction >= first || transaction < end - TransactionIds;
 }
 
 std::vector<TcpExchange::LateReply> TcpExchange::takeLateReplies()
@@ -107,20 +161,32 @@ ExchangeReply TcpExchange::transact(int unit, const Pdu &request, milliseconds t
         reply.outcome = ExchangeReply::Outcome::Stopped;
         return reply;
     }
+    // Bytes left from before (what came right after the last reply) are judged first: junk
+    // among them must not be taken for the start of this request's reply.
+    if (connection.isOpen() && !outOfStep && buffered > 0)
+        judgeBuffered(-1, 0, 0, nullptr);
     const int transaction = nextTransaction;
     nextTransaction = (nextTransaction + 1) & 0xFFFF;
+    sentTransactions = std::min(sentTransactions + 1, TransactionIds);
     const std::vector<std::uint8_t> frame = mbapFrame(transaction, unit, request);
     record.request = bytesOf(frame.data(), static_cast<int>(frame.size()));
 
-    // A stream out of step is put right by a new connection, which counts as the one a request
-    // may have; so is a connection that drops while the request waits, and the request is sent
-    // again.
+    // A stream out of step is put right once it falls quiet; one that keeps sending what cannot
+    // be framed for as long as a reply may take is put right by a new connection, which counts
+    // as the one a request may have; so is a connection that drops while the request waits, and
+    // the request is sent again.
     bool connectedAgain = false;
-    if (outOfStep) {
+    if (outOfStep && connection.isOpen() && !waitUntilQuiet(Clock::now() + timeout)) {
+        if (stop.raised()) {
+            reply.outcome = ExchangeReply::Outcome::Stopped;
+            return reply;
+        }
         record.dropped = QStringLiteral("the server's bytes could not be framed");
         connectedAgain = true;
+        if (!reconnect())
+            return lost(&reply);
     }
-    if ((outOfStep || !connection.isOpen()) && !reconnect())
+    if (!connection.isOpen() && !reconnect())
         return lost(&reply);
     for (;;) {
         strayFromUnit = false;
@@ -196,6 +262,8 @@ bool TcpExchange::receive()
         error = connection.errorString();
         return false;
     }
+    if (n > 0)
+        lastArrival = Clock::now();
     buffered += n;
     return true;
 }
@@ -207,9 +275,12 @@ bool TcpExchange::judgeBuffered(int transaction, int unit, int function, Exchang
         const MbapFrame frame = mbapFrameAt(buffer.data(), buffered);
         if (frame.status == MbapFrame::Status::Incomplete)
             return false;
-        if (frame.status == MbapFrame::Status::Invalid) {
-            // Whatever follows cannot be told apart either: it all answers nothing, and only a
-            // new connection brings the stream back in step. Between requests it is no one's.
+        // While a request waits, a frame with an id never sent may be its answer with a wrong
+        // id; between requests it is junk.
+        if (frame.status == MbapFrame::Status::Invalid ||
+            (transaction < 0 && !everSent(frame.transaction))) {
+            // Whatever follows cannot be told apart either: it all answers nothing, until the
+            // stream falls quiet. Between requests it is no one's.
             outOfStep = true;
             if (transaction < 0) {
                 buffered = 0;

@@ -18,7 +18,11 @@
 // only when its transaction id, unit id, function and length all answer the request. A reply
 // to an earlier request that comes after its time-out is credited to that request's unit by its
 // transaction id, never to the unit asked now. A connection that drops is made once more and
-// the request sent again; when that fails too, the exchange is Lost.
+// the request sent again; when that fails too, the exchange is Lost. MBAP has no mark a frame
+// starts with, so bytes no header fits are not searched for a frame: what comes is thrown away
+// until the stream falls quiet, over the same connection. A server takes at most three
+// connections from one exchange in all, however they end: many allow only a few, and a client
+// that keeps making new ones can lock a plant's own master out.
 class TcpExchange final : public Exchange
 {
 public:
@@ -69,7 +73,15 @@ private:
         Dropped
     };
 
+    // Connects, counting the connection; reconnect() refuses one more than a server is asked to
+    // take, the exchange lost.
+    bool connect();
     bool reconnect();
+    // Throws away what arrives until the stream has been quiet for a while; false when it never
+    // fell quiet before the deadline (a flood), or the connection failed.
+    bool waitUntilQuiet(Clock::time_point deadline);
+    // Whether a frame with this transaction id could answer anything sent.
+    bool everSent(int transaction) const;
     // The connection is gone for good: closed, and the reply says why.
     ExchangeReply lost(ExchangeReply *reply);
     Wait waitForReply(int transaction, int unit, int function, Clock::time_point deadline,
@@ -93,9 +105,13 @@ private:
     // always room for what arrives next.
     std::array<std::uint8_t, 4 * MbapLongestFrame> buffer{};
     int buffered = 0;
-    // Bytes that could not be framed: the stream is out of step, and only a new connection
-    // puts it right.
+    // Bytes that could not be framed came: what arrives is thrown away until the stream is
+    // quiet, and with it the stream is in step again.
     bool outOfStep = false;
+    Clock::time_point lastArrival;
+    int connections = 0;
+    // Transactions sent over the exchange's life, up to as many as there are ids.
+    int sentTransactions = 0;
     // A frame with another transaction's id but the unit id asked came during this request.
     bool strayFromUnit = false;
     std::deque<Unanswered> unanswered;

@@ -147,6 +147,12 @@ private slots:
     void failedPorts();
     void usageErrors_data();
     void usageErrors();
+    void controlCharactersEscaped_data();
+    void controlCharactersEscaped();
+    void controlCharactersInResults();
+    void lostOutput_data();
+    void lostOutput();
+    void closedPipeEndsQuietly();
     void interrupt_data();
     void interrupt();
     void interruptEndsTheWaitAtOnce();
@@ -168,6 +174,8 @@ private slots:
     void listenFindsTheBus();
     void listenToASilentLine();
     void listenInterrupted();
+    void stoppedListenIsNotSilent_data();
+    void stoppedListenIsNotSilent();
     void listenToAVanishingLine();
     void permissionHint();
     void busyPortNamesItsHolder_data();
@@ -288,6 +296,145 @@ void TestCliScan::usageErrors()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith("varnel-scan: ") && run.err.contains(option), qPrintable(run.err));
+}
+
+// A name or value the program repeats never reaches the terminal raw: an escape sequence in it
+// is shown, not obeyed.
+void TestCliScan::controlCharactersEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("port name") << QStringList{"--guard", "0", "/dev/varnel-\x1b[31mred"} << 1
+                               << "cannot open port /dev/varnel-\\x1b[31mred: ";
+    QTest::newRow("option value") << QStringList{"--count", "\x1b]0;owned\x07", "p"} << 2
+                                  << "--count: '\\x1b]0;owned\\x07' is not a number";
+    QTest::newRow("trace file") << QStringList{"--trace", "/varnel-no-such-dir/\x1b[2J", "p"} << 2
+                                << "cannot write the trace to /varnel-no-such-dir/\\x1b[2J: ";
+}
+
+void TestCliScan::controlCharactersEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const ScanRun run = runScan(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.startsWith("varnel-scan: " + message), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QChar(0x1b)), qPrintable(run.err));
+    // Nothing after the message but the hint a usage error ends with.
+    const QString hint = "\nTry 'varnel-scan --help' for more information.\n";
+    QCOMPARE(run.err.count(QLatin1Char('\n')), run.err.endsWith(hint) ? 2 : 1);
+}
+
+// A result line repeats the port's name escaped; json keeps it exactly, as a \u escape.
+void TestCliScan::controlCharactersInResults()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.path() + "/bus\x1b[31m";
+    QVERIFY(QFile::link(sim.path(), link));
+    const QStringList scan = fastScan + QStringList{"--guard", "0", "--addresses", "1", link};
+
+    const ScanRun text = runScan(scan);
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out, dir.path() + "/bus\\x1b[31m: 1 (9600,8,none,1)\n");
+
+    const ScanRun json = runScan(scan + QStringList{"--format", "json"});
+    QCOMPARE(json.exitCode, 0);
+    QVERIFY2(json.out.contains("bus\\u001b[31m"), qPrintable(json.out));
+    QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject().value("port"),
+             QJsonValue(link));
+}
+
+// Starts varnel-scan through bash with the redirections given.
+void startRedirected(QProcess &process, const QString &redirections, const QStringList &arguments)
+{
+    process.start("bash",
+                  QStringList{"-c", "exec \"$0\" \"$@\" " + redirections, VARNEL_SCAN_PATH} +
+                      arguments);
+}
+
+// Results that could not be written are no success: one line on stderr names the file and the
+// reason, and the exit status is 1. A program started without its standard files writes to none
+// of Qt's own.
+void TestCliScan::lostOutput_data()
+{
+    QTest::addColumn<QString>("redirections");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    const QString full = systemReason(ENOSPC);
+    const QStringList found = fastScan + QStringList{"--guard", "0", "--addresses", "1-2"};
+    QTest::newRow("text on a full disk")
+        << "> /dev/full" << found << 1
+        << "varnel-scan: cannot write the results to standard output: " + full + "\n";
+    QTest::newRow("json on a full disk")
+        << "> /dev/full" << found + QStringList{"--format", "json"} << 1
+        << "varnel-scan: cannot write the results to standard output: " + full + "\n";
+    QTest::newRow("trace on a full disk")
+        << "> /dev/null" << found + QStringList{"--trace", "/dev/full"} << 1
+        << "varnel-scan: cannot write the trace to /dev/full: " + full + "\n";
+    QTest::newRow("help on a full disk")
+        << "> /dev/full" << QStringList{"--help"} << 1
+        << "varnel-scan: cannot write to standard output: " + full + "\n";
+    QTest::newRow("started with stdout closed") << ">&-" << found << 0 << QString();
+    QTest::newRow("started with stdin closed") << "<&- > /dev/null" << found << 0 << QString();
+    QTest::newRow("stopped beats lost output")
+        << "> /dev/full" << QStringList{"--guard", "0", "--timeout", "10000", "--addresses", "1-9"}
+        << 130 << "varnel-scan: cannot write the results to standard output: " + full + "\n";
+}
+
+void TestCliScan::lostOutput()
+{
+    QFETCH(QString, redirections);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    SimProcess sim({"--device", "1@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    if (exitCode == 130) {
+        // Device 1 is written (and lost) at once; the stop comes during the wait for 2.
+        QProcess process;
+        startRedirected(process, redirections, arguments + QStringList{sim.path()});
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()) == error.toLocal8Bit(),
+                                 WaitLimitMs);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(WaitLimitMs));
+        QCOMPARE(process.exitCode(), 130);
+        return;
+    }
+    QProcess process;
+    startRedirected(process, redirections, arguments + QStringList{sim.path()});
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+// A reader that stops reading ends the scan the conventional way, by SIGPIPE and without a
+// word, as any program in a pipeline ends.
+void TestCliScan::closedPipeEndsQuietly()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1", "--device", "2@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    process.start("bash", QStringList{"-c",
+                                      "\"$0\" \"$@\" | head -c 1 > /dev/null; "
+                                      "echo \"${PIPESTATUS[0]}\"",
+                                      VARNEL_SCAN_PATH} +
+                              fastScan +
+                              QStringList{"--guard", "0", "--addresses", "1-2", sim.path()});
+    QVERIFY(process.waitForFinished(WaitLimitMs));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
+             QString::number(128 + SIGPIPE) + "\n");
 }
 
 void TestCliScan::interrupt_data()
@@ -768,6 +915,41 @@ void TestCliScan::listenInterrupted()
                                 ": 19200 baud, 8 data bits, parity unknown, stop "
                                 "bits 1 or 2: master asks 1, 3; answered: 3 (1 silent)"),
              qPrintable(run.out));
+    QVERIFY2(run.out.endsWith("\n  the listen was stopped at 19200 baud; 38400 baud not "
+                              "listened to\n"),
+             qPrintable(run.out));
+}
+
+// Nothing heard before a stop says nothing of the speeds never listened to: the line is not
+// called silent.
+void TestCliScan::stoppedListenIsNotSilent_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("json") << "json";
+}
+
+void TestCliScan::stoppedListenIsNotSilent()
+{
+    QFETCH(QString, format);
+    SimProcess sim({"--device", "3@9600,8,N,1"});
+    QVERIFY(!sim.path().isEmpty());
+    QProcess process;
+    startScan(process,
+              {"--listen", "30", "--speeds", "9600,19200,38400", "--format", format, sim.path()});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(process.processId(), sim.path()), WaitLimitMs);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    const ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 130);
+    if (format == QLatin1String("text")) {
+        QCOMPARE(run.out, sim.path() + ": nothing heard; the listen was stopped at 9600 baud; "
+                                       "19200 and 38400 baud not listened to\n");
+        return;
+    }
+    const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();
+    QCOMPARE(port.value("silent"), QJsonValue(false));
+    QCOMPARE(port.value("stopped"), QJsonValue(true));
 }
 
 void TestCliScan::listenToAVanishingLine()

@@ -79,6 +79,9 @@ private slots:
     void pymodbusUnits_data();
     void pymodbusUnits();
     void identifyUnits();
+    void junkAfterEveryReply();
+    void deviceTextInCsv_data();
+    void deviceTextInCsv();
     void gatewayUnits_data();
     void gatewayUnits();
     void unitsIdentifiedAndMapped();
@@ -160,6 +163,58 @@ void TestModbusTcpProgram::identifyUnits()
              QString("Acme Gateways"));
     QCOMPARE(unit.value("serverId").toString(),
              QString("41636d652047617465776179732d47572d382d312e34ff"));
+}
+
+// A server whose every reply is followed by bytes no frame fits keeps its one connection: the
+// junk is thrown away until the stream is quiet, and every unit is found.
+void TestModbusTcpProgram::junkAfterEveryReply()
+{
+    Unit device{Kind::Device};
+    device.trailingJunk = QByteArray::fromHex("deadbeefdeadbeef");
+    ModbusTcpGateway gateway({}, device);
+    const ScanRun run =
+        runScan({"--quiet", "--addresses", "1-7", "--timeout", "1000", gateway.name()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(gateway.connections(), 1);
+}
+
+// What a server says of itself reaches a spreadsheet: text a spreadsheet would run as a formula
+// is defused with a leading apostrophe in csv, and json keeps it exactly as it came.
+void TestModbusTcpProgram::deviceTextInCsv_data()
+{
+    QTest::addColumn<QByteArray>("vendorName");
+    QTest::addColumn<QString>("csvField");
+    QTest::newRow("formula") << QByteArray("=HYPERLINK(\"http://x\",\"y\")")
+                             << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
+    QTest::newRow("plus") << QByteArray("+1+cmd|' /C calc'!A0") << "'+1+cmd|' /C calc'!A0";
+    QTest::newRow("minus") << QByteArray("-2+3") << "'-2+3";
+    QTest::newRow("at") << QByteArray("@SUM(1)") << "'@SUM(1)";
+    QTest::newRow("plain") << QByteArray("Acme") << "Acme";
+    QTest::newRow("sign inside") << QByteArray("a=b-c") << "a=b-c";
+}
+
+void TestModbusTcpProgram::deviceTextInCsv()
+{
+    QFETCH(QByteArray, vendorName);
+    QFETCH(QString, csvField);
+    Unit device{Kind::Device};
+    device.vendorName = vendorName;
+    ModbusTcpGateway gateway({{5, device}}, Unit{Kind::Empty});
+    const QStringList common = {"--identify", "--quiet", "--addresses", "5", "--timeout", "1000"};
+    const ScanRun csv = runScan(common + QStringList{"--format", "csv", gateway.name()});
+    QCOMPARE(csv.exitCode, 0);
+    const QStringList rows = lines(csv.out);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1), gateway.name() + ",5,tcp,,,," + csvField + ",,,,,,,,,,not supported");
+
+    const ScanRun json = runScan(common + QStringList{"--format", "json", gateway.name()});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonArray devices = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.at(0).toObject().value("identification").toObject().value("VendorName"),
+             QJsonValue(QString::fromLatin1(vendorName)));
 }
 
 // Devices among a gateway's empty slots and a range it has no path to, in each format: the

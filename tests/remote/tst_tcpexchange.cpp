@@ -271,21 +271,63 @@ private slots:
         QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     }
 
-    // Bytes that cannot be framed leave the stream out of step: the next request goes over a
-    // new connection, and is answered as usual.
-    void outOfStepMadeAgain()
+    // Bytes that cannot be framed leave the stream out of step until it falls quiet: the next
+    // request goes over the same connection, and is answered as usual.
+    void outOfStepWaitsForQuiet_data()
     {
+        QTest::addColumn<Unit>("first");
+        QTest::addColumn<Outcome>("firstOutcome");
         Unit badProtocol{Kind::Device};
         badProtocol.badProtocol = true;
-        ModbusTcpGateway gateway({{1, badProtocol}, {2, Unit{Kind::Device}}});
+        QTest::newRow("a protocol id not 0") << badProtocol << Outcome::Garbled;
+        Unit trailing{Kind::Device};
+        trailing.trailingJunk = QByteArray::fromHex("ffffffffffffffff");
+        QTest::newRow("junk after a reply") << trailing << Outcome::Reply;
+        Unit shortLength{Kind::Device};
+        shortLength.trailingJunk = QByteArray::fromHex("000100000001");
+        QTest::newRow("a length below 2 after a reply") << shortLength << Outcome::Reply;
+        Unit longLength{Kind::Device};
+        longLength.trailingJunk = QByteArray::fromHex("00010000ffff");
+        QTest::newRow("a length above 254 after a reply") << longLength << Outcome::Reply;
+        Unit neverSent{Kind::Device};
+        neverSent.trailingJunk = QByteArray::fromHex("7777000000050103020000");
+        QTest::newRow("a transaction id never sent") << neverSent << Outcome::Reply;
+    }
+
+    void outOfStepWaitsForQuiet()
+    {
+        QFETCH(Unit, first);
+        QFETCH(Outcome, firstOutcome);
+        ModbusTcpGateway gateway({{1, first}, {2, Unit{Kind::Device}}});
         StopSignal stop;
         TcpExchange exchange("127.0.0.1", gateway.port(), stop);
         QVERIFY(exchange.open());
-        QCOMPARE(exchange.transact(1, readTwo, milliseconds(5000)).outcome, Outcome::Garbled);
+        QCOMPARE(exchange.transact(1, readTwo, milliseconds(5000)).outcome, firstOutcome);
         const ExchangeReply reply = exchange.transact(2, readTwo, milliseconds(5000));
         QCOMPARE(reply.outcome, Outcome::Reply);
-        QVERIFY(!reply.record.dropped.isEmpty());
-        QCOMPARE(gateway.connections(), 2);
+        QCOMPARE(bytesOf(reply.pdu), registersOf(2));
+        QCOMPARE(reply.record.dropped, QString());
+        QCOMPARE(gateway.connections(), 1);
+    }
+
+    // However they end, a server is asked for three connections at most: the third drop loses
+    // the exchange, with the reason.
+    void connectionsBounded()
+    {
+        ModbusTcpGateway gateway({}, Unit{Kind::Device});
+        gateway.dropAt({2, 4, 6});
+        StopSignal stop;
+        TcpExchange exchange("127.0.0.1", gateway.port(), stop);
+        QVERIFY(exchange.open());
+        for (int unit = 1; unit <= 2; ++unit)
+            QCOMPARE(exchange.transact(unit, readTwo, milliseconds(5000)).outcome, Outcome::Reply);
+        QCOMPARE(exchange.transact(3, readTwo, milliseconds(5000)).outcome, Outcome::Reply);
+        const ExchangeReply reply = exchange.transact(4, readTwo, milliseconds(5000));
+        QCOMPARE(reply.outcome, Outcome::Lost);
+        QCOMPARE(exchange.errorString(),
+                 QStringLiteral("the device server closed the connection (the connection was "
+                                "made 3 times, as many as a server is asked to take)"));
+        QCOMPARE(gateway.connections(), 3);
     }
 
     void stopEndsTheWaitAtOnce()

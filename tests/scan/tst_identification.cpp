@@ -249,6 +249,13 @@ private slots:
             << QStringList{basicRequest, "2b0e0101", serverIdRequest}
             << QStringList{"more follows", "silent", "answer"}
             << R"(VendorName "Acme"; stopped: no answer)" << sidText << ConformityLevel::Basic;
+        // Over a line a count beyond the objects sent leaves the reply's end unknown: its CRC is
+        // read as an object, so no whole reply is ever found.
+        QTest::newRow("a count beyond its objects")
+            << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
+                           sid}
+            << QStringList{basicRequest, serverIdRequest} << QStringList{"garbled", "answer"}
+            << "garbled reply" << sidText << ConformityLevel::Unknown;
         QTest::newRow("a next object id that does not grow")
             << QStringList{basicRequest + ">" + idReply(1, 0x01, true, 1, 2, basicObjects.left(24)),
                            "2b0e0101>" + idReply(1, 0x01, true, 1, 0, ""), sid}

@@ -65,6 +65,12 @@ QByteArray readReply(int function, int start, int count, int unit)
     return pdu + data;
 }
 
+// Read code 01 at the basic level, nothing more to follow, object 0 only.
+QByteArray identificationReply(const QByteArray &vendorName)
+{
+    return QByteArray::fromHex("2b0e010100000100") + char(vendorName.size()) + vendorName;
+}
+
 } // namespace
 
 ModbusTcpGateway::ModbusTcpGateway(std::map<int, Unit> gatewayUnits, Unit others)
@@ -247,6 +253,10 @@ void ModbusTcpGateway::answer(const QByteArray &request, long long arrivedUs)
     case Unit::Kind::Device:
         if (behaviour.exceptionCode != 0)
             pdu = QByteArray(1, char(function | 0x80)) + char(behaviour.exceptionCode);
+        else if (!behaviour.vendorName.isEmpty() && function == 0x2B)
+            pdu = identificationReply(behaviour.vendorName);
+        else if (!behaviour.vendorName.isEmpty() && function == 0x11)
+            pdu = QByteArray(1, char(function | 0x80)) + char(0x01);
         else
             pdu = readReply(function, start, count, unitIdIgnored ? 1 : unit);
         if (behaviour.badCount)
@@ -266,6 +276,7 @@ void ModbusTcpGateway::answer(const QByteArray &request, long long arrivedUs)
              behaviour.wrongUnit ? (unit + 1) & 0xFF : unit, pdu);
     if (behaviour.badProtocol)
         reply[3] = 1;
+    reply += behaviour.trailingJunk;
     const long long at = arrivedUs + 1000LL * behaviour.delayMs;
     if (!behaviour.inPieces) {
         outgoing.emplace(at, Outgoing{reply, arrivedUs});

@@ -43,6 +43,11 @@ struct GatewayUnit
     bool badCount = false;
     // A NoPath unit answers 0x0A this many times, then as a Device (0: always 0x0A).
     int noPathTimes = 0;
+    // A device with a vendor name answers a device identification with it, its only object,
+    // and has no server id (exception 01).
+    QByteArray vendorName = {};
+    // Bytes sent right after every answer, which no Modbus TCP frame fits.
+    QByteArray trailingJunk = {};
 };
 
 // A Modbus TCP gateway inside the test (or the benchmark), on 127.0.0.1 and a port of its own,
