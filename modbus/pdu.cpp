@@ -76,3 +76,8 @@ Pdu readRequestPdu(int function, int start, int quantity)
             static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(quantity >> 8),
             static_cast<std::uint8_t>(quantity)};
 }
+
+int largestReadQuantity(int function)
+{
+    return function <= ReadDiscreteInputs ? 2000 : 125;
+}

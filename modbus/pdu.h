@@ -46,6 +46,10 @@ enum ModbusException : std::uint8_t
 // The longest PDU a frame carries: 253 bytes (RTU's 256 less address and CRC).
 constexpr int LongestPdu = 253;
 
+// The most one read may ask for, so that its reply's byte count fits in one byte: 2000 bits or
+// 125 registers.
+int largestReadQuantity(int function);
+
 // How long the reply to a request of requestFunction is, judged from its first bytes (function
 // code first): the whole PDU's length once the bytes tell it; 0 while more bytes are needed;
 // -1 when they cannot begin a reply to such a request (another function, a length beyond the

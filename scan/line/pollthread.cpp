@@ -144,6 +144,7 @@ void PollThread::run()
     const std::lock_guard<std::mutex> running(runLock);
     const int total = TotalPolls();
     scanEnd = ScanEnd();
+    const RunTimer timer(&scanEnd.took);
     probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
@@ -208,6 +209,7 @@ void PollThread::run()
                         if (previousUnanswered)
                             std::memcpy(previousRequest, request, RequestSize);
                         ++count;
+                        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
                         emit progress_update(total - count, plan.responseTimeout, progress, speed,
@@ -327,6 +329,7 @@ void PollThread::ReportProbe(const LineSettings &settings, int address, LineSetu
 bool PollThread::ReportFound(const LineSettings &settings, int address,
                              std::chrono::milliseconds timeout)
 {
+    ++scanEnd.found;
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
     const FoundDevice found{portName,          address,         settings.speed,

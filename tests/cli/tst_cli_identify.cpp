@@ -1,6 +1,7 @@
 // varnel-scan --identify, the real program against a real varnel-sim bus: devices that answer in
 // full, page with "more follows", refuse, stay silent and have the basic objects only, all in
 // one scan, in the three formats and in the trace; and over remote lines through ser2net.
+#include "support/scansummary.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -24,7 +25,9 @@ struct ScanRun
 {
     int exitCode = -1;
     QString out;
+    // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
+    QStringList summaries;
 };
 
 ScanRun runScan(const QStringList &arguments)
@@ -37,6 +40,7 @@ ScanRun runScan(const QStringList &arguments)
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.summaries = takeScanSummaries(&run.err);
     return run;
 }
 

@@ -2,6 +2,7 @@
 // own, one taking blocks of ten at most (exception 03 beyond), one silent to blocks beyond 32,
 // in every format and in the trace; a device that falls silent and a line that vanishes half-way
 // keep what was mapped; SIGINT prints what was mapped so far.
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -24,7 +25,9 @@ struct ScanRun
 {
     int exitCode = -1;
     QString out;
+    // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
+    QStringList summaries;
 };
 
 ScanRun runScan(const QStringList &arguments)
@@ -37,6 +40,7 @@ ScanRun runScan(const QStringList &arguments)
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.summaries = takeScanSummaries(&run.err);
     return run;
 }
 

@@ -3,6 +3,7 @@
 // the dialog shows the objects and the server id, a busy port, a device that does not answer,
 // a stop, and its texts go through the translator.
 #include "serial/serialport.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -122,7 +123,9 @@ void WindowIdentifyTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    QCOMPARE(list->count(), 2);
+    // The devices, and the note that says how the scan ended.
+    QCOMPARE(list->count(), 3);
+    QVERIFY(isScanSummary(list->item(2)->text()));
 }
 
 void WindowIdentifyTest::cleanup()
