@@ -1,5 +1,6 @@
 #include "scansession.h"
 
+#include "modbus/frame.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
@@ -114,8 +115,7 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         device.kind == FoundDevice::Kind::AtSettings) {
         const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};
         const ScanPlan &plan = options.plan;
-        const bool bits = plan.readFunction <= ReadDiscreteInputs;
-        const int aliveReply = 5 + (bits ? (plan.registerCount + 7) / 8 : 2 * plan.registerCount);
+        const int aliveReply = NormalReplyLength(plan.readFunction, plan.registerCount);
         console.note(mapEstimateNote(device, plan.map, mostMapCost(plan.map, line, aliveReply)));
     }
     console.progressChanged();

@@ -68,6 +68,14 @@ QStringList mapCsvRows(const QString &deviceColumns, const std::vector<TableMap>
     return rows;
 }
 
+QString mapCsv(const FoundDevice &device, const std::vector<TableMap> &tables)
+{
+    QString csv = csvHeader() + mapCsvColumns() + QLatin1Char('\n');
+    for (const QString &row : mapCsvRows(csvRow(device), tables))
+        csv += row + QLatin1Char('\n');
+    return csv;
+}
+
 QString mapJsonMember(const std::vector<TableMap> &tables)
 {
     QStringList members;

@@ -19,6 +19,10 @@ QString mapCsvColumns();
 // why the map ended early, empty when it did not.
 QStringList mapCsvRows(const QString &deviceColumns, const std::vector<TableMap> &tables);
 
+// A device's map on its own, as varnel-scan --map --format csv writes it without --identify: the
+// header (csvHeader() and mapCsvColumns()), then mapCsvRows(), each line ending in a line break.
+QString mapCsv(const FoundDevice &device, const std::vector<TableMap> &tables);
+
 // The member a device's JSON object gains: "map": {"holding": {"readable": [{"first": 0,
 // "last": 9, "values": [...]}], "noAnswer": [...], "largestRead": 10, "blockLimit": null,
 // "requests": 4, "searched": {"first": 0, "last": 99}, "ended": null}, ...}.

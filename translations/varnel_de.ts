@@ -554,10 +554,6 @@ varnel@example.org
         <translation>Der Bereich endet, bevor er beginnt.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Höchstens %1 Anfragen, Dauer höchstens %2 bei %3 Baud und einem Timeout von %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Port %1 wird geöffnet…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>Gerät antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Höchstens %1 Anfragen, dazu der Timeout von %2 ms für jede, die keine Antwort erhält.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Höchstens %1 Anfragen, %2 auf der Leitung bei %3 Baud, dazu der Timeout von %4 ms für jede, die keine Antwort erhält.</translation>
     </message>
 </context>
 </TS>

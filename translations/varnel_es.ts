@@ -554,10 +554,6 @@ varnel@example.org
         <translation>El rango termina antes de empezar.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Como máximo %1 consultas, que tardan como máximo %2 a %3 baudios con un tiempo de espera de %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Abriendo el puerto %1…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>el equipo dejó de responder</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Como máximo %1 consultas, y el tiempo de espera de %2 ms de cada una que no reciba respuesta.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Como máximo %1 consultas, %2 en la línea a %3 baudios, y el tiempo de espera de %4 ms de cada una que no reciba respuesta.</translation>
     </message>
 </context>
 </TS>

@@ -554,10 +554,6 @@ varnel@example.org
         <translation>La plage se termine avant de commencer.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Au plus %1 requêtes, soit au plus %2 à %3 bauds avec un délai de réponse de %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Ouverture du port %1…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>l&apos;appareil ne répond plus</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Au plus %1 requêtes, plus le délai de réponse de %2 ms de chacune qui reste sans réponse.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Au plus %1 requêtes, %2 sur la ligne à %3 bauds, plus le délai de réponse de %4 ms de chacune qui reste sans réponse.</translation>
     </message>
 </context>
 </TS>

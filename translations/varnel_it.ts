@@ -554,10 +554,6 @@ varnel@example.org
         <translation>L&apos;intervallo finisce prima di iniziare.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Al massimo %1 richieste, per al massimo %2 a %3 baud con un timeout di %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Apertura della porta %1…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>il dispositivo ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Al massimo %1 richieste, più il timeout di %2 ms di ciascuna che non riceve risposta.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Al massimo %1 richieste, %2 sulla linea a %3 baud, più il timeout di %4 ms di ciascuna che non riceve risposta.</translation>
     </message>
 </context>
 </TS>

@@ -554,10 +554,6 @@ varnel@example.org
         <translation>A faixa termina antes de começar.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>No máximo %1 requisições, levando no máximo %2 a %3 baud com timeout de %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Abrindo a porta %1…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>o dispositivo parou de responder</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>No máximo %1 requisições, mais o timeout de %2 ms de cada uma que ficar sem resposta.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>No máximo %1 requisições, %2 na linha a %3 baud, mais o timeout de %4 ms de cada uma que ficar sem resposta.</translation>
     </message>
 </context>
 </TS>

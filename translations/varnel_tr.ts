@@ -554,10 +554,6 @@ varnel@example.org
         <translation>Aralığın sonu, başlangıcından önce.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>En fazla %1 istek; %3 baud hızında ve %4 ms zaman aşımıyla en fazla %2 sürer.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>%1 portu açılıyor…</translation>
     </message>
@@ -616,6 +612,14 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>cihaz yanıt vermeyi bıraktı</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>En fazla %1 istek; yanıt alamayan her istek için ayrıca %2 ms zaman aşımı.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>En fazla %1 istek; %3 baud hızında hatta %2, yanıt alamayan her istek için ayrıca %4 ms zaman aşımı.</translation>
     </message>
 </context>
 </TS>

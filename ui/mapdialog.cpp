@@ -1,6 +1,7 @@
 #include "mapdialog.h"
 
-#include "mapcsv.h"
+#include "modbus/frame.h"
+#include "report/mapformat.h"
 #include "report/maptext.h"
 #include "report/timeformat.h"
 
@@ -175,14 +176,30 @@ void MapDialog::showEstimate()
         status->setText(tr("The range ends before it starts."));
         return;
     }
-    // The most is one request per address with a check after every few silent ones, each
-    // waited for to the time-out: most devices take a fraction of that.
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(longestDuration(target));
-    status->setText(tr("At most %1 requests, taking at most %2 at %3 baud with a time-out of "
-                       "%4 ms.")
-                        .arg(mostRequests(target))
+    // As varnel-scan tells it: the time the requests and their longest answers take on the
+    // wire, and a time-out more for each that gets no answer, which only a sparse or silent
+    // device costs.
+    const FoundDevice &device = target.device;
+    const Pdu &alive = target.aliveCheck;
+    const int aliveReply =
+        alive.empty() ? 0 : NormalReplyLength(alive.front(), readRequestQuantity(alive));
+    const MapEstimate estimate =
+        mostMapCost(MapPlan{target.tables, target.range},
+                    {device.speed, device.dataBits, device.parity, device.stopBits}, aliveReply);
+    // A Modbus TCP server's line, if it has one, is the gateway's: no time on the wire to tell.
+    if (device.kind != FoundDevice::Kind::AtSettings) {
+        status->setText(tr("At most %1 requests, and the time-out of %2 ms of each that gets no "
+                           "answer.")
+                            .arg(estimate.requests)
+                            .arg(target.timeoutMs));
+        return;
+    }
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(estimate.onTheWire);
+    status->setText(tr("At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms "
+                       "of each that gets no answer.")
+                        .arg(estimate.requests)
                         .arg(formatDuration(static_cast<unsigned>(seconds.count())))
-                        .arg(target.device.speed)
+                        .arg(device.speed)
                         .arg(target.timeoutMs));
 }
 

@@ -102,9 +102,7 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
                               int address)
 {
     const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
-    QListWidgetItem *item = appendResult(ui->listWidget, device);
-    item->setData(DeviceRole, QVariant::fromValue(device));
-    item->setData(ProbeRole, scannedProbe);
+    appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_connect_failed(const QString &reason)
@@ -130,7 +128,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
-    appendResult(ui->listWidget, device);
+    appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_finished()

@@ -84,6 +84,8 @@ struct MapProgress
 struct MapObserver
 {
     std::function<void(const MapProgress &)> progressed;
+    // Each table whose search ended, as it ends; not those left unsearched after it.
+    std::function<void(const TableMap &)> tableMapped;
     // Every exchange, for a trace.
     std::function<void(const ExchangeRecord &)> exchanged;
 };
@@ -108,6 +110,9 @@ TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange ran
 std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
                               std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                               const MapObserver &observer = {});
+
+// A table no search reached: it ends as end says, nothing searched.
+TableMap unsearchedTable(MapTable table, const AddressRange &range, TableMap::End end);
 
 // The most requests a search of so many addresses makes: one per address, with an alive check
 // after every few silent ones.

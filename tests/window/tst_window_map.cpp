@@ -5,6 +5,7 @@
 // a busy port, a device that stopped answering, Stop and Close during a long map, the menu
 // during a scan, and its texts through the translator.
 #include "serial/serialport.h"
+#include "support/dialogs.h"
 #include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
@@ -60,27 +61,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 QStringList labelTexts(QWidget *dialog)
 {
@@ -142,7 +122,7 @@ private slots:
     void deviceStoppedAnswering();
 
 private:
-    QStringList useMenuOn(int row, const QString &choice);
+    QStringList useMenuOn(int row, const QString &choice) { return ::useMenuOn(list, row, choice); }
     MapDialog *openMap(int row);
     // Maps with the choice and waits for the end.
     bool map(MapDialog *dialog, const Choice &choice);
@@ -185,35 +165,6 @@ void WindowMapTest::cleanup()
         dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<MapDialog *>().isEmpty(), ResultLimitMs);
     timeout->setValue(500);
-}
-
-QStringList WindowMapTest::useMenuOn(int row, const QString &choice)
-{
-    QStringList entries;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == choice && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
-    const QPoint at = row >= 0
-                          ? list->visualItemRect(list->item(row)).center()
-                          : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &event);
-    return entries;
 }
 
 MapDialog *WindowMapTest::openMap(int row)
@@ -262,8 +213,10 @@ void WindowMapTest::menuEntry()
 }
 
 // Before a map: the most requests (one per address, and a check after every third silent one)
-// and the longest time, each request waited for to the time-out after the line's silence and
-// the request's 8 characters: at 9600 baud 4 ms and 8.3 ms.
+// and their time on the wire, as varnel-scan tells it: at 9600 baud 1041 us a character, each
+// request's 8 characters, an exception's 5 and the scan's own read answered (9), the values each
+// once, and the line's silence (3643 us) before each request and each answer. A time-out more
+// for each request that gets no answer.
 void WindowMapTest::estimate_data()
 {
     QTest::addColumn<Choice>("choice");
@@ -272,11 +225,12 @@ void WindowMapTest::estimate_data()
     QTest::newRow("default")
         << Choice{{"Coils", "Discrete inputs", "Holding registers", "Input registers"}, 0, 9999}
         << 500
-        << "At most 93332 requests, taking at most 13:16:24 at 9600 baud "
-           "with a time-out of 500 ms.";
+        << "At most 93332 requests, 00:47:44 on the wire at 9600 baud, and the time-out of 500 ms "
+           "of each that gets no answer.";
     QTest::newRow("one table, one address")
         << Choice{{"Holding registers"}, 65535, 65535} << 1000
-        << "At most 2 requests, taking at most 00:00:03 at 9600 baud with a time-out of 1000 ms.";
+        << "At most 2 requests, 00:00:01 on the wire at 9600 baud, and the time-out of 1000 ms of "
+           "each that gets no answer.";
     QTest::newRow("no table") << Choice{{}, 0, 9999} << 500 << "Choose at least one table.";
     QTest::newRow("range backwards")
         << Choice{{"Coils"}, 10, 9} << 500 << "The range ends before it starts.";
@@ -353,9 +307,10 @@ void WindowMapTest::copyAndSave()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
-             "port,address,speed,databits,parity,stopbits,table,ranges,noanswer,end\n" + port +
-                 ",1,9600,8,none,1,holding registers,990-999,,\n" + port +
-                 ",1,9600,8,none,1,input registers,990-999,,\n");
+             "port,address,speed,databits,parity,stopbits,table,readable,noanswer,largestblock,"
+             "ended\n" +
+                 port + ",1,9600,8,none,1,holding,990-999,,,\n" + port +
+                 ",1,9600,8,none,1,input,990-999,,,\n");
 }
 
 // A save that cannot be written says so with the system's reason, and the map stays to be saved
@@ -385,7 +340,7 @@ void WindowMapTest::failedSave()
     QVERIFY(dialog->saveCsv(dir.filePath("map.csv")));
     QFile file(dir.filePath("map.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().endsWith(",coils,998-999,,\n"));
+    QVERIFY(file.readAll().endsWith(",coils,998-999,,,\n"));
 }
 
 // Device 2 answers nothing the map asks in time: a few silent addresses, a silent check of the
