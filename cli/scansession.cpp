@@ -8,6 +8,8 @@
 #include "report/identificationtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/resultcsv.h"
+#include "report/resultline.h"
 
 #include <algorithm>
 
@@ -147,8 +149,13 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
 {
     switch (options.format) {
     case OutputFormat::Text:
-        for (const TableMap &table : device.tables)
+        for (const TableMap &table : device.tables) {
             console.output(QStringLiteral("  ") + tableMapLine(table));
+            if (options.values) {
+                for (const QString &line : readingLines(readTableValues(table, options.wordOrder)))
+                    console.output(line);
+            }
+        }
         break;
     case OutputFormat::Csv:
     case OutputFormat::Json:
@@ -224,7 +231,7 @@ void ScanSession::lastEnded()
         if (entry.identification)
             members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
         if (!options.plan.map.tables.empty())
-            members += QStringLiteral(", ") + mapJsonMember(entry.tables);
+            members += QStringLiteral(", ") + mapJsonMember(entry.tables, options.wordOrder);
         objects << QStringLiteral("  {%1}").arg(members);
     }
     console.output(QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) +

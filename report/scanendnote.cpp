@@ -1,10 +1,11 @@
 #include "scanendnote.h"
 
+#include "counttext.h"
 #include "report/timeformat.h"
 #include "resultformat.h"
-#include "scan/device/founddevice.h"
-#include "scan/line/counttext.h"
+#include "resultline.h"
 #include "scan/tcp/unittally.h"
+#include "scanendtext.h"
 #include "serial/serialport.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "devicetext.h"
+#include "modbus/registerwords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -119,6 +120,7 @@ bool takesValue(const QString &option)
         QStringLiteral("--map-largest-silent"),
         QStringLiteral("--map-border"),
         QStringLiteral("--map-pairs"),
+        QStringLiteral("--value"),
         QStringLiteral("--master"),
         QStringLiteral("--master-absent"),
         QStringLiteral("--master-broadcast"),
@@ -282,6 +284,84 @@ bool applyMaps(SimOptions *options, QString *error)
     return true;
 }
 
+// --value ADDR=TYPE[:ORDER]:VALUE: the words that hold VALUE as TYPE, from ADDR on, ORDER for
+// the 32-bit types only.
+bool applyValueOption(const QString &value, SimOptions *options, QString *error)
+{
+    const QString option = QStringLiteral("--value");
+    const int equals = value.indexOf(QLatin1Char('='));
+    const QStringList parts = value.mid(equals + 1).split(QLatin1Char(':'));
+    const std::optional<ValueType> type =
+        equals < 0 ? std::nullopt : valueTypeNamed(parts.front().toStdString());
+    if (!type || parts.size() != (isWide(*type) ? 3 : 2))
+        return fail(error, QStringLiteral("--value: \"%1\" is not ADDR=TYPE:VALUE (TYPE uint16 or "
+                                          "int16) or ADDR=TYPE:ORDER:VALUE (TYPE uint32, int32 "
+                                          "or float32, ORDER ABCD, CDAB, BADC or DCBA)")
+                               .arg(value));
+    const int highest = isWide(*type) ? 65534 : 65535;
+    int address = 0;
+    if (!readNumber(option, value.left(equals), 0, highest, &address, error))
+        return false;
+    std::optional<WordOrder> order = WordOrder::ABCD;
+    if (isWide(*type))
+        order = wordOrderNamed(parts.at(1).toStdString());
+    if (!order)
+        return fail(error, QStringLiteral("--value: \"%1\" is not a word order (ABCD, CDAB, "
+                                          "BADC or DCBA)")
+                               .arg(parts.at(1)));
+    const QString number = parts.back();
+    bool ok = false;
+    std::uint32_t bits = 0;
+    if (*type == ValueType::Float32) {
+        bits = bitsOfFloat(number.toFloat(&ok));
+    } else {
+        const qlonglong integer = number.toLongLong(&ok);
+        const auto within = [&](qlonglong low, qlonglong high) {
+            return ok && integer >= low && integer <= high;
+        };
+        switch (*type) {
+        case ValueType::UInt16:
+            ok = within(0, 0xFFFF);
+            break;
+        case ValueType::Int16:
+            ok = within(-0x8000, 0x7FFF);
+            break;
+        case ValueType::UInt32:
+            ok = within(0, 0xFFFFFFFFLL);
+            break;
+        default:
+            ok = within(-0x80000000LL, 0x7FFFFFFF);
+            break;
+        }
+        bits = static_cast<std::uint32_t>(integer) & (isWide(*type) ? 0xFFFFFFFFu : 0xFFFFu);
+    }
+    if (!ok)
+        return fail(
+            error,
+            QStringLiteral("--value: \"%1\" is not a value of type %2").arg(number, parts.front()));
+    if (isWide(*type)) {
+        const auto [first, second] = splitWords(bits, *order);
+        options->setRegisters[address] = first;
+        options->setRegisters[address + 1] = second;
+    } else {
+        options->setRegisters[address] = static_cast<int>(bits);
+    }
+    return true;
+}
+
+// The values set go to every device, over its map or the one every device holds.
+void applySetRegisters(SimOptions *options)
+{
+    if (options->setRegisters.empty())
+        return;
+    for (SimDevice &device : options->devices) {
+        if (!device.map)
+            device.map = SimRegisterMap::everywhere(0, SimMapSize - 1);
+        for (const auto &[address, word] : options->setRegisters)
+            device.map->setRegisters[address] = word;
+    }
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error)
@@ -342,6 +422,9 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             if (!takesValue(option))
                 return fail(error, QStringLiteral("unknown option %1").arg(option));
             if (!applyMapOption(option, value, options, error))
+                return false;
+        } else if (option == QLatin1String("--value")) {
+            if (!applyValueOption(value, options, error))
                 return false;
         } else if (option == QLatin1String("--master")) {
             if (!readNumber(option, value, 1, MaxMasterIntervalMs, &options->masterIntervalMs,
@@ -410,8 +493,11 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         }
         options->devices.push_back(device);
     }
-    return checkBadCrc(*options, error) && applyIdentityModes(options, error) &&
-           applyMaps(options, error) && checkMaster(*options, error);
+    if (!checkBadCrc(*options, error) || !applyIdentityModes(options, error) ||
+        !applyMaps(options, error))
+        return false;
+    applySetRegisters(options);
+    return checkMaster(*options, error);
 }
 
 QString helpText()
@@ -518,6 +604,15 @@ QString helpText()
         "                     exception 02\n"
         "The options after --map change how a device takes reads; without --map for it, it\n"
         "holds every table at 0 to 999.\n"
+        "  --value ADDR=TYPE:ORDER:VALUE\n"
+        "                     every device's holding and input registers from ADDR on hold\n"
+        "                     VALUE as TYPE, over whatever its map gives them, and can be\n"
+        "                     read there: TYPE uint32, int32 or float32 in two registers,\n"
+        "                     ORDER ABCD (high word first), CDAB (words swapped), BADC\n"
+        "                     (bytes swapped in each word) or DCBA (both), as --value\n"
+        "                     100=float32:ABCD:230.5; or ADDR=TYPE:VALUE with TYPE uint16\n"
+        "                     or int16 in one register, as --value 104=int16:-5; repeat\n"
+        "                     for more values\n"
         "\n"
         "  --help             show this help\n"
         "  --version          show the version\n");

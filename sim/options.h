@@ -49,6 +49,8 @@ struct SimOptions
         bool tablesGiven = false;
     };
     std::map<int, GivenMap> maps;
+    // Holding and input registers every device holds, by address, from --value.
+    std::map<int, int> setRegisters;
     bool help = false;
     bool version = false;
 };

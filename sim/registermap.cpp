@@ -29,6 +29,8 @@ bool SimRegisterMap::holds(int function, int address) const
 {
     if (function < 1 || function > 4)
         return false;
+    if (function >= 3 && setRegisters.count(address))
+        return true;
     const std::vector<SimRange> &ranges = tables[function - 1];
     return std::any_of(ranges.begin(), ranges.end(), [address](const SimRange &range) {
         return address >= range.first && address <= range.last;
@@ -74,8 +76,10 @@ QByteArray SimRegisterMap::answer(const QByteArray &request) const
     } else {
         pdu.append(static_cast<char>(readDataBytes(function, quantity)));
         for (int i = 0; i < quantity; ++i) {
-            const int value =
-                function == 3 ? simHoldingRegister(start + i) : simInputRegister(start + i);
+            const auto set = setRegisters.find(start + i);
+            const int value = set != setRegisters.end() ? set->second
+                              : function == 3           ? simHoldingRegister(start + i)
+                                                        : simInputRegister(start + i);
             pdu.append(static_cast<char>((value >> 8) & 0xFF));
             pdu.append(static_cast<char>(value & 0xFF));
         }

@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Höchstens %1 Anfragen, %2 auf der Leitung bei %3 Baud, dazu der Timeout von %4 ms für jede, die keine Antwort erhält.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Die Registerinhalte als Zahlen gelesen: eine Vermutung allein aus den Registerinhalten, in der Wortreihenfolge, die für die ganze Tabelle am besten passt; mit dem Handbuch des Geräts zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
 </TS>

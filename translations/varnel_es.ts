@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Como máximo %1 consultas, %2 en la línea a %3 baudios, y el tiempo de espera de %4 ms de cada una que no reciba respuesta.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Los registros leídos como números: una suposición hecha solo a partir de su contenido, en el orden de palabras que mejor encaja en toda la tabla; compruébela con el manual del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Palabra en bruto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
 </TS>

@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Au plus %1 requêtes, %2 sur la ligne à %3 bauds, plus le délai de réponse de %4 ms de chacune qui reste sans réponse.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Les registres lus comme des nombres : une supposition tirée de leur seul contenu, dans l&apos;ordre des mots qui convient le mieux à toute la table, à vérifier dans la notice de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Mot brut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
 </TS>

@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Al massimo %1 richieste, %2 sulla linea a %3 baud, più il timeout di %4 ms di ciascuna che non riceve risposta.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>I registri letti come numeri: un&apos;ipotesi basata solo sul loro contenuto, nell&apos;ordine delle parole che si adatta meglio all&apos;intera tabella, da verificare sul manuale del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Parola grezza</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
 </TS>

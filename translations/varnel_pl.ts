@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Liczba zapytań: najwyżej %1, %2 na linii przy %3 bodów, do tego limit czasu odpowiedzi %4 ms każdego, które nie dostanie odpowiedzi.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Rejestry odczytane jako liczby: przypuszczenie oparte wyłącznie na ich zawartości, w kolejności słów najlepiej pasującej do całej tabeli; należy je sprawdzić w instrukcji urządzenia.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Surowe słowo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+</context>
 </TS>

@@ -622,4 +622,35 @@ varnel@example.org
         <translation>No máximo %1 requisições, %2 na linha a %3 baud, mais o timeout de %4 ms de cada uma que ficar sem resposta.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Os registradores lidos como números: uma suposição feita só a partir do seu conteúdo, na ordem de palavras que melhor se ajusta à tabela inteira, a ser conferida no manual do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Palavra bruta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
 </TS>

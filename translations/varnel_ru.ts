@@ -622,4 +622,35 @@ varnel@example.org
         <translation>Запросов не более %1, %2 на линии при %3 бод, плюс тайм-аут %4 мс на каждый запрос без ответа.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Регистры, прочитанные как числа: догадка только по их содержимому, в порядке слов, который лучше всего подходит для всей таблицы; сверьте её с руководством к устройству.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Исходное слово</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
 </TS>

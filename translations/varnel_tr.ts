@@ -622,4 +622,35 @@ varnel@example.org
         <translation>En fazla %1 istek; %3 baud hızında hatta %2, yanıt alamayan her istek için ayrıca %4 ms zaman aşımı.</translation>
     </message>
 </context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Sayı olarak okunan register&apos;lar: yalnızca içeriklerinden yapılan bir tahmin, tüm tabloya en iyi uyan sözcük sırasıyla; cihazın kılavuzuyla doğrulanmalıdır.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Ham sözcük</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+</context>
 </TS>

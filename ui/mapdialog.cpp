@@ -1,8 +1,10 @@
 #include "mapdialog.h"
 
 #include "modbus/frame.h"
+#include "registervaluesview.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 
 #include <QCheckBox>
@@ -60,8 +62,9 @@ enum Column
 MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     : QDialog(parent), plan(target), rangeFrom(new QSpinBox(this)), rangeTo(new QSpinBox(this)),
       status(new QLabel(this)), progress(new QProgressBar(this)),
-      tables(new QTableWidget(0, ColumnCount, this)), mapButton(new QPushButton(tr("Map"), this)),
-      stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
+      tables(new QTableWidget(0, ColumnCount, this)), values(new RegisterValuesView(this)),
+      mapButton(new QPushButton(tr("Map"), this)), stopButton(new QPushButton(tr("Stop"), this)),
+      copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save as CSV…"), this))
 {
     setWindowTitle(tr("Map Registers"));
@@ -127,8 +130,9 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     layout->addWidget(status);
     layout->addWidget(progress);
     layout->addWidget(tables);
+    layout->addWidget(values);
     layout->addWidget(buttons);
-    resize(640, 420);
+    resize(640, 560);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mapButton, &QPushButton::clicked, this, &MapDialog::startMapping);
@@ -209,6 +213,7 @@ void MapDialog::startMapping()
     result = LineMap();
     resultText.clear();
     tables->setRowCount(0);
+    values->clear();
     progress->setValue(0);
     setChoicesEnabled(false);
     mapButton->setEnabled(false);
@@ -255,6 +260,7 @@ void MapDialog::addTable(const TableMap &map)
         tables->setItem(row, column, item);
     }
     tables->resizeColumnsToContents();
+    values->addTable(map);
 }
 
 void MapDialog::showResult(const LineMap &lineMap)

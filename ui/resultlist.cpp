@@ -1,5 +1,6 @@
 #include "resultlist.h"
 
+#include "report/resultline.h"
 #include "scan/device/founddevice.h"
 
 #include <QFont>

@@ -8,6 +8,7 @@
 #include "mainwindowform.h"
 #include "report/openfailure.h"
 #include "report/scanendnote.h"
+#include "report/scanendtext.h"
 #include "report/timeformat.h"
 #include "resultlist.h"
 #include "scan/device/founddevice.h"

@@ -194,6 +194,7 @@ TableMap Search::run()
                 if (pair == Read::Ok) {
                     step = 2;
                     valueStart = address;
+                    map.wholePairs.push_back(address);
                     address = followRun(address + 2);
                     break;
                 }
@@ -326,6 +327,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
     if (step == 1 && first + 1 <= range.last && pairRefusedAt != first) {
         const Read pair = ask(first, 2);
         if (pair == Read::Ok) {
+            map.wholePairs.push_back(first);
             *runGoesOn = true;
             return first + 2;
         }
@@ -384,6 +386,11 @@ int readFunction(MapTable table)
         break;
     }
     return ReadInputRegisters;
+}
+
+bool holdsRegisters(MapTable table)
+{
+    return readFunction(table) > ReadDiscreteInputs;
 }
 
 int protocolLargestBlock(MapTable table)

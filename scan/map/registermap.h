@@ -19,6 +19,8 @@ enum class MapTable
 
 // The function that reads the table: 1, 2, 3 or 4.
 int readFunction(MapTable table);
+// Holding or input registers, rather than bits.
+bool holdsRegisters(MapTable table);
 // The most one read of the table may ask for: 2000 bits or 125 registers, by the byte count.
 int protocolLargestBlock(MapTable table);
 
@@ -63,6 +65,9 @@ struct TableMap
     int blockLimit = 0;
     // Every value read: register contents, or 0 and 1 for bits.
     std::map<int, int> values;
+    // The first addresses of pairs of registers the device refused to read apart: one register
+    // alone was refused, the two together read (a value of two registers that must not be split).
+    std::vector<int> wholePairs;
     int requests = 0;
 };
 

@@ -38,8 +38,10 @@
 namespace {
 
 // Device 1 answers at once; device 2 takes 5 s, found by a scan that waits for it and silent to
-// a map that does not.
-const QStringList bus = {"--device", "1@9600,8,N,1:0", "--device", "2@9600,8,N,1:5000"};
+// a map that does not. Both hold known values at 2000 to 2004, beyond the rest of their map.
+const QStringList bus = {"--device", "1@9600,8,N,1:0",          "--device", "2@9600,8,N,1:5000",
+                         "--value",  "2000=float32:ABCD:230.5", "--value",  "2002=int16:-5",
+                         "--value",  "2003=uint32:ABCD:32769"};
 
 // Bounds for what never ends, waited and never asserted on as speed.
 constexpr int ScanLimitMs = 60000;
@@ -117,6 +119,7 @@ private slots:
     void closeDuringMap();
     void disabledWhileScanning();
     void textsTranslated();
+    void valuesShown();
     // Last: device 2's replies come seconds after the map has given up on them, and the line
     // delivers in order, so they would hold up device 1's answers behind them.
     void deviceStoppedAnswering();
@@ -473,10 +476,42 @@ void WindowMapTest::textsTranslated()
                             ResultLimitMs));
     QVERIFY2(!labelTexts(dialog).filter("MapDialog|Mapped in ").isEmpty(),
              qPrintable(labelTexts(dialog).join('\n')));
+    QVERIFY2(!labelTexts(dialog).filter("RegisterValuesView|The words read as numbers").isEmpty(),
+             qPrintable(labelTexts(dialog).join('\n')));
+    const auto *values = dialog->findChild<QTableWidget *>(QStringLiteral("registerValues"));
+    QCOMPARE(values->horizontalHeaderItem(2)->text(),
+             QStringLiteral("RegisterValuesView|Raw word"));
     dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<MapDialog *>().isEmpty(), ResultLimitMs);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents();
+}
+
+// Below the ranges, every register read with the reading that starts there: the second register
+// of a 32-bit value has none, and coils have no registers.
+void WindowMapTest::valuesShown()
+{
+    MapDialog *dialog = openMap(0);
+    QVERIFY(dialog);
+    QVERIFY(map(dialog, {{"Coils", "Holding registers"}, 1998, 2006}));
+    const auto *values = dialog->findChild<QTableWidget *>(QStringLiteral("registerValues"));
+    QVERIFY(values);
+    QStringList headers;
+    for (int column = 0; column < values->columnCount(); ++column)
+        headers << values->horizontalHeaderItem(column)->text();
+    QCOMPARE(headers, (QStringList{"Table", "Address", "Raw word", "Type", "Order", "Value"}));
+    QCOMPARE(tableRows(values),
+             (QStringList{"holding registers | 2000 | 0x4366 | float32 | ABCD | 230.5",
+                          "holding registers | 2001 | 0x8000 |  |  | ",
+                          "holding registers | 2002 | 0xFFFB | int16 |  | -5",
+                          "holding registers | 2003 | 0x0000 | uint32 | ABCD | 32769",
+                          "holding registers | 2004 | 0x8001 |  |  | "}));
+    QVERIFY2(!labelTexts(dialog).filter("against the device's manual").isEmpty(),
+             qPrintable(labelTexts(dialog).join('\n')));
+
+    // A new map starts a new table of values.
+    QVERIFY(map(dialog, {{"Holding registers"}, 2002, 2002}));
+    QCOMPARE(tableRows(values), QStringList{"holding registers | 2002 | 0xFFFB | int16 |  | -5"});
 }
 
 QTEST_MAIN(WindowMapTest)
