@@ -29,7 +29,10 @@ void ListenSession::begin()
 void ListenSession::onEnded(const PortListen *listen)
 {
     const ScanEnd &end = listen->end();
-    reportEnd(console, listen->port(), end, listen->passCount());
+    reportEnd(console, listen->port(), end);
+    if (end.refused > 0)
+        console.note(refusedSettingsNote(listen->port(), end.refused, listen->passCount(),
+                                         end.refusedReason));
     // A port that did not open heard nothing to report; a lost one reports what it heard.
     if (end.state != ScanEnd::State::NotOpened) {
         const PortHeard report{listen->port(), options.plan.speeds, listen->verdict(),

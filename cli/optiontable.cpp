@@ -27,19 +27,21 @@ const std::vector<ScanOption> &scanOptionTable()
          S::LineSettings, "none, odd, even, also N, O, E (default none)"},
         {"--stopbits", "", "LIST", U::ScanOnly, applyStopBits, C::WordList, "1 2", S::LineSettings,
          "1, 2 (default 1)"},
-        {"--addresses", "", "RANGE", U::ScanOnlyAfterPorts, applyAddresses, C::Nothing, "",
+        {"--addresses", "", "LIST", U::ScanOnlyLast, applyAddresses, C::Nothing, "",
          S::LineSettings,
-         "slave addresses FROM-TO, or one address, 1 to 255\n"
-         "(default 1-10); 0 to 255 when every PORT is a Modbus TCP\n"
-         "server (0 is a serial line's broadcast address)"},
+         "slave addresses and ranges FROM-TO, such as 1,5,17-20,\n"
+         "1 to 255 (default 1-10), probed in ascending order, each\n"
+         "once; 0 to 255 when every PORT is a Modbus TCP server (0\n"
+         "is a serial line's broadcast address)"},
         {"--function", "", "N", U::ScanOnly, applyFunction, C::Word, "1 2 3 4", S::ReadRequest,
          "Modbus read function, 1 to 4 (default 3): 1 coils,\n"
          "2 discrete inputs, 3 holding registers, 4 input registers"},
         {"--register", "", "N", U::ScanOnly, applyRegister, C::Nothing, "", S::ReadRequest,
          "first coil or register, 0 to 65535 (default 1), sent on\n"
          "the wire as given, as the --listen report shows it"},
-        {"--count", "", "N", U::ScanOnly, applyCount, C::Nothing, "", S::ReadRequest,
-         "number of coils or registers, 1 to 255 (default 2)"},
+        {"--count", "", "N", U::ScanOnlyLast, applyCount, C::Nothing, "", S::ReadRequest,
+         "number of coils or registers (default 2): 1 to 2000 bits\n"
+         "for functions 1 and 2, 1 to 125 registers for 3 and 4"},
         {"--timeout", "", "MS", U::ScanOnly, applyTimeout, C::Nothing, "", S::ReadRequest,
          "response time-out in milliseconds, 1 to 10000 (default 1000)"},
         {"--guard", "", "SECONDS", U::ScanOnly, applyGuard, C::Nothing, "", S::BeforeScan,

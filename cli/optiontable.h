@@ -43,8 +43,9 @@ enum class OptionUse
     Any,
     // Only a scan sends, or does before and while it sends: a listener takes none of these.
     ScanOnly,
-    // As ScanOnly, and applied once every PORT is known, as what it allows depends on their kinds.
-    ScanOnlyAfterPorts,
+    // As ScanOnly, and applied once every other option and PORT is known, as what it allows
+    // depends on them: the addresses on the kinds of PORT, the count on the function.
+    ScanOnlyLast,
     // Answered at once, whatever else is on the line.
     ShowHelp,
     ShowVersion

@@ -1,5 +1,6 @@
 #include "optionvalues.h"
 
+#include "modbus/pdu.h"
 #include "report/maptext.h"
 #include "report/resultformat.h"
 #include "scan/line/speeds.h"
@@ -7,6 +8,7 @@
 #include "serial/strictnumber.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -95,9 +97,10 @@ bool parseBounded(const QString &option, const QString &text, int min, int max, 
     return true;
 }
 
-// FROM-TO or one address. lowest: 1 where a serial line is scanned, whose address 0 is the
-// broadcast no device answers; 0 where only Modbus TCP servers are, on which unit 0 is asked of
-// a server itself.
+// A comma-separated list of addresses and ranges FROM-TO, probed in ascending order, each
+// address once. lowest: 1 where a serial line is scanned, whose address 0 is the broadcast no
+// device answers; 0 where only Modbus TCP servers are, on which unit 0 is asked of a server
+// itself.
 bool parseAddresses(const QString &option, const QString &text, int lowest, ScanOptions *options,
                     QString *error)
 {
@@ -105,26 +108,38 @@ bool parseAddresses(const QString &option, const QString &text, int lowest, Scan
         *error = QStringLiteral("%1: empty range").arg(option);
         return false;
     }
-    const int dash = text.indexOf(QLatin1Char('-'));
-    const QString fromText = dash < 0 ? text : text.left(dash);
-    const QString toText = dash < 0 ? text : text.mid(dash + 1);
-    int from = 0;
-    int to = 0;
-    for (const auto &[bound, value] : {std::pair(fromText, &from), std::pair(toText, &to)}) {
-        if (parseBounded(option, bound, lowest, 255, value, error))
-            continue;
-        int number = -1;
-        if (parseStrictNumber(bound, &number) && number == 0 && !options->modbusTcpServers.empty())
-            *error += QStringLiteral("; unit 0 is asked only when every PORT is a Modbus TCP "
-                                     "server");
-        return false;
+    std::vector<int> addresses;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        if (item.isEmpty()) {
+            *error = QStringLiteral("%1: empty value in list '%2'").arg(option, text);
+            return false;
+        }
+        const int dash = item.indexOf(QLatin1Char('-'));
+        const QString fromText = dash < 0 ? item : item.left(dash);
+        const QString toText = dash < 0 ? item : item.mid(dash + 1);
+        int from = 0;
+        int to = 0;
+        for (const auto &[bound, value] : {std::pair(fromText, &from), std::pair(toText, &to)}) {
+            if (parseBounded(option, bound, lowest, 255, value, error))
+                continue;
+            int number = -1;
+            if (parseStrictNumber(bound, &number) && number == 0 &&
+                !options->modbusTcpServers.empty())
+                *error += QStringLiteral("; unit 0 is asked only when every PORT is a Modbus TCP "
+                                         "server");
+            return false;
+        }
+        if (from > to) {
+            *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
+                         .arg(option, item);
+            return false;
+        }
+        const std::vector<int> range = addressRange(from, to);
+        addresses.insert(addresses.end(), range.begin(), range.end());
     }
-    if (from > to) {
-        *error = QStringLiteral("%1: reversed range %2 (FROM must not be greater than TO)")
-                     .arg(option, text);
-        return false;
-    }
-    options->plan.addresses = addressRange(from, to);
+    std::sort(addresses.begin(), addresses.end());
+    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+    options->plan.addresses = addresses;
     return true;
 }
 
@@ -272,7 +287,23 @@ bool applyRegister(const QString &option, const QString &value, ScanOptions *opt
 
 bool applyCount(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
-    return parseBounded(option, value, 1, 255, &options->plan.registerCount, error);
+    // A reply's byte count is one byte: no read may ask for more than it can count.
+    const int function = options->plan.readFunction;
+    const int largest = largestReadQuantity(function);
+    int count = 0;
+    if (!parseBounded(option, value, 0, std::numeric_limits<int>::max(), &count, error))
+        return false;
+    if (count < 1 || count > largest) {
+        *error = QStringLiteral("%1: %2 is out of range (1 to %3 %4 for function %5)")
+                     .arg(option, value)
+                     .arg(largest)
+                     .arg(function <= ReadDiscreteInputs ? QStringLiteral("bits")
+                                                         : QStringLiteral("registers"))
+                     .arg(function);
+        return false;
+    }
+    options->plan.registerCount = count;
+    return true;
 }
 
 bool applyTimeout(const QString &option, const QString &value, ScanOptions *options, QString *error)

@@ -35,101 +35,6 @@ QString lostPortMessage(const QString &port, const QString &reason)
         .arg(portWithPath(port), likely, reason);
 }
 
-QString lateAnswerNote(const QString &port, int devices, int timeoutMs)
-{
-    return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
-                          "finds slow devices reliably")
-        .arg(port, countText(devices, "device", "devices"))
-        .arg(timeoutMs);
-}
-
-QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)
-{
-    return port + QLatin1String(": ") + refusedSettingsText(refused, total, reason);
-}
-
-QString guardHeardText(const LineGuard &guard)
-{
-    if (guard.heard == LineGuard::Heard::Frames) {
-        QString to = numberList(guard.addresses);
-        if (guard.broadcasts)
-            to = to.isEmpty() ? QStringLiteral("all (broadcasts)")
-                              : to + QStringLiteral(" and all (broadcasts)");
-        return QStringLiteral("a master is polling this line (frames at %1 baud to %2)")
-            .arg(guard.settings.speed)
-            .arg(to);
-    }
-    return QStringLiteral("%1 heard at %2 baud on a line that should be silent, and no valid "
-                          "frame (a master at other settings, or noise)")
-        .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")
-                                   : QStringLiteral("%1 bytes").arg(guard.strayBytes))
-        .arg(guard.settings.speed);
-}
-
-QString heldBackMessage(const QString &port, const LineGuard &guard)
-{
-    return QStringLiteral("%1: %2; a scan would collide with it: use --listen, or --force to scan "
-                          "anyway")
-        .arg(port, guardHeardText(guard));
-}
-
-QString scannedDespiteTrafficNote(const QString &port, const LineGuard &guard)
-{
-    return QStringLiteral("%1: %2; scanned anyway (--force), so answers may have collided with "
-                          "it")
-        .arg(port, guardHeardText(guard));
-}
-
-namespace {
-
-// "8N1": data bits, parity letter, stop bits.
-QString shortFormat(const LineSettings &settings)
-{
-    const char parity = settings.parity == OddParity    ? 'O'
-                        : settings.parity == EvenParity ? 'E'
-                                                        : 'N';
-    return QStringLiteral("%1%2%3")
-        .arg(settings.dataBits)
-        .arg(QLatin1Char(parity))
-        .arg(stopBitsDigit(settings.stopBits));
-}
-
-} // namespace
-
-QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
-                               const std::set<int> &found)
-{
-    // Per address, the speeds in the order probed, each with its formats.
-    std::map<int, std::vector<std::pair<int, QStringList>>> byAddress;
-    for (const GarbledAnswers &entry : garbled) {
-        if (found.count(entry.address) > 0)
-            continue;
-        auto &speeds = byAddress[entry.address];
-        if (speeds.empty() || speeds.back().first != entry.settings.speed)
-            speeds.push_back({entry.settings.speed, {}});
-        const QString format = shortFormat(entry.settings);
-        if (!speeds.back().second.contains(format))
-            speeds.back().second << format;
-    }
-    QStringList notes;
-    for (const auto &[address, speeds] : byAddress) {
-        QStringList places;
-        for (const auto &[speed, formats] : speeds)
-            places << QStringLiteral("%1 (%2)").arg(speed).arg(formats.join(QLatin1String(", ")));
-        const QString where = places.size() == 1
-                                  ? places.first()
-                                  : places.mid(0, places.size() - 1).join(QLatin1String(", ")) +
-                                        QStringLiteral(" and ") + places.last();
-        notes << QStringLiteral("%1: %2 gave garbled answers at %3; a device may be there at "
-                                "settings not tried, or the line is disturbed (termination, bias, "
-                                "a second master)")
-                     .arg(port)
-                     .arg(address)
-                     .arg(where);
-    }
-    return notes;
-}
-
 QString sweepSummary(const QString &server, const UnitTally &tally)
 {
     const int asked = static_cast<int>(tally.units.size());
@@ -180,12 +85,10 @@ void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end)
                           .arg(server, end.reason));
 }
 
-void reportEnd(Console &console, const QString &port, const ScanEnd &end, int probes)
+void reportEnd(Console &console, const QString &port, const ScanEnd &end)
 {
     if (end.state == ScanEnd::State::NotOpened)
         console.error(openFailureMessage(port, end.reason));
     else if (end.state == ScanEnd::State::Lost)
         console.error(lostPortMessage(port, end.reason));
-    if (end.refused > 0)
-        console.note(refusedSettingsNote(port, end.refused, probes, end.refusedReason));
 }

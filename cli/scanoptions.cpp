@@ -61,8 +61,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     QStringList devicePaths;
     QStringList given;
-    // What waits for every PORT, the last value of each such option.
-    std::vector<std::pair<const ScanOption *, QString>> afterPorts;
+    // What waits for every other option and PORT, the last value of each such option.
+    std::vector<std::pair<const ScanOption *, QString>> appliedLast;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
@@ -88,12 +88,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return usageError(QStringLiteral("%1: a value is missing").arg(name));
             }
             given << name;
-            if (option->use == OptionUse::ScanOnlyAfterPorts) {
+            if (option->use == OptionUse::ScanOnlyLast) {
                 const auto earlier =
-                    std::find_if(afterPorts.begin(), afterPorts.end(),
+                    std::find_if(appliedLast.begin(), appliedLast.end(),
                                  [option](const auto &pending) { return pending.first == option; });
-                if (earlier == afterPorts.end())
-                    afterPorts.emplace_back(option, value);
+                if (earlier == appliedLast.end())
+                    appliedLast.emplace_back(option, value);
                 else
                     earlier->second = value;
                 continue;
@@ -145,7 +145,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (const ScanOption &option : table) {
             const QString name = QLatin1String(option.name);
             const bool scanOnly =
-                option.use == OptionUse::ScanOnly || option.use == OptionUse::ScanOnlyAfterPorts;
+                option.use == OptionUse::ScanOnly || option.use == OptionUse::ScanOnlyLast;
             if (scanOnly && given.contains(name))
                 return usageError(QStringLiteral("%1: a listener sends nothing, so it takes no "
                                                  "%1 (with --listen, only --speeds, --format, "
@@ -166,7 +166,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                              "needs --map")
                                   .arg(QLatin1String(option)));
     }
-    for (const auto &[option, value] : afterPorts) {
+    for (const auto &[option, value] : appliedLast) {
         QString error;
         if (!option->apply(QLatin1String(option->name), value, &options, &error))
             return usageError(error);

@@ -188,18 +188,14 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
 void ScanSession::onScanEnded(const PortScan *scan)
 {
     const ScanEnd &end = scan->end();
-    reportEnd(console, scan->port(), end, scan->probeCount());
-    if (end.state == ScanEnd::State::HeldBack)
+    reportEnd(console, scan->port(), end);
+    if (end.state == ScanEnd::State::HeldBack) {
         console.note(heldBackMessage(scan->port(), end.guard));
-    else if (end.guard.busy())
-        console.note(scannedDespiteTrafficNote(scan->port(), end.guard));
-    if (!options.quiet) {
-        if (!end.lateAddresses.empty())
-            console.note(lateAnswerNote(scan->port(), static_cast<int>(end.lateAddresses.size()),
-                                        options.plan.responseTimeout));
-        for (const QString &note :
-             garbledAnswerNotes(scan->port(), end.garbled, scan->foundAddresses()))
-            console.note(note);
+    } else if (end.state != ScanEnd::State::NotOpened) {
+        const ScanEndContext context{scan->probeCount(), options.plan.responseTimeout,
+                                     scan->foundAddresses(), options.quiet};
+        for (const QString &line : scanEndNote(scan->port(), end, context))
+            console.note(line);
     }
     runEnded();
 }

@@ -13,7 +13,7 @@ void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, 
     frame[1] = static_cast<unsigned char>(readFunction);
     frame[2] = static_cast<unsigned char>(registerAddress / 256);
     frame[3] = static_cast<unsigned char>(registerAddress % 256);
-    frame[4] = 0x00;
+    frame[4] = static_cast<unsigned char>(registerCount / 256);
     frame[5] = static_cast<unsigned char>(registerCount % 256);
     const int crc = Crc16(frame, 6);
     frame[6] = static_cast<unsigned char>(crc & 0xFF);

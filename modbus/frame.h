@@ -17,7 +17,9 @@ constexpr int LongestReplySize = 2 * 255 + 2 + RtuOverhead;
 // answer, each as long as it can be.
 constexpr int ReceiveAreaSize = RequestSize + 2 * LongestReplySize;
 
-// Fills the 8-byte read request, CRC included. The address and count go out as their low bits.
+// Fills the 8-byte read request, CRC included. The address goes out as its low bits, the count
+// high byte first: a zero high byte for counts up to 255 (all the window offers), and the one
+// that reads of 256 to 2000 bits need.
 void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, int registerAddress,
                       int registerCount);
 

@@ -54,3 +54,11 @@ TrafficSummary Summarize(const LineTraffic &traffic)
     }
     return summary;
 }
+
+bool heardFrames(const LineTraffic &traffic)
+{
+    if (traffic.counts.frames >= FramesBeyondChance)
+        return true;
+    return std::any_of(traffic.slaves.begin(), traffic.slaves.end(),
+                       [](const auto &slave) { return slave.second.answers > 0; });
+}

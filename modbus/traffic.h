@@ -58,3 +58,11 @@ struct TrafficSummary
 };
 
 TrafficSummary Summarize(const LineTraffic &traffic);
+
+// Frames that name a speed and a framing: evidence a chance CRC match in garbled bytes cannot
+// give. Garbled bytes pass for a frame now and then (a guard at 9600 baud once in five runs
+// took one in a second of a master at 19200 for a frame), but not several in a stretch, and
+// never as a request followed by its reply. What is heard without it is bytes, whatever the
+// CRC of some of them said.
+constexpr std::uint64_t FramesBeyondChance = 3;
+bool heardFrames(const LineTraffic &traffic);

@@ -71,9 +71,10 @@ private:
     // The port box's drop-down is as wide as its longest name.
     void FitPortListWidth();
     // What the workers report (scanreports.cpp).
-    // After a scan: a box when the line refused the settings of every combination, a note line
-    // under the results when it refused some.
-    void ReportRefusedSettings();
+    // After a scan: a note line under the results with what it came to (devices found, probes
+    // sent, time taken, where Stop stopped it); a box when the line refused the settings of
+    // every combination, a note line too when it refused some.
+    void ReportScanEnd();
     // What is done with the results (resultactions.cpp).
     void SetCopyActionTexts();
 

@@ -208,7 +208,6 @@ void MainWindow::ShowIdle()
     ShowSettingsForPort(ui->comPortName->currentText());
     ui->progressBar->setValue(0);
     ui->label_TimeLeft->setText(FormatSeconds(0));
-    ReportRefusedSettings();
 }
 
 void MainWindow::ShowSettingsForPort(const QString &name)

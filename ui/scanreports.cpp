@@ -7,6 +7,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "report/openfailure.h"
+#include "report/scanendnote.h"
 #include "report/scanendtext.h"
 #include "report/timeformat.h"
 #include "resultlist.h"
@@ -56,13 +57,18 @@ void MainWindow::comport_error_lost(QString comPort)
 void MainWindow::pollthread_finished()
 {
     ShowIdle();
+    ReportScanEnd();
 }
 
-void MainWindow::ReportRefusedSettings()
+void MainWindow::ReportScanEnd()
 {
+    const ScanEnd end = pollThread.LastScanEnd();
+    if (end.state == ScanEnd::State::NotOpened)
+        return;
+    // Visibly no result, and left out when copying: how the scan ended, where Stop stopped it.
+    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + scanSummaryText(end));
     // Combinations whose settings the line refused were never probed: an empty result must not
     // pass for an empty bus, nor a short one for the whole plan.
-    const ScanEnd end = pollThread.LastScanEnd();
     if (end.refused == 0)
         return;
     const int total = pollThread.TotalPolls();
@@ -74,7 +80,6 @@ void MainWindow::ReportRefusedSettings()
                     skipped);
         return;
     }
-    // Visibly no result, and left out when copying.
     appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + skipped);
 }
 

@@ -40,16 +40,19 @@ bool guardLine(SerialPort &port, const ScanPlan &plan, std::chrono::milliseconds
     if (!listenToLine(port, duration, false, stop, &heard))
         return false;
     const FrameCounts &counts = heard.traffic.counts;
-    guard->frames = counts.frames;
     guard->strayBytes = counts.badCrcBytes + counts.unstructuredBytes + counts.errorBytes;
-    for (const auto &slave : heard.traffic.slaves)
-        guard->addresses.push_back(slave.first);
-    guard->broadcasts = !heard.traffic.broadcasts.empty();
-    if (guard->frames > 0)
+    if (heardFrames(heard.traffic)) {
+        guard->frames = counts.frames;
+        for (const auto &slave : heard.traffic.slaves)
+            guard->addresses.push_back(slave.first);
+        guard->broadcasts = !heard.traffic.broadcasts.empty();
         guard->heard = LineGuard::Heard::Frames;
-    else if (guard->strayBytes > StrayBytesTolerated)
+    } else if (guard->strayBytes + counts.frameBytes > StrayBytesTolerated) {
+        // Frames too few to tell a chance match from a master are bytes like the others.
+        guard->strayBytes += counts.frameBytes;
         guard->heard = LineGuard::Heard::Bytes;
-    else
+    } else {
         guard->heard = LineGuard::Heard::Nothing;
+    }
     return true;
 }

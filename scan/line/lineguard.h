@@ -18,9 +18,10 @@ struct LineGuard
         // Not listened to: no guard, or the line took none of the plan's settings.
         NotListened,
         Nothing,
-        // Valid Modbus frames: a master polls the line.
+        // Valid Modbus frames, more than a chance match gives (heardFrames): a master polls the
+        // line.
         Frames,
-        // Bytes but no valid frame, on a line that should be silent: a master at other
+        // Bytes but no such frames, on a line that should be silent: a master at other
         // settings, or noise.
         Bytes
     };
@@ -31,8 +32,10 @@ struct LineGuard
     // The slave addresses the frames heard carry, ascending, and whether the master broadcast.
     std::vector<int> addresses;
     bool broadcasts = false;
+    // Frames, only when they are heard as such.
     std::uint64_t frames = 0;
-    // Bytes in no valid frame, with UART errors or without.
+    // Bytes in no valid frame, with UART errors or without, and those of frames too few to be
+    // heard as such.
     std::uint64_t strayBytes = 0;
 
     // Something was heard that a scan would collide with.

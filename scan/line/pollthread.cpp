@@ -140,6 +140,7 @@ void PollThread::run()
     const std::lock_guard<std::mutex> running(runLock);
     const int total = TotalPolls();
     scanEnd = ScanEnd();
+    const RunTimer timer(&scanEnd.took);
     probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
@@ -206,6 +207,7 @@ void PollThread::run()
                             exchange.forgetEarlierRequest();
                         previousAddress = address;
                         ++count;
+                        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
                         emit progress_update(total - count, plan.responseTimeout, progress, speed,
@@ -280,6 +282,7 @@ void PollThread::ReportRefused(const LineSettings &settings, int address)
 bool PollThread::ReportFound(const LineSettings &settings, int address,
                              std::chrono::milliseconds timeout)
 {
+    ++scanEnd.found;
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
     if (!plan.identify && plan.map.tables.empty())

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 // Probes of one address at one setting whose waiting bytes were neither an answer nor the
@@ -46,6 +47,16 @@ struct ScanEnd
     std::vector<GarbledAnswers> garbled;
     // What listening before the scan heard.
     LineGuard guard;
+    // Result lines: a device found at two settings is two.
+    int found = 0;
+    // Requests sent; a combination the line refused sends none.
+    int probesSent = 0;
+    // The last combination walked, sent or refused: where a stopped scan stopped. Address 0
+    // before the first.
+    LineSettings lastSettings;
+    int lastAddress = 0;
+    // From the start of the run, its guard included, to its end.
+    std::chrono::milliseconds took{0};
 
     void noteRefused(const QString &why)
     {
@@ -53,12 +64,40 @@ struct ScanEnd
             refusedReason = why;
     }
     void noteGarbled(int address, const LineSettings &settings);
+    void noteWalked(const LineSettings &settings, int address, bool sent)
+    {
+        lastSettings = settings;
+        lastAddress = address;
+        probesSent += sent ? 1 : 0;
+    }
 
     void noteLateAnswer(int address)
     {
         if (std::find(lateAddresses.begin(), lateAddresses.end(), address) == lateAddresses.end())
             lateAddresses.push_back(address);
     }
+};
+
+// Writes how long it lived into took: made at the start of a run, it times the run however the
+// run returns.
+class RunTimer
+{
+public:
+    explicit RunTimer(std::chrono::milliseconds *took)
+        : took(took), started(std::chrono::steady_clock::now())
+    {
+    }
+    ~RunTimer()
+    {
+        *took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+    }
+    RunTimer(const RunTimer &) = delete;
+    RunTimer &operator=(const RunTimer &) = delete;
+
+private:
+    std::chrono::milliseconds *took;
+    std::chrono::steady_clock::time_point started;
 };
 
 // A run ended as it should: to its end, or stopped on request.

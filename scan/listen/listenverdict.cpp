@@ -7,7 +7,7 @@ int BestSpeed(const std::vector<ListenPass> &passes)
     int best = 0;
     std::uint64_t most = 0;
     for (const ListenPass &pass : passes) {
-        if (!pass.parityChecked && pass.traffic.counts.frames > most) {
+        if (!pass.parityChecked && heardFrames(pass.traffic) && pass.traffic.counts.frames > most) {
             most = pass.traffic.counts.frames;
             best = pass.line.speed;
         }
@@ -24,7 +24,7 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
     verdict.silent = false;
 
     for (const ListenPass &pass : passes) {
-        if (pass.parityChecked || pass.traffic.counts.frames == 0)
+        if (pass.parityChecked || !heardFrames(pass.traffic))
             continue;
         if (pass.line.speed == verdict.speed)
             verdict.traffic = pass.traffic;
@@ -41,7 +41,7 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
     std::uint64_t most = 0;
     for (const ListenPass &pass : passes) {
         if (!pass.parityChecked || pass.line.speed != verdict.speed ||
-            pass.errorsAfterFirstFrame > 0 || pass.traffic.counts.frames == 0)
+            pass.errorsAfterFirstFrame > 0 || !heardFrames(pass.traffic))
             continue;
         verdict.parities.push_back(pass.line.parity);
         if (pass.traffic.counts.frames > most) {

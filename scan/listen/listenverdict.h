@@ -25,7 +25,8 @@ struct ListenPass
 };
 
 // The speed to check parities at: the one whose first pass found the most frames, or 0 when no
-// pass found any.
+// pass found any. Here as for the guard, only frames a chance match cannot give count
+// (heardFrames): a pass with fewer heard bytes, not a speed.
 int BestSpeed(const std::vector<ListenPass> &passes);
 
 struct ListenVerdict

@@ -3,6 +3,7 @@
 // The real varnel-scan run to its end, for the command line's tests: VARNEL_SCAN_PATH is the
 // program the build made.
 #include "support/childerrors.h"
+#include "support/scansummary.h"
 
 #include <QProcess>
 #include <QString>
@@ -13,7 +14,9 @@ struct ScanRun
     // -1 when the program did not end by itself within the bound.
     int exitCode = -1;
     QString out;
+    // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
+    QStringList summaries;
 };
 
 // The bound is only reached when something is broken; it allows for a loaded machine.
@@ -25,6 +28,7 @@ inline ScanRun runScan(const QStringList &arguments)
     const bool finished = process.waitForFinished(180000);
     // A sanitizer's report of a child that failed is shown, not only its exit code.
     run.err = QString::fromLocal8Bit(readChildErrors(process));
+    run.summaries = takeScanSummaries(&run.err);
     if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();

@@ -3,6 +3,7 @@
 #include "cli/optiontable.h"
 #include "cli/scanoptions.h"
 #include "report/maptext.h"
+#include "scan/tcp/unittally.h"
 
 #include <QtTest>
 
@@ -20,12 +21,10 @@ QString joined(const std::vector<int> &values)
 QString summary(const ScanOptions &options)
 {
     const char *formats[] = {"text", "csv", "json"};
-    return QStringLiteral("%1|%2|%3|%4|%5-%6|%7|%8|%9|")
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|")
                .arg(joined(options.plan.speeds), joined(options.plan.dataBits),
                     joined(options.plan.parities), joined(options.plan.stopBits),
-                    QString::number(options.plan.addresses.front()),
-                    QString::number(options.plan.addresses.back()),
-                    QString::number(options.plan.readFunction),
+                    unitList(options.plan.addresses), QString::number(options.plan.readFunction),
                     QString::number(options.plan.registerAddress),
                     QString::number(options.plan.registerCount)) +
            QStringLiteral("%1|%2|%3|%4")
@@ -79,17 +78,30 @@ void TestCliOptions::validPlans_data()
            "|8|0|0|1-10|3|1|2|1000|text|progress|p";
     QTest::newRow("option=value, one address, csv, quiet")
         << QStringList{"--timeout=50", "--addresses=17", "--format=csv", "--quiet", "p"}
-        << "9600|8|0|0|17-17|3|1|2|50|csv|quiet|p";
+        << "9600|8|0|0|17|3|1|2|50|csv|quiet|p";
     QTest::newRow("upper limits") << QStringList{"--function", "4",        "--register",
-                                                 "65535",      "--count",  "255",
+                                                 "65535",      "--count",  "125",
                                                  "--timeout",  "10000",    "--addresses",
                                                  "1-255",      "--format", "json",
                                                  "p"}
-                                  << "9600|8|0|0|1-255|4|65535|255|10000|json|progress|p";
+                                  << "9600|8|0|0|1-255|4|65535|125|10000|json|progress|p";
+    // The count's limit is the function's, whichever comes first on the line.
+    QTest::newRow("2000 coils") << QStringList{"--count", "2000", "--function", "1", "p"}
+                                << "9600|8|0|0|1-10|1|1|2000|1000|text|progress|p";
+    QTest::newRow("2000 discrete inputs") << QStringList{"--function", "2", "--count", "2000", "p"}
+                                          << "9600|8|0|0|1-10|2|1|2000|1000|text|progress|p";
+    QTest::newRow("125 holding registers")
+        << QStringList{"--count", "125", "p"} << "9600|8|0|0|1-10|3|1|125|1000|text|progress|p";
+    // Addresses and ranges in any order, probed ascending, each once.
+    QTest::newRow("address list") << QStringList{"--addresses", "1,5,17-20", "p"}
+                                  << "9600|8|0|0|1, 5, 17-20|3|1|2|1000|text|progress|p";
+    QTest::newRow("address list out of order, overlapping")
+        << QStringList{"--addresses", "20,3-6,5,1-4,20", "p"}
+        << "9600|8|0|0|1-6, 20|3|1|2|1000|text|progress|p";
     QTest::newRow("lower limits") << QStringList{"--function",  "1",   "--register", "0",
                                                  "--count",     "1",   "--timeout",  "1",
                                                  "--addresses", "1-1", "p"}
-                                  << "9600|8|0|0|1-1|1|0|1|1|text|progress|p";
+                                  << "9600|8|0|0|1|1|0|1|1|text|progress|p";
     QTest::newRow("a later option wins") << QStringList{"--timeout", "50", "--timeout", "60", "p"}
                                          << "9600|8|0|0|1-10|3|1|2|60|text|progress|p";
     QTest::newRow("several ports, options between them")
@@ -251,8 +263,19 @@ void TestCliOptions::usageErrors_data()
                                     << "--register: 65536 is out of range (0 to 65535)";
     QTest::newRow("register -1") << QStringList{"--register", "-1", "p"}
                                  << "--register: '-1' is not a number";
-    QTest::newRow("count 256") << QStringList{"--count", "256", "p"}
-                               << "--count: 256 is out of range (1 to 255)";
+    QTest::newRow("count 126")
+        << QStringList{"--count", "126", "p"}
+        << "--count: 126 is out of range (1 to 125 registers for function 3)";
+    QTest::newRow("200 registers, the function after")
+        << QStringList{"--count", "200", "--function", "3", "p"}
+        << "--count: 200 is out of range (1 to 125 registers for function 3)";
+    QTest::newRow("input registers") << QStringList{"--function", "4", "--count", "255", "p"}
+                                     << "--count: 255 is out of range (1 to 125 registers for "
+                                        "function 4)";
+    QTest::newRow("2001 coils") << QStringList{"--function", "1", "--count", "2001", "p"}
+                                << "--count: 2001 is out of range (1 to 2000 bits for function 1)";
+    QTest::newRow("count 0") << QStringList{"--function", "2", "--count", "0", "p"}
+                             << "--count: 0 is out of range (1 to 2000 bits for function 2)";
     QTest::newRow("huge number") << QStringList{"--count", "99999999999", "p"}
                                  << "--count: 99999999999 is out of range (1 to 255)";
     QTest::newRow("timeout past an int")
@@ -293,6 +316,13 @@ void TestCliOptions::usageErrors_data()
                                 << "--addresses: '' is not a number";
     QTest::newRow("empty range") << QStringList{"--addresses", "", "p"}
                                  << "--addresses: empty range";
+    QTest::newRow("empty item") << QStringList{"--addresses", "1,,5", "p"}
+                                << "--addresses: empty value in list '1,,5'";
+    QTest::newRow("reversed range in a list")
+        << QStringList{"--addresses", "1,9-7", "p"}
+        << "--addresses: reversed range 9-7 (FROM must not be greater than TO)";
+    QTest::newRow("address 256 in a list") << QStringList{"--addresses", "5,250-256", "p"}
+                                           << "--addresses: 256 is out of range (1 to 255)";
 
     QTest::newRow("format") << QStringList{"--format", "xml", "p"}
                             << "--format: 'xml' is not one of text, csv, json";

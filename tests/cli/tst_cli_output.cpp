@@ -18,6 +18,7 @@
 
 Q_DECLARE_METATYPE(PortProgress)
 Q_DECLARE_METATYPE(std::vector<GarbledAnswers>)
+Q_DECLARE_METATYPE(ScanEnd)
 
 class TestCliOutput : public QObject
 {
@@ -37,6 +38,8 @@ private slots:
     void openFailure();
     void garbledAnswerNotes_data();
     void garbledAnswerNotes();
+    void scanEndNoteOrder_data();
+    void scanEndNoteOrder();
     void traceLines_data();
     void traceLines();
     void guardMessages();
@@ -355,6 +358,16 @@ void TestCliOutput::garbledAnswerNotes_data()
         << std::vector<GarbledAnswers>{{9, n1, 1}, {5, n1, 1}, {30, n1, 1}, {9, fast, 1}}
         << "ttyUSB0: 9 gave garbled answers at 9600 (8N1) and 19200 (8N1)" + tail +
                "\nttyUSB0: 30 gave garbled answers at 9600 (8N1)" + tail;
+    // A line a master polls garbles every address alike: one line names them all.
+    QTest::newRow("addresses alike share a line")
+        << std::vector<GarbledAnswers>{{1, fast, 1}, {2, fast, 1}, {3, fast, 1},
+                                       {7, fast, 2}, {8, fast, 1}, {9, n1, 1}}
+        << "ttyUSB0: 1-3, 7-8 gave garbled answers at 19200 (8N1)" + tail +
+               "\nttyUSB0: 9 gave garbled answers at 9600 (8N1)" + tail;
+    QTest::newRow("the same speeds, other formats: lines apart")
+        << std::vector<GarbledAnswers>{{1, n1, 1}, {1, n2, 1}, {2, n1, 1}, {3, n1, 1}, {3, n2, 1}}
+        << "ttyUSB0: 1, 3 gave garbled answers at 9600 (8N1, 8N2)" + tail +
+               "\nttyUSB0: 2 gave garbled answers at 9600 (8N1)" + tail;
     QTest::newRow("nothing garbled") << std::vector<GarbledAnswers>{} << "";
 }
 
@@ -364,6 +377,70 @@ void TestCliOutput::garbledAnswerNotes()
     QFETCH(QString, notes);
     // Address 5 was found at some setting: its garbled answers are no news.
     QCOMPARE(::garbledAnswerNotes("ttyUSB0", garbled, {5}).join('\n'), notes);
+}
+
+// The end-of-scan note: what the scan came to first, then what the results alone do not tell,
+// in one order; a quiet run keeps only what says the results are not the whole story.
+void TestCliOutput::scanEndNoteOrder_data()
+{
+    QTest::addColumn<ScanEnd>("end");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<QStringList>("lines");
+
+    ScanEnd done;
+    done.found = 1;
+    done.probesSent = 20;
+    done.took = std::chrono::milliseconds(2049);
+    QTest::newRow("found one") << done << false
+                               << QStringList{"COM3: 1 device found in 20 probes, 2.0 s"};
+    ScanEnd none;
+    none.took = std::chrono::milliseconds(61000);
+    none.probesSent = 1;
+    QTest::newRow("nothing found, over a minute")
+        << none << false << QStringList{"COM3: 0 devices found in 1 probe, 00:01:01"};
+    QTest::newRow("quiet, nothing to add") << none << true << QStringList{};
+
+    ScanEnd stopped = done;
+    stopped.state = ScanEnd::State::Stopped;
+    stopped.lastSettings = {19200, 8, EvenParity, TwoStopBits};
+    stopped.lastAddress = 7;
+    QTest::newRow("stopped")
+        << stopped << false
+        << QStringList{"COM3: stopped at 19200,8,even,2 address 7, 1 device found in 20 probes, "
+                       "2.0 s"};
+    ScanEnd early;
+    early.state = ScanEnd::State::Stopped;
+    QTest::newRow("stopped during the guard")
+        << early << false
+        << QStringList{"COM3: stopped before the first probe, 0 devices found in 0 probes, 0.0 s"};
+
+    ScanEnd everything = done;
+    everything.noteLateAnswer(4);
+    everything.noteGarbled(9, {9600, 8, NoParity, OneStopBit});
+    everything.noteRefused("why");
+    everything.guard.heard = LineGuard::Heard::Bytes;
+    everything.guard.settings = {9600, 8, NoParity, OneStopBit};
+    everything.guard.strayBytes = 40;
+    const QStringList all = {
+        "COM3: 1 device found in 20 probes, 2.0 s",
+        "COM3: 1 of 21 combinations skipped, the line refused its settings (why)",
+        "COM3: 40 bytes without frames heard at 9600 baud on a line that should be silent (a "
+        "master at other settings, or noise); scanned anyway (--force), so answers may have "
+        "collided with it",
+        "COM3: 9 gave garbled answers at 9600 (8N1); a device may be there at settings not tried, "
+        "or the line is disturbed (termination, bias, a second master)",
+        "COM3: 1 device answered only after the time-out of 300 ms; a longer --timeout finds slow "
+        "devices reliably"};
+    QTest::newRow("every line, in order") << everything << false << all;
+    QTest::newRow("every line, quiet") << everything << true << QStringList(all.mid(1, 2));
+}
+
+void TestCliOutput::scanEndNoteOrder()
+{
+    QFETCH(ScanEnd, end);
+    QFETCH(bool, quiet);
+    QFETCH(QStringList, lines);
+    QCOMPARE(scanEndNote("COM3", end, {21, 300, {}, quiet}), lines);
 }
 
 void TestCliOutput::traceLines_data()
@@ -435,13 +512,13 @@ void TestCliOutput::guardMessages()
     bytes.settings = {9600, 8, NoParity, OneStopBit};
     bytes.strayBytes = 1;
     QCOMPARE(guardHeardText(bytes),
-             QString("1 byte heard at 9600 baud on a line that should be silent, and no valid "
-                     "frame (a master at other settings, or noise)"));
+             QString("1 byte without frames heard at 9600 baud on a line that should be silent (a "
+                     "master at other settings, or noise)"));
     bytes.strayBytes = 40;
     QCOMPARE(scannedDespiteTrafficNote("ttyUSB0", bytes),
-             QString("ttyUSB0: 40 bytes heard at 9600 baud on a line that should be silent, and no "
-                     "valid frame (a master at other settings, or noise); scanned anyway "
-                     "(--force), so answers may have collided with it"));
+             QString("ttyUSB0: 40 bytes without frames heard at 9600 baud on a line that should be "
+                     "silent (a master at other settings, or noise); scanned anyway (--force), so "
+                     "answers may have collided with it"));
 }
 
 namespace {

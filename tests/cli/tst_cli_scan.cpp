@@ -5,6 +5,7 @@
 #include "support/frames.h"
 #include "support/holderprocess.h"
 #include "support/replytime.h"
+#include "support/scansummary.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 
@@ -30,6 +31,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +40,9 @@ struct ScanRun
 {
     int exitCode = -1;
     QString out;
+    // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
+    QStringList summaries;
 };
 
 // Every answer within its own probe, so none is noted on stderr as a late one.
@@ -59,6 +63,7 @@ ScanRun finishScan(QProcess &process)
     ScanRun run;
     const bool finished = process.waitForFinished(60000);
     run.err = QString::fromLocal8Bit(readChildErrors(process));
+    run.summaries = takeScanSummaries(&run.err);
     if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
@@ -184,6 +189,13 @@ private slots:
     void progressOnTerminal_data();
     void progressOnTerminal();
     void helpAndVersion();
+    void addressList();
+    void countsOfTheProtocol_data();
+    void countsOfTheProtocol();
+    void endOfScanNote_data();
+    void endOfScanNote();
+    void garbledOnAPolledLineSummedUp();
+    void chanceFrameIsOnlyBytes();
 };
 
 void TestCliScan::foundDevices_data()
@@ -597,8 +609,8 @@ void TestCliScan::guardHoldsBackALiveLine_data()
                             << "a master is polling this line (frames at 19200 baud to 1, 3, 5, "
                                "17)";
     QTest::newRow("bytes") << "9600"
-                           << " heard at 9600 baud on a line that should be silent, and no "
-                              "valid frame (a master at other settings, or noise)";
+                           << " without frames heard at 9600 baud on a line that should be "
+                              "silent (a master at other settings, or noise)";
 }
 
 void TestCliScan::guardHoldsBackALiveLine()
@@ -1207,4 +1219,168 @@ void TestCliScan::helpAndVersion()
 }
 
 QTEST_GUILESS_MAIN(TestCliScan)
+// Addresses and ranges in any order: each probed once, in ascending order, and only those.
+void TestCliScan::addressList()
+{
+    SimProcess sim({"--log", "--device", "1@9600,8,N,1", "--device", "2@9600,8,N,1", "--device",
+                    "5@9600,8,N,1", "--device", "18@9600,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--addresses", "18,1,5,3-4,5", "--trace", "-", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+             QStringList({sim.path() + ": 1 (9600,8,none,1)", sim.path() + ": 5 (9600,8,none,1)",
+                          sim.path() + ": 18 (9600,8,none,1)", ""})
+                 .join('\n'));
+    // The trace's address column, probe by probe.
+    QStringList probed;
+    for (const QString &line : run.err.split('\n', Qt::SkipEmptyParts))
+        probed << line.section(' ', 3, 3);
+    QCOMPARE(probed, QStringList({"1", "3", "4", "5", "18"}));
+    QCOMPARE(run.summaries.size(), 1);
+    QVERIFY2(run.summaries.first().startsWith(sim.path() + ": 3 devices found in 5 probes, "),
+             qPrintable(run.summaries.first()));
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.framesLogged(), 5);
+}
+
+// The protocol's limits per function: 2000 bits go out with the quantity's high byte and come
+// back as 250 data bytes; more than a reply can carry is a usage error that names the limit.
+void TestCliScan::countsOfTheProtocol_data()
+{
+    QTest::addColumn<QStringList>("query");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("2000 coils") << QStringList{"--function", "1", "--count", "2000"} << 0
+                                << " 17 sent 11 01 00 00 07 d0 ";
+    QTest::newRow("256 discrete inputs")
+        << QStringList{"--function", "2", "--count", "256"} << 0 << " 17 sent 11 02 00 00 01 00 ";
+    QTest::newRow("125 registers")
+        << QStringList{"--function", "4", "--count", "125"} << 0 << " 17 sent 11 04 00 00 00 7d ";
+    QTest::newRow("200 registers") << QStringList{"--count", "200", "--function", "3"} << 2
+                                   << "varnel-scan: --count: 200 is out of range (1 to 125 "
+                                      "registers for function 3)";
+    QTest::newRow("2001 coils") << QStringList{"--function", "1", "--count", "2001"} << 2
+                                << "varnel-scan: --count: 2001 is out of range (1 to 2000 bits "
+                                   "for function 1)";
+}
+
+void TestCliScan::countsOfTheProtocol()
+{
+    QFETCH(QStringList, query);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    SimProcess sim({"--log", "--device", "17@9600,8,N,1", "--map", "17:coils=0-2047", "--map",
+                    "17:discrete=0-2047", "--map", "17:input=0-199"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run =
+        runScan(fastScan + query +
+                QStringList{"--register", "0", "--addresses", "17", "--trace", "-", sim.path()});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    if (exitCode != 0) {
+        QCOMPARE(run.out, QString());
+        QCOMPARE(sim.stop(), 0);
+        QCOMPARE(sim.framesLogged(), 0);
+        return;
+    }
+    // A whole reply, not an exception.
+    QVERIFY2(run.err.trimmed().endsWith(": answer"), qPrintable(run.err));
+    QCOMPARE(run.out, sim.path() + ": 17 (9600,8,none,1)\n");
+}
+
+// Every scan ends with a word on stderr, even one that finds nothing and writes to no terminal;
+// a quiet one says nothing.
+void TestCliScan::endOfScanNote_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("nothing found")
+        << QStringList{"--addresses", "1-3"} << ": 0 devices found in 3 probes, ";
+    QTest::newRow("one found") << QStringList{"--addresses", "4-5"}
+                               << ": 1 device found in 2 probes, ";
+    QTest::newRow("quiet") << QStringList{"--quiet", "--addresses", "1-3"} << "";
+}
+
+void TestCliScan::endOfScanNote()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, summary);
+    SimProcess sim({"--device", "4@9600,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run = runScan(fastScan + options + QStringList{sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    if (summary.isEmpty()) {
+        QCOMPARE(run.summaries, QStringList());
+        QCOMPARE(run.err, QString());
+        return;
+    }
+    QCOMPARE(run.summaries.size(), 1);
+    QVERIFY2(run.summaries.first().startsWith(sim.path() + summary),
+             qPrintable(run.summaries.first()));
+}
+
+// --force on a line a master polls: the answers that collide with it make one note for the
+// setting, not a line per address.
+void TestCliScan::garbledOnAPolledLineSummedUp()
+{
+    SimProcess sim({"--master", "20", "--device", "3@19200,8,N,1", "--device", "5@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run = runScan(
+        {"--timeout", "60", "--force", "--speeds", "19200", "--addresses", "1-20", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList garbled = run.err.split('\n').filter(" gave garbled answers at ");
+    QVERIFY2(garbled.size() <= 1, qPrintable(run.err));
+    if (!garbled.isEmpty())
+        QVERIFY2(garbled.first().contains(" gave garbled answers at 19200 (8N1); "),
+                 qPrintable(run.err));
+}
+
+// A lone frame among garbled bytes is what a chance CRC match gives: the guard names no speed
+// for it, and holds the line back for its bytes.
+void TestCliScan::chanceFrameIsOnlyBytes()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString line = QString::fromLocal8Bit(ptsname(master));
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    // Raw, so the line discipline passes every byte as it is.
+    termios mode{};
+    QVERIFY(tcgetattr(master, &mode) == 0);
+    cfmakeraw(&mode);
+    QVERIFY(tcsetattr(master, TCSANOW, &mode) == 0);
+
+    QProcess process;
+    startScan(process, {"--guard", "3", "--addresses", "1", line});
+    QVERIFY(process.waitForStarted());
+    // Noise all through the guard, and once, half-way, a reply whose CRC holds.
+    const QByteArray noise(24, '\0');
+    const QByteArray frame = withCrc(QByteArray::fromHex("11030400010002"));
+    QElapsedTimer sent;
+    sent.start();
+    bool frameSent = false;
+    while (process.state() == QProcess::Running && sent.elapsed() < 2800) {
+        QByteArray burst = noise;
+        if (!frameSent && sent.elapsed() > 1500) {
+            burst += frame + noise;
+            frameSent = true;
+        }
+        if (::write(master, burst.constData(), static_cast<size_t>(burst.size())) < 0)
+            QTest::qWait(10);
+        QTest::qWait(100);
+        char drain[256];
+        while (::read(master, drain, sizeof drain) > 0) {
+        }
+    }
+    ScanRun run = finishScan(process);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(line + ": ") &&
+                 run.err.contains(" bytes without frames heard at 9600 baud on a line that should "
+                                  "be silent"),
+             qPrintable(run.err));
+    QVERIFY2(!run.err.contains("a master is polling"), qPrintable(run.err));
+}
+
 #include "tst_cli_scan.moc"

@@ -84,6 +84,9 @@ private slots:
         QTest::newRow("register 65535") << 1 << 3 << 65535 << 1 << QByteArray();
         QTest::newRow("register 256") << 1 << 3 << 256 << 1 << QByteArray();
         QTest::newRow("count 255") << 1 << 3 << 1 << 255 << QByteArray();
+        // The quantity's high byte: reads of more than 255 coils or inputs.
+        QTest::newRow("coils 256") << 1 << 1 << 0 << 256 << QByteArray();
+        QTest::newRow("inputs 2000") << 1 << 2 << 0 << 2000 << QByteArray();
         QTest::newRow("address 255") << 255 << 4 << 1 << 2 << QByteArray();
     }
 
@@ -100,8 +103,7 @@ private slots:
         QCOMPARE(quint8(frame[0]), quint8(slave));
         QCOMPARE(quint8(frame[1]), quint8(function));
         QCOMPARE(quint8(frame[2]) * 256 + quint8(frame[3]), address);
-        QCOMPARE(quint8(frame[4]), quint8(0));
-        QCOMPARE(quint8(frame[5]), quint8(count));
+        QCOMPARE(quint8(frame[4]) * 256 + quint8(frame[5]), count);
         QVERIFY(ReplyCrcValid(reinterpret_cast<const unsigned char *>(frame.constData()), 8));
     }
 
@@ -121,6 +123,9 @@ private slots:
         QTest::newRow("input regs 11") << 4 << 11 << 27;
         QTest::newRow("holding 12") << 3 << 12 << 29;
         QTest::newRow("holding 255") << 3 << 255 << 515;
+        QTest::newRow("holding 125") << 3 << 125 << 255;
+        QTest::newRow("coils 256") << 1 << 256 << 37;
+        QTest::newRow("inputs 2000") << 2 << 2000 << 255;
         QTest::newRow("function 0 counts bits") << 0 << 9 << 7;
     }
 
@@ -183,6 +188,13 @@ private slots:
         QTest::newRow("echo then other slave")
             << 3 << 2 << sent + normalReply(2, 3, 4) << "echo, garbled";
         QTest::newRow("coils: bytes for the bits") << 1 << 9 << normalReply(1, 1, 2) << "answer";
+        // The largest reads the protocol allows fill a frame: 250 data bytes, 125 registers.
+        QTest::newRow("2000 coils") << 1 << 2000 << normalReply(1, 1, 250) << "answer";
+        QTest::newRow("2000 inputs, a byte short")
+            << 2 << 2000 << normalReply(1, 2, 249) << "garbled";
+        QTest::newRow("125 registers") << 4 << 125 << normalReply(1, 4, 250) << "answer";
+        QTest::newRow("echo of 2000 coils, then the reply")
+            << 1 << 2000 << request(1, 1, 1, 2000) + normalReply(1, 1, 250) << "echo, answer";
         // 255 registers need a byte count of 510, which no frame can carry: only an exception
         // answers such a read.
         QTest::newRow("byte count that cannot be")

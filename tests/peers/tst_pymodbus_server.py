@@ -8,6 +8,7 @@ other. Its private objects do not fit one reply, so pymodbus pages them with "mo
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -33,7 +34,10 @@ with tempfile.TemporaryDirectory() as directory, peers.Processes() as processes:
     arguments = [scan, "--identify", "--guard", "0", "--timeout", "1000", "--addresses", "16-17"]
     text = subprocess.run(arguments + [scan_end], capture_output=True, text=True, timeout=120,
                           check=False)
-    peers.expect("exit status", (text.returncode, text.stderr), (0, ""))
+    # stderr holds only the note of how the scan ended, whose time no test can know.
+    summary = re.fullmatch(re.escape(scan_end) + r": 1 device found in 2 probes, \d+\.\d s\n",
+                           text.stderr)
+    peers.expect("exit status", (text.returncode, summary is not None), (0, True))
     private_80 = "A" * 200
     private_81 = "B" * 100
     peers.expect("text", text.stdout.splitlines(), [

@@ -81,6 +81,11 @@ private slots:
                                            return odd;
                                        }(),
                                        pass(9600, NoParity, true, 1, 80)};
+        // A frame or two elsewhere is what a chance CRC match gives: no other speed.
+        QTest::newRow("chance frames at another speed")
+            << 19200 << QList<int>{} << 0 << 40
+            << std::vector<ListenPass>{pass(9600, NoParity, false, 2),
+                                       pass(19200, NoParity, false, 40)};
         // A parity pass with frames but errors too is no verdict.
         QTest::newRow("no clean parity")
             << 4800 << QList<int>{} << 0 << 9
@@ -111,6 +116,13 @@ private slots:
             JudgeListening({pass(9600, NoParity, false, 0), pass(19200, NoParity, false, 0)});
         QVERIFY(verdict.silent);
         QVERIFY(JudgeListening({}).silent);
+        // Two frames, neither answering the other, name no speed.
+        QVERIFY(JudgeListening({pass(9600, NoParity, false, 2), pass(19200, NoParity, false, 1)})
+                    .silent);
+        // A request and its reply do, however few.
+        ListenPass pair = pass(9600, NoParity, false, 2);
+        pair.traffic.slaves[7].answers = 1;
+        QCOMPARE(JudgeListening({pair}).speed, 9600);
         // A refused setting heard nothing either.
         ListenPass refused = pass(56000, NoParity, false, 0);
         refused.refused = true;

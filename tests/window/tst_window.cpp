@@ -5,6 +5,7 @@
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
+#include "support/scansummary.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
@@ -144,7 +145,9 @@ private:
     QSpinBox *spin(const char *name) { return widget<QSpinBox>(name); }
     QString text(const char *name) { return widget<QLabel>(name)->text(); }
     QPushButton *startButton() { return widget<QPushButton>("buttonStartScan"); }
+    // The result list's lines but the notes that say what each scan came to, and those notes.
     QStringList results();
+    QStringList summaries();
     void choosePort(const QString &port);
     void setAddresses(int from, int to);
     bool waitForIdle();
@@ -195,7 +198,18 @@ QStringList WindowTest::results()
     auto *list = widget<QListWidget>("listWidget");
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
+        if (!isScanSummary(list->item(i)->text()))
+            lines << list->item(i)->text();
+    return lines;
+}
+
+QStringList WindowTest::summaries()
+{
+    auto *list = widget<QListWidget>("listWidget");
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        if (isScanSummary(list->item(i)->text()))
+            lines << list->item(i)->text();
     return lines;
 }
 
@@ -262,6 +276,12 @@ void WindowTest::defaultFormScan()
 
     QVERIFY(waitForIdle());
     QCOMPARE(results(), QStringList{demo->path() + ": 5 (9600,8,none,1)"});
+    // Under them, how the scan ended, in the words of varnel-scan.
+    QCOMPARE(summaries().size(), 1);
+    QVERIFY2(summaries().first().startsWith(demo->path() + ": 1 device found in 10 probes, "),
+             qPrintable(summaries().first()));
+    auto *list = widget<QListWidget>("listWidget");
+    QCOMPARE(list->item(list->count() - 1)->text(), summaries().first());
     QCOMPARE(reports.size(), 10);
     QCOMPARE(reports.last().devicesLeft, 0);
     QCOMPARE(reports.last().progress, 100);
@@ -325,6 +345,13 @@ void WindowTest::stopMidScan()
     QVERIFY(waitForIdle());
     QVERIFY(reports.size() < 10);
     QCOMPARE(text("now_address"), QStringLiteral("Address : %1").arg(reports.last().address));
+    // The note says where Stop stopped the scan.
+    QCOMPARE(summaries().size(), 1);
+    QVERIFY2(
+        summaries().first().startsWith(
+            demo->path() +
+            QStringLiteral(": stopped at 9600,8,none,1 address %1, ").arg(reports.last().address)),
+        qPrintable(summaries().first()));
     QVERIFY(closer->messages.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // picked with the mouse and keyboard and copied with Ctrl+C or the list's context menu; the
 // clipboard is read back.
 
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/mainwindow.h"
@@ -129,7 +130,8 @@ QStringList WindowCopyTest::lines() const
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+        if (!isScanSummary(list->item(row)->text()))
+            texts << list->item(row)->text();
     return texts;
 }
 

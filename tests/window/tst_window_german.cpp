@@ -6,9 +6,10 @@
 // logs carry its code.
 
 #include "app/catalogues.h"
-#include "ui/globalworker.h"
 #include "support/modbustcpgateway.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -222,7 +223,9 @@ void GermanWindowTest::scanByReadFunction()
     QCOMPARE(text("now_address"), QStringLiteral("Adresse: 5"));
     // Data, copied into other programs: the same in every language.
     auto *list = widget<QListWidget>("listWidget");
-    QCOMPARE(list->count(), 1);
+    // The devices, and the note that says how the scan ended.
+    QCOMPARE(list->count(), 2);
+    QVERIFY(isScanSummary(list->item(1)->text()));
     QCOMPARE(list->item(0)->text(), sim.path() + ": 5 (9600,8,none,1)");
     QVERIFY(closer->messages.isEmpty());
 

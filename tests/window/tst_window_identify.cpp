@@ -4,6 +4,7 @@
 // a stop, and its texts go through the translator.
 #include "serial/serialport.h"
 #include "support/dialogs.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -102,7 +103,9 @@ void WindowIdentifyTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    QCOMPARE(list->count(), 2);
+    // The devices, and the note that says how the scan ended.
+    QCOMPARE(list->count(), 3);
+    QVERIFY(isScanSummary(list->item(2)->text()));
 }
 
 void WindowIdentifyTest::cleanup()

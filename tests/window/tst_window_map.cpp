@@ -6,6 +6,7 @@
 // during a scan, and its texts through the translator.
 #include "serial/serialport.h"
 #include "support/dialogs.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/mainwindow.h"
@@ -154,7 +155,9 @@ void WindowMapTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    QCOMPARE(list->count(), 2);
+    // The devices, and the note that says how the scan ended.
+    QCOMPARE(list->count(), 3);
+    QVERIFY(isScanSummary(list->item(2)->text()));
     // The map's waits, the shortest the form takes: device 2's replies come long after them.
     timeout->setValue(500);
 }

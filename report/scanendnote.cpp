@@ -1,0 +1,161 @@
+#include "scanendnote.h"
+
+#include "counttext.h"
+#include "report/timeformat.h"
+#include "resultformat.h"
+#include "resultline.h"
+#include "scan/tcp/unittally.h"
+#include "scanendtext.h"
+#include "serial/serialport.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Tenths of a second below a minute, hours, minutes and seconds beyond.
+QString tookText(std::chrono::milliseconds took)
+{
+    if (took < std::chrono::minutes(1))
+        return QStringLiteral("%1 s").arg(static_cast<double>(took.count()) / 1000.0, 0, 'f', 1);
+    return formatDuration(static_cast<unsigned int>(took.count() / 1000));
+}
+
+} // namespace
+
+QString scanSummaryText(const ScanEnd &end)
+{
+    const QString came = QStringLiteral("%1 found in %2, %3")
+                             .arg(countText(end.found, "device", "devices"),
+                                  countText(end.probesSent, "probe", "probes"), tookText(end.took));
+    if (end.state != ScanEnd::State::Stopped)
+        return came;
+    if (end.lastAddress == 0)
+        return QStringLiteral("stopped before the first probe, ") + came;
+    const LineSettings &at = end.lastSettings;
+    return QStringLiteral("stopped at %1,%2,%3,%4 address %5, ")
+               .arg(at.speed)
+               .arg(at.dataBits)
+               .arg(parityWord(at.parity), stopBitsDigit(at.stopBits))
+               .arg(end.lastAddress) +
+           came;
+}
+
+QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndContext &context)
+{
+    QStringList lines;
+    if (!context.quiet)
+        lines << port + QLatin1String(": ") + scanSummaryText(end);
+    if (end.refused > 0)
+        lines << refusedSettingsNote(port, end.refused, context.combinations, end.refusedReason);
+    if (end.guard.busy())
+        lines << scannedDespiteTrafficNote(port, end.guard);
+    if (context.quiet)
+        return lines;
+    lines << garbledAnswerNotes(port, end.garbled, context.foundAddresses);
+    if (!end.lateAddresses.empty())
+        lines << lateAnswerNote(port, static_cast<int>(end.lateAddresses.size()),
+                                context.timeoutMs);
+    return lines;
+}
+
+QString lateAnswerNote(const QString &port, int devices, int timeoutMs)
+{
+    return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
+                          "finds slow devices reliably")
+        .arg(port, countText(devices, "device", "devices"))
+        .arg(timeoutMs);
+}
+
+QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)
+{
+    return port + QLatin1String(": ") + refusedSettingsText(refused, total, reason);
+}
+
+QString guardHeardText(const LineGuard &guard)
+{
+    if (guard.heard == LineGuard::Heard::Frames) {
+        QString to = numberList(guard.addresses);
+        if (guard.broadcasts)
+            to = to.isEmpty() ? QStringLiteral("all (broadcasts)")
+                              : to + QStringLiteral(" and all (broadcasts)");
+        return QStringLiteral("a master is polling this line (frames at %1 baud to %2)")
+            .arg(guard.settings.speed)
+            .arg(to);
+    }
+    return QStringLiteral("%1 without frames heard at %2 baud on a line that should be silent (a "
+                          "master at other settings, or noise)")
+        .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")
+                                   : QStringLiteral("%1 bytes").arg(guard.strayBytes))
+        .arg(guard.settings.speed);
+}
+
+QString heldBackMessage(const QString &port, const LineGuard &guard)
+{
+    return QStringLiteral("%1: %2; a scan would collide with it: use --listen, or --force to scan "
+                          "anyway")
+        .arg(port, guardHeardText(guard));
+}
+
+QString scannedDespiteTrafficNote(const QString &port, const LineGuard &guard)
+{
+    return QStringLiteral("%1: %2; scanned anyway (--force), so answers may have collided with "
+                          "it")
+        .arg(port, guardHeardText(guard));
+}
+
+namespace {
+
+// "8N1": data bits, parity letter, stop bits.
+QString shortFormat(const LineSettings &settings)
+{
+    const char parity = settings.parity == OddParity    ? 'O'
+                        : settings.parity == EvenParity ? 'E'
+                                                        : 'N';
+    return QStringLiteral("%1%2%3")
+        .arg(settings.dataBits)
+        .arg(QLatin1Char(parity))
+        .arg(stopBitsDigit(settings.stopBits));
+}
+
+} // namespace
+
+QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
+                               const std::set<int> &found)
+{
+    // Per address, the speeds in the order probed, each with its formats.
+    std::map<int, std::vector<std::pair<int, QStringList>>> byAddress;
+    for (const GarbledAnswers &entry : garbled) {
+        if (found.count(entry.address) > 0)
+            continue;
+        auto &speeds = byAddress[entry.address];
+        if (speeds.empty() || speeds.back().first != entry.settings.speed)
+            speeds.push_back({entry.settings.speed, {}});
+        const QString format = shortFormat(entry.settings);
+        if (!speeds.back().second.contains(format))
+            speeds.back().second << format;
+    }
+    // The addresses that gave garbled answers at the same places share a line, in the order of
+    // their lowest address: on a line a master polls, that is every address at one setting.
+    std::vector<std::pair<QString, std::vector<int>>> byPlaces;
+    for (const auto &[address, speeds] : byAddress) {
+        QStringList places;
+        for (const auto &[speed, formats] : speeds)
+            places << QStringLiteral("%1 (%2)").arg(speed).arg(formats.join(QLatin1String(", ")));
+        const QString where = andList(places);
+        const auto same =
+            std::find_if(byPlaces.begin(), byPlaces.end(),
+                         [&where](const auto &entry) { return entry.first == where; });
+        if (same == byPlaces.end())
+            byPlaces.push_back({where, {address}});
+        else
+            same->second.push_back(address);
+    }
+    QStringList notes;
+    for (const auto &[where, addresses] : byPlaces)
+        notes << QStringLiteral("%1: %2 gave garbled answers at %3; a device may be there at "
+                                "settings not tried, or the line is disturbed (termination, bias, "
+                                "a second master)")
+                     .arg(port, unitList(addresses), where);
+    return notes;
+}
