@@ -618,4 +618,15 @@ varnel@example.org
         <translation>Gerät antwortet nicht mehr</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 liegt nicht zwischen %2 und %3: der Wert bleibt %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Hier sind nur Werte von %1 bis %2 möglich.</translation>
+    </message>
+</context>
 </TS>

@@ -618,4 +618,15 @@ varnel@example.org
         <translation>el equipo dejó de responder</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 no está entre %2 y %3: el valor sigue siendo %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Aquí solo se puede introducir de %1 a %2.</translation>
+    </message>
+</context>
 </TS>

@@ -618,4 +618,15 @@ varnel@example.org
         <translation>l&apos;appareil ne répond plus</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 n’est pas entre %2 et %3 : la valeur reste %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Seules les valeurs de %1 à %2 sont possibles ici.</translation>
+    </message>
+</context>
 </TS>

@@ -618,4 +618,15 @@ varnel@example.org
         <translation>il dispositivo ha smesso di rispondere</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 non è tra %2 e %3: il valore resta %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Qui si possono inserire solo valori da %1 a %2.</translation>
+    </message>
+</context>
 </TS>

@@ -618,4 +618,15 @@ varnel@example.org
         <translation>urządzenie przestało odpowiadać</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 nie mieści się w zakresie od %2 do %3: wartość pozostaje %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Tutaj można wpisać tylko wartości od %1 do %2.</translation>
+    </message>
+</context>
 </TS>

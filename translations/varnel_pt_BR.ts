@@ -618,4 +618,15 @@ varnel@example.org
         <translation>o dispositivo parou de responder</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 não está entre %2 e %3: o valor continua %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Aqui só é possível digitar de %1 a %2.</translation>
+    </message>
+</context>
 </TS>

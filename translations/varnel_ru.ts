@@ -618,4 +618,15 @@ varnel@example.org
         <translation>устройство перестало отвечать</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 вне диапазона от %2 до %3: значение остаётся %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Здесь можно ввести только значения от %1 до %2.</translation>
+    </message>
+</context>
 </TS>

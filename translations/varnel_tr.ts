@@ -618,4 +618,15 @@ varnel@example.org
         <translation>cihaz yanıt vermeyi bıraktı</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1, %2 ile %3 arasında değil: değer %4 olarak kalıyor.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Buraya yalnızca %1 ile %2 arası girilebilir.</translation>
+    </message>
+</context>
 </TS>

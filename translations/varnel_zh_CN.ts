@@ -618,4 +618,15 @@ varnel@example.org
         <translation>设备停止应答</translation>
     </message>
 </context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 不在 %2 到 %3 之间：数值保持为 %4。</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>此处只能输入 %1 到 %2。</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "report/timeformat.h"
+#include "typedvalues.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -104,6 +105,10 @@ MainWindow::MainWindow(QWidget *parent)
     QAbstractItemModel *results = ui->listWidget->model();
     connect(results, &QAbstractItemModel::rowsInserted, this, &MainWindow::result_list_changed);
     connect(results, &QAbstractItemModel::modelReset, this, &MainWindow::result_list_changed);
+
+    new TypedValueTips({ui->address_from, ui->address_to, ui->query_mbaddress, ui->query_mblength,
+                        ui->spinBox_ResponseTimeout},
+                       this);
 
     CalcReadRegisters();
     result_list_changed();
