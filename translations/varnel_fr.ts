@@ -466,6 +466,34 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Cartographier les registres…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Enregistrer les résultats…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Enregistrer la trace…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Enregistrer la trace</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -616,6 +644,13 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>l&apos;appareil ne répond plus</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d’écrire %1.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,34 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Mappa registri…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Salva risultati…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Salva traccia…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Salva traccia</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -616,6 +644,13 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>il dispositivo ha smesso di rispondere</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>

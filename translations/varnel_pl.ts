@@ -466,6 +466,34 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Mapuj rejestry…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Zapisz wyniki…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Zapisz zapis przebiegu…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Pliki JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Zapisz wyniki</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Zapisz zapis przebiegu</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -616,6 +644,13 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>urządzenie przestało odpowiadać</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Nie udało się zapisać %1.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,34 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Register&apos;ları Haritala…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Sonuçları kaydet…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>İzlemeyi kaydet…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Sonuçları kaydet</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>İzlemeyi kaydet</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -616,6 +644,13 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>cihaz yanıt vermeyi bıraktı</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 yazılamadı.</translation>
     </message>
 </context>
 <context>

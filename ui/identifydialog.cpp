@@ -90,6 +90,8 @@ void IdentifyDialog::showResult(const LineIdentification &result)
 {
     const DeviceIdentification &identification = result.identification;
     stopButton->setEnabled(false);
+    if (result.line == LineIdentification::Line::Used)
+        emit deviceIdentified(IdentifiedDevice{device, identification});
     status->setText(outcomeText(result));
     objects->setRowCount(static_cast<int>(identification.objects.size()));
     int row = 0;

@@ -31,7 +31,8 @@ constexpr int ShortPortNameLength = 8;
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
       copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
-      mapAction(new QAction(this))
+      mapAction(new QAction(this)), saveResultsAction(new QAction(this)),
+      saveTraceAction(new QAction(this))
 {
     ui->setupUi(this);
 
@@ -97,6 +98,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
     connect(identifyAction, &QAction::triggered, this, &MainWindow::IdentifyDevice);
     connect(mapAction, &QAction::triggered, this, &MainWindow::MapDevice);
+    connect(saveResultsAction, &QAction::triggered, this, &MainWindow::SaveResults);
+    connect(saveTraceAction, &QAction::triggered, this, &MainWindow::SaveTrace);
+    connect(&pollThread, &PollThread::probeJudged, this, &MainWindow::probe_judged);
+    connect(&tcpSweep, &TcpSweep::exchangeJudged, this, &MainWindow::probe_judged);
     connect(ui->listWidget, &QWidget::customContextMenuRequested, this,
             &MainWindow::ShowResultMenu);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,

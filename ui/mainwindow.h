@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <vector>
 
 class MainWindowForm;
 class QAction;
 class QPoint;
+struct ExchangeRecord;
 struct FoundDevice;
 struct SweepProgress;
 
@@ -53,6 +57,10 @@ private slots:
     void ShowResultMenu(const QPoint &position);
     void IdentifyDevice();
     void MapDevice();
+    // The files of the results and of the last scan's probes (resultfiles.cpp).
+    void SaveResults();
+    void SaveTrace();
+    void probe_judged(const ExchangeRecord &record);
     // The window itself (mainwindow.cpp).
     void About();
 
@@ -76,6 +84,8 @@ private:
     void ReportRefusedSettings();
     // What is done with the results (resultactions.cpp).
     void SetCopyActionTexts();
+    // A scan or sweep of port begins: its probes are kept from now on, the last one's dropped.
+    void BeginTrace(const QString &port);
 
     MainWindowForm *ui;
     QAction *copyAction;
@@ -83,8 +93,17 @@ private:
     // Carry the device of the line the menu was opened on.
     QAction *identifyAction;
     QAction *mapAction;
+    QAction *saveResultsAction;
+    QAction *saveTraceAction;
+    // The line the menu was opened on, for what its dialogs read of the device.
+    QPersistentModelIndex menuLine;
     // The port of the scan running or last run.
     QString scannedPort;
     // The request of the scan running or last run, as a PDU: each device it finds answered it.
     QByteArray scannedProbe;
+    // Every probe of the scan or sweep running or last run, as varnel-scan --trace writes them,
+    // timed from its start.
+    QStringList scanTrace;
+    QString tracedPort;
+    std::chrono::steady_clock::time_point traceStart;
 };

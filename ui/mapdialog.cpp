@@ -244,6 +244,8 @@ void MapDialog::showResult(const LineMap &lineMap)
 {
     result = lineMap;
     stopButton->setEnabled(false);
+    if (!result.tables.empty())
+        emit deviceMapped(MappedDevice{mapped.device, result.tables});
     setChoicesEnabled(true);
     mapButton->setEnabled(true);
     status->setText(outcomeText(result));

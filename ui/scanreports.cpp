@@ -125,7 +125,8 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
-    appendResult(ui->listWidget, device);
+    QListWidgetItem *item = appendResult(ui->listWidget, device);
+    item->setData(DeviceRole, QVariant::fromValue(device));
 }
 
 void MainWindow::sweep_finished()

@@ -194,7 +194,7 @@ void WindowIdentifyTest::linesKeepTheirDevice()
     // Below the lines there is no device to identify; copying is offered as before.
     QCOMPARE(useMenuOn(-1, QString()),
              (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+                          mapEntry + " (disabled)", "", "Save Results…", "Save Trace…"}));
 }
 
 void WindowIdentifyTest::objectsShown()
@@ -311,9 +311,10 @@ void WindowIdentifyTest::disabledWhileScanning()
     window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(10000);
     start->click();
     QVERIFY(pollThread.isRunning());
-    QCOMPARE(useMenuOn(0, identifyEntry),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+    QCOMPARE(
+        useMenuOn(0, identifyEntry),
+        (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                     mapEntry + " (disabled)", "", "Save Results…", "Save Trace… (disabled)"}));
     QVERIFY(window->findChildren<IdentifyDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);

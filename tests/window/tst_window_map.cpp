@@ -4,9 +4,9 @@
 // pseudo-terminal: its estimate, the ranges in a table, Copy, Save as CSV and a save that fails,
 // a busy port, a device that stopped answering, Stop and Close during a long map, the menu
 // during a scan, and its texts through the translator.
-#include "ui/globalworker.h"
 #include "serial/serialport.h"
 #include "support/simprocess.h"
+#include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 #include "ui/mapdialog.h"
 
@@ -243,9 +243,9 @@ void WindowMapTest::menuEntry()
 {
     QCOMPARE(useMenuOn(-1, QString()),
              (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
-    QCOMPARE(useMenuOn(0, QString()),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry, mapEntry}));
+                          mapEntry + " (disabled)", "", "Save Results…", "Save Trace…"}));
+    QCOMPARE(useMenuOn(0, QString()), (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry,
+                                                   mapEntry, "", "Save Results…", "Save Trace…"}));
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -477,14 +477,15 @@ void WindowMapTest::disabledWhileScanning()
     timeout->setValue(10000);
     start->click();
     QVERIFY(pollThread.isRunning());
-    QCOMPARE(useMenuOn(0, mapEntry),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+    QCOMPARE(
+        useMenuOn(0, mapEntry),
+        (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                     mapEntry + " (disabled)", "", "Save Results…", "Save Trace… (disabled)"}));
     QVERIFY(window->findChildren<MapDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), ScanLimitMs);
-    QCOMPARE(useMenuOn(0, QString()).last(), mapEntry);
+    QCOMPARE(useMenuOn(0, QString()).at(4), mapEntry);
 }
 
 void WindowMapTest::textsTranslated()
@@ -493,7 +494,7 @@ void WindowMapTest::textsTranslated()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCoreApplication::sendPostedEvents();
     const QStringList entries = useMenuOn(0, "MainWindow|" + mapEntry);
-    QCOMPARE(entries.last(), "MainWindow|" + mapEntry);
+    QCOMPARE(entries.at(4), "MainWindow|" + mapEntry);
     const QList<MapDialog *> dialogs = window->findChildren<MapDialog *>();
     QCOMPARE(dialogs.size(), 1);
     MapDialog *dialog = dialogs.first();
