@@ -1,6 +1,7 @@
 #include "identifydialog.h"
 
 #include "report/identificationtext.h"
+#include "tableroom.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -66,6 +67,7 @@ IdentifyDialog::IdentifyDialog(const IdentifyTarget &target, QWidget *parent)
     layout->addWidget(serverId);
     layout->addWidget(buttons);
     resize(560, 360);
+    setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(copyButton, &QPushButton::clicked, this, &IdentifyDialog::copyResult);
@@ -103,6 +105,7 @@ void IdentifyDialog::showResult(const LineIdentification &result)
         ++row;
     }
     objects->resizeColumnsToContents();
+    growToShowAllRows(this, objects);
     serverId->setText(serverIdText(identification));
 
     resultText = resultLine(device) + QLatin1Char('\n');

@@ -3,6 +3,7 @@
 #include "mapcsv.h"
 #include "report/maptext.h"
 #include "report/timeformat.h"
+#include "tableroom.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +27,9 @@
 #include <chrono>
 
 namespace {
+
+// Rows the result table shows without scrolling: four tables, and room for their ends.
+constexpr int MinimumRowsShown = 8;
 
 // The tables in the order they are offered and searched, each with its box's label.
 struct TableChoice
@@ -104,8 +108,11 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
 
     tables->setHorizontalHeaderLabels(
         {tr("Table"), tr("Readable"), tr("No answer"), tr("Search ended")});
-    tables->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the table's width, the table's own word column no more than it needs.
+    tables->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tables->verticalHeader()->hide();
+    tables->setMinimumHeight(tableHeightFor(tables, MinimumRowsShown));
     tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tables->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -128,6 +135,7 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     layout->addWidget(tables);
     layout->addWidget(buttons);
     resize(640, 420);
+    setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mapButton, &QPushButton::clicked, this, &MapDialog::startMapping);

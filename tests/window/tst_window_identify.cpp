@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -212,6 +213,10 @@ void WindowIdentifyTest::objectsShown()
     QVERIFY2(labels.contains(port + ": 1 (9600,8,none,1)"), qPrintable(labels.join('\n')));
     QVERIFY2(labels.contains("Identified, at the extended conformity level."),
              qPrintable(labels.join('\n')));
+    // Every object is in sight, none behind a scroll bar, as a screen of this size allows.
+    auto *objects = dialog->findChild<QTableWidget *>();
+    QCOMPARE(objects->rowCount(), 7);
+    QTRY_COMPARE(objects->verticalScrollBar()->maximum(), 0);
     QCOMPARE(tableRows(dialog->findChild<QTableWidget *>()),
              (QStringList{"0x00 | VendorName | Varnel", "0x01 | ProductCode | VS-1",
                           "0x02 | MajorMinorRevision | 2.1",

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -249,6 +250,12 @@ void WindowMapTest::menuEntry()
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    // Eight rows in sight, and the columns share the table's whole width.
+    auto *results = dialog->findChild<QTableWidget *>();
+    QTRY_VERIFY(results->viewport()->height() >=
+                8 * results->verticalHeader()->defaultSectionSize());
+    QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
+    QVERIFY(dialog->isSizeGripEnabled());
     QVERIFY2(labelTexts(dialog).contains(sim->path() + ": 1 (9600,8,none,1)"),
              qPrintable(labelTexts(dialog).join('\n')));
     // Nothing is asked before the user says so.
