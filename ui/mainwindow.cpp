@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,7 +33,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
       copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
       mapAction(new QAction(this)), saveResultsAction(new QAction(this)),
-      saveTraceAction(new QAction(this))
+      saveTraceAction(new QAction(this)), listenAction(new QAction(this)),
+      listenFirstAction(new QAction(this))
 {
     ui->setupUi(this);
 
@@ -59,6 +61,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->comPortName, &QComboBox::currentTextChanged, ui->comPortName, &QWidget::setToolTip);
     connect(ui->comPortName, &QComboBox::currentTextChanged, this,
             &MainWindow::ShowSettingsForPort);
+    ui->comPortName->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->comPortName->lineEdit(), &QWidget::customContextMenuRequested, this,
+            &MainWindow::ShowPortMenu);
+    listenFirstAction->setCheckable(true);
+    connect(listenAction, &QAction::triggered, this, &MainWindow::ListenToPort);
     connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
             &MainWindow::FitPortListWidth);
     ui->comPortName->addItems(availablePortNames());

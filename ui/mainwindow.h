@@ -61,6 +61,9 @@ private slots:
     void SaveResults();
     void SaveTrace();
     void probe_judged(const ExchangeRecord &record);
+    // The port box's menu (portactions.cpp).
+    void ShowPortMenu(const QPoint &position);
+    void ListenToPort();
     // The window itself (mainwindow.cpp).
     void About();
 
@@ -84,6 +87,14 @@ private:
     void ReportRefusedSettings();
     // What is done with the results (resultactions.cpp).
     void SetCopyActionTexts();
+    // The port box's menu (portactions.cpp).
+    // The scan about to start listens first when "Listen before Scanning" is checked, unless
+    // the user chose to scan despite what was heard.
+    void SetLineGuard();
+    // After a scan: the question whether to scan a line the guard heard traffic on, or a note
+    // that another master seems to poll it.
+    void ReportOtherMaster();
+    // The files of the results and of the last scan's probes (resultfiles.cpp).
     // A scan or sweep of port begins: its probes are kept from now on, the last one's dropped.
     void BeginTrace(const QString &port);
 
@@ -95,6 +106,10 @@ private:
     QAction *mapAction;
     QAction *saveResultsAction;
     QAction *saveTraceAction;
+    QAction *listenAction;
+    // Checked: a scan listens to the line first and asks before it sends onto a live one. Off
+    // at every start.
+    QAction *listenFirstAction;
     // The line the menu was opened on, for what its dialogs read of the device.
     QPersistentModelIndex menuLine;
     // The port of the scan running or last run.
@@ -106,4 +121,8 @@ private:
     QStringList scanTrace;
     QString tracedPort;
     std::chrono::steady_clock::time_point traceStart;
+    // The user chose to scan a line the guard heard traffic on: its next scan does not listen.
+    bool scanDespiteTraffic = false;
+    // A probe of the scan running or last run got frames back that it did not ask for.
+    bool otherMasterHeard = false;
 };

@@ -125,4 +125,6 @@ void MainWindow::SetCopyActionTexts()
     mapAction->setText(tr("Map Registers…"));
     saveResultsAction->setText(tr("Save Results…"));
     saveTraceAction->setText(tr("Save Trace…"));
+    listenAction->setText(tr("Listen…"));
+    listenFirstAction->setText(tr("Listen before Scanning"));
 }

@@ -9,6 +9,7 @@
 #include "report/probetrace.h"
 #include "report/resultfile.h"
 #include "resultlist.h"
+#include "scan/line/othermaster.h"
 #include "serial/remotename.h"
 #include "textfile.h"
 
@@ -51,6 +52,8 @@ void MainWindow::BeginTrace(const QString &port)
 
 void MainWindow::probe_judged(const ExchangeRecord &record)
 {
+    if (heardOtherMaster(record))
+        otherMasterHeard = true;
     scanTrace << probeTraceLine(std::chrono::duration<double>(record.sentAt - traceStart).count(),
                                 tracedPort, record);
 }

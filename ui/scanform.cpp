@@ -147,6 +147,7 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedPort = portName;
+    SetLineGuard();
     BeginTrace(scannedPort);
     pollThread.StartPolling(scannedPort);
 }

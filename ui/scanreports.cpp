@@ -55,6 +55,7 @@ void MainWindow::comport_error_lost(QString comPort)
 void MainWindow::pollthread_finished()
 {
     ShowIdle();
+    ReportOtherMaster();
 }
 
 void MainWindow::ReportRefusedSettings()
