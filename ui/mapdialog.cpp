@@ -134,7 +134,10 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     layout->addWidget(progress);
     layout->addWidget(tables);
     layout->addWidget(buttons);
-    resize(640, 420);
+    // The layout counts each wrapped note as one line; the address note and the estimate take
+    // two at this width, and the table must keep its eight rows.
+    setMinimumHeight(minimumSizeHint().height() + 2 * fontMetrics().lineSpacing());
+    resize(640, std::max(420, minimumHeight()));
     setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

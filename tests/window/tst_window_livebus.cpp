@@ -3,6 +3,7 @@
 // --listen does, stops at once and saves its report; a scan that hears frames it did not ask for
 // says so under the results; with "Listen before Scanning" the guard asks before a scan.
 
+#include "support/contextmenu.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/listendialog.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -99,33 +99,8 @@ void WindowLiveBusTest::cleanup()
 
 QStringList WindowLiveBusTest::usePortMenu(const QString &choice)
 {
-    QStringList entries;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            entries << action->text().section(QLatin1Char('\t'), 0, 0) +
-                           (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == choice && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
     QLineEdit *field = window->findChild<QComboBox *>(QStringLiteral("comPortName"))->lineEdit();
-    const QPoint at = field->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-    QCoreApplication::sendEvent(field, &event);
-    return entries;
+    return useContextMenu(field, field->rect().center(), choice);
 }
 
 ListenDialog *WindowLiveBusTest::openListen()

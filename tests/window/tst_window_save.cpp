@@ -2,6 +2,7 @@
 // files varnel-scan writes of the same scan, csv and json, with the identification read by
 // Identify Device… where it was read, and Save Trace… every probe as varnel-scan --trace does.
 
+#include "support/contextmenu.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -94,34 +94,19 @@ void WindowSaveTest::saveThroughMenu(const QString &entry, const QString &path,
                                      const QString &filter)
 {
     bool chosen = false;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == entry && action->isEnabled()) {
-                chosen = true;
-                // The file dialog comes up modal once the menu is gone.
-                QTimer::singleShot(0, this, [path, filter] {
-                    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                    QVERIFY(dialog);
-                    if (!filter.isEmpty())
-                        dialog->selectNameFilter(filter);
-                    dialog->selectFile(path);
-                    static_cast<QDialog *>(dialog)->accept();
-                });
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            }
-        }
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
     const QPoint at = list->visualItemRect(list->item(0)).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &event);
+    useContextMenu(list->viewport(), at, entry, [&] {
+        chosen = true;
+        // The file dialog comes up modal once the menu is gone.
+        QTimer::singleShot(0, this, [path, filter] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            if (!filter.isEmpty())
+                dialog->selectNameFilter(filter);
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    });
     QVERIFY2(chosen, qPrintable(entry));
 }
 
@@ -165,26 +150,8 @@ void WindowSaveTest::resultsAsVarnelScanWritesThem()
 
     if (identified && window->findChildren<IdentifyDialog *>().isEmpty()) {
         for (int row = 0; row < list->count(); ++row) {
-            list->setCurrentRow(row);
-            QAction *identify = nullptr;
-            for (QAction *action : list->actions() + window->findChildren<QAction *>())
-                if (action->text() == QStringLiteral("Identify Device…"))
-                    identify = action;
-            // The entry takes its line from the menu: open it on the line.
-            bool opened = false;
-            QTimer::singleShot(0, this, [&] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                if (!menu)
-                    return;
-                opened = true;
-                QTest::mouseClick(menu, Qt::LeftButton, {},
-                                  menu->actionGeometry(identify).center());
-            });
             const QPoint at = list->visualItemRect(list->item(row)).center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
-                                    list->viewport()->mapToGlobal(at));
-            QCoreApplication::sendEvent(list->viewport(), &event);
-            QVERIFY(opened);
+            useContextMenu(list->viewport(), at, QStringLiteral("Identify Device…"));
             const QList<IdentifyDialog *> dialogs = window->findChildren<IdentifyDialog *>();
             QCOMPARE(dialogs.size(), 1);
             IdentifyDialog *dialog = dialogs.first();
