@@ -96,6 +96,15 @@ const std::vector<ScanOption> &scanOptionTable()
          "(default 0-9999). These are protocol addresses, as sent\n"
          "on the wire: a manual's register 40001 is holding\n"
          "register 0 here, its 30001 input register 0"},
+        {"--values", "", "", U::ScanOnly, applyValues, C::Nothing, "", S::AfterFind,
+         "with --map, text lists under each table the readings of\n"
+         "its registers as numbers (csv stays as it is; json always\n"
+         "has them)"},
+        {"--word-order", "", "ORDER", U::ScanOnly, applyWordOrder, C::Word, "ABCD CDAB BADC DCBA",
+         S::AfterFind,
+         "with --map, read 32-bit values in ORDER: ABCD (high word\n"
+         "first), CDAB (words swapped), BADC (bytes swapped in each\n"
+         "word) or DCBA (both), in place of the order that reads best"},
         {"--help", "-h", "", U::ShowHelp, nullptr, C::Nothing, "", S::Output,
          "show this help and exit"},
         {"--version", "", "", U::ShowVersion, nullptr, C::Nothing, "", S::Output,

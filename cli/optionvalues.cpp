@@ -301,6 +301,21 @@ bool applyMapRange(const QString &option, const QString &value, ScanOptions *opt
     return parseMapRange(option, value, &options->plan.map.range, error);
 }
 
+bool applyValues(const QString &, const QString &, ScanOptions *options, QString *)
+{
+    options->values = true;
+    return true;
+}
+
+bool applyWordOrder(const QString &option, const QString &value, ScanOptions *options,
+                    QString *error)
+{
+    options->wordOrder = wordOrderNamed(value.toStdString());
+    if (!options->wordOrder)
+        *error = QStringLiteral("%1: '%2' is not one of ABCD, CDAB, BADC, DCBA").arg(option, value);
+    return options->wordOrder.has_value();
+}
+
 bool applyFormat(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
     return parseFormat(option, value, &options->format, error);

@@ -28,6 +28,9 @@ bool applyGuard(const QString &option, const QString &value, ScanOptions *option
 bool applyMap(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyMapRange(const QString &option, const QString &value, ScanOptions *options,
                    QString *error);
+bool applyValues(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applyWordOrder(const QString &option, const QString &value, ScanOptions *options,
+                    QString *error);
 bool applyFormat(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyTrace(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyForce(const QString &option, const QString &value, ScanOptions *options, QString *error);

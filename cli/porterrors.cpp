@@ -1,8 +1,10 @@
 #include "porterrors.h"
 
+#include "report/counttext.h"
 #include "report/openfailure.h"
 #include "report/resultformat.h"
-#include "scan/line/counttext.h"
+#include "report/resultline.h"
+#include "report/scanendtext.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 

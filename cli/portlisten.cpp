@@ -1,7 +1,8 @@
 #include "portlisten.h"
 
+#include "report/resultline.h"
+#include "report/scanendtext.h"
 #include "report/timeformat.h"
-#include "scan/device/founddevice.h"
 
 #include <algorithm>
 

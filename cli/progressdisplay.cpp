@@ -1,8 +1,9 @@
 #include "progressdisplay.h"
 
 #include "report/maptext.h"
+#include "report/resultline.h"
+#include "report/scanendtext.h"
 #include "report/timeformat.h"
-#include "scan/device/founddevice.h"
 #include "terminal.h"
 
 QString progressLine(const QString &port, int portWidth, const PortProgress &progress)

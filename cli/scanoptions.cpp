@@ -140,6 +140,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (given.contains(QLatin1String("--map-range")) && options.plan.map.tables.empty())
         return usageError(QStringLiteral("--map-range: says where to map, so it needs --map"));
+    for (const char *option : {"--values", "--word-order"}) {
+        if (given.contains(QLatin1String(option)) && options.plan.map.tables.empty())
+            return usageError(QStringLiteral("%1: reads the map's registers as numbers, so it "
+                                             "needs --map")
+                                  .arg(QLatin1String(option)));
+    }
     for (const auto &[option, value] : afterPorts) {
         QString error;
         if (!option->apply(QLatin1String(option->name), value, &options, &error))

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "modbus/registerwords.h"
 #include "scan/line/scanplan.h"
 #include "serial/remotename.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 enum class OutputFormat
@@ -28,6 +30,10 @@ struct ScanOptions
     // tries the plan's speeds, all fifteen unless --speeds names some.
     int listenSeconds = 0;
     OutputFormat format = OutputFormat::Text;
+    // With --map, text gains under each table the readings of its registers as numbers.
+    bool values = false;
+    // The word order the readings take, in place of the one that reads best.
+    std::optional<WordOrder> wordOrder;
     bool quiet = false;
     // Where every probe is written as it is judged: a file, "-" for stderr, or empty for none.
     QString tracePath;

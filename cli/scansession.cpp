@@ -1,5 +1,6 @@
 #include "scansession.h"
 
+#include "modbus/frame.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
@@ -7,7 +8,8 @@
 #include "report/identificationtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
-#include "report/resultfile.h"
+#include "report/resultcsv.h"
+#include "report/resultline.h"
 
 #include <algorithm>
 
@@ -115,8 +117,7 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         device.kind == FoundDevice::Kind::AtSettings) {
         const LineSettings line{device.speed, device.dataBits, device.parity, device.stopBits};
         const ScanPlan &plan = options.plan;
-        const bool bits = plan.readFunction <= ReadDiscreteInputs;
-        const int aliveReply = 5 + (bits ? (plan.registerCount + 7) / 8 : 2 * plan.registerCount);
+        const int aliveReply = NormalReplyLength(plan.readFunction, plan.registerCount);
         console.note(mapEstimateNote(device, plan.map, mostMapCost(plan.map, line, aliveReply)));
     }
     console.progressChanged();
@@ -148,8 +149,13 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
 {
     switch (options.format) {
     case OutputFormat::Text:
-        for (const TableMap &table : device.tables)
+        for (const TableMap &table : device.tables) {
             console.output(QStringLiteral("  ") + tableMapLine(table));
+            if (options.values) {
+                for (const QString &line : readingLines(readTableValues(table, options.wordOrder)))
+                    console.output(line);
+            }
+        }
         break;
     case OutputFormat::Csv:
     case OutputFormat::Json:
@@ -212,12 +218,26 @@ void ScanSession::lastEnded()
 {
     if (options.format != OutputFormat::Json)
         return;
-    std::vector<ReadDevice> devices;
-    for (const Reported &entry : reported) {
-        ReadDevice read{entry.device, entry.identification, std::nullopt};
-        if (!options.plan.map.tables.empty())
-            read.tables = entry.tables;
-        devices.push_back(read);
+    if (!options.plan.identify && options.plan.map.tables.empty()) {
+        std::vector<FoundDevice> found;
+        for (const Reported &entry : reported)
+            found.push_back(entry.device);
+        console.output(jsonArray(found));
+        return;
     }
-    console.output(resultJsonFile(devices));
+    if (reported.empty()) {
+        console.output(QStringLiteral("[]"));
+        return;
+    }
+    QStringList objects;
+    for (const Reported &entry : reported) {
+        QString members = jsonMembers(entry.device);
+        if (entry.identification)
+            members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
+        if (!options.plan.map.tables.empty())
+            members += QStringLiteral(", ") + mapJsonMember(entry.tables, options.wordOrder);
+        objects << QStringLiteral("  {%1}").arg(members);
+    }
+    console.output(QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) +
+                   QStringLiteral("\n]"));
 }

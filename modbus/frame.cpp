@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "crc16.h"
+#include "replyjudge.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -21,9 +22,7 @@ void BuildReadRequest(unsigned char *frame, int slaveAddress, int readFunction, 
 
 int NormalReplyLength(int readFunction, int registerCount)
 {
-    if (readFunction <= 2)
-        return (registerCount + 7) / 8 + 5;
-    return 2 * registerCount + 5;
+    return 2 + readDataBytes(readFunction, registerCount) + RtuOverhead;
 }
 
 bool ReplyLengthAcceptable(int length, int readFunction, int registerCount)
@@ -42,15 +41,8 @@ bool ReplyCrcValid(const unsigned char *bytes, int length)
 bool AnswersRequest(const unsigned char *request, const unsigned char *frame, int length,
                     int readFunction, int registerCount)
 {
-    if (!ReplyLengthAcceptable(length, readFunction, registerCount) ||
-        !ReplyCrcValid(frame, length) || frame[0] != request[0])
-        return false;
-    if (frame[1] == (request[1] | 0x80))
-        return length == ExceptionReplySize;
-    // The byte count is one byte: a quantity whose data cannot be counted in it has no normal
-    // reply, only an exception.
-    const int dataBytes = NormalReplyLength(readFunction, registerCount) - 5;
-    return frame[1] == request[1] && length == dataBytes + 5 && frame[2] == dataBytes;
+    return ReplyLengthAcceptable(length, readFunction, registerCount) &&
+           answers(judgeRtuReply(request[0], request[1], registerCount, frame, length));
 }
 
 namespace {
@@ -76,6 +68,7 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
                                         int registerCount)
 {
     WaitingBytesJudgement judgement;
+    const unsigned char *const start = bytes;
     if (length >= RequestSize && std::memcmp(bytes, request, RequestSize) == 0) {
         judgement.echo = true;
         bytes += RequestSize;
@@ -95,6 +88,8 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
     if (length == 0)
         return judgement;
     judgement.answered = AnswersRequest(request, bytes, length, readFunction, registerCount);
+    if (judgement.answered)
+        judgement.answerAt = static_cast<int>(bytes - start);
     judgement.garbled = !judgement.answered;
     if (judgement.answered && length == ExceptionReplySize)
         judgement.exceptionCode = bytes[2];

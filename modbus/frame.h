@@ -3,13 +3,16 @@
 // The Modbus RTU side of a probe, free of any port: the read request, the reply-length rule and
 // the judgement of what came back.
 
+#include "pdu.h"
+#include "rtuframe.h"
+
 // A master's write to every slave at once, which none of them answers.
 constexpr int BroadcastAddress = 0;
 
-constexpr int RequestSize = 8;
-constexpr int ExceptionReplySize = 5;
+constexpr int RequestSize = ReadRequestPduSize + RtuOverhead;
+constexpr int ExceptionReplySize = ExceptionPduSize + RtuOverhead;
 // Function 3 or 4 asking for 255 registers: address, function, byte count, 510 data, 2 CRC.
-constexpr int LongestReplySize = 2 * 255 + 5;
+constexpr int LongestReplySize = 2 * 255 + 2 + RtuOverhead;
 // Room for a line echo of the request, a late answer to the probe before, and this probe's own
 // answer, each as long as it can be.
 constexpr int ReceiveAreaSize = RequestSize + 2 * LongestReplySize;
@@ -42,6 +45,8 @@ struct WaitingBytesJudgement
     bool answered = false;
     // The answer was an exception with this code; 0 for a normal reply, or no answer.
     int exceptionCode = 0;
+    // Where the answer begins among the bytes: it runs to their end.
+    int answerAt = 0;
     // The probe before, at the same line settings and with the same query, was answered only now.
     bool previousAnswered = false;
     // The bytes began with the line's own echo of the request.

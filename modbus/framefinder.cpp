@@ -1,6 +1,8 @@
 #include "framefinder.h"
 
 #include "frame.h"
+#include "pdu.h"
+#include "rtuframe.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +33,7 @@ int tenBytes(const std::uint8_t *)
 int readRequest(const std::uint8_t *b)
 {
     const int quantity = word(b, 4);
-    return quantity >= 1 && quantity <= (b[1] <= 2 ? 2000 : 125) ? 8 : 0;
+    return quantity >= 1 && quantity <= largestReadQuantity(b[1]) ? RequestSize : 0;
 }
 
 int bitsReply(const std::uint8_t *b)
@@ -49,31 +51,35 @@ int registersReply(const std::uint8_t *b)
 int writeCoil(const std::uint8_t *b)
 {
     const int value = word(b, 4);
-    return value == 0xFF00 || value == 0x0000 ? 8 : 0;
+    return value == 0xFF00 || value == 0x0000 ? WriteEchoPduSize + RtuOverhead : 0;
 }
 
 int writeCoilsRequest(const std::uint8_t *b)
 {
     const int quantity = word(b, 4);
-    return quantity >= 1 && quantity <= 1968 && b[6] == (quantity + 7) / 8 ? b[6] + 9 : 0;
+    return quantity >= 1 && quantity <= 1968 && b[6] == readDataBytes(ReadCoils, quantity)
+               ? b[6] + 9
+               : 0;
 }
 
 int writeCoilsReply(const std::uint8_t *b)
 {
     const int quantity = word(b, 4);
-    return quantity >= 1 && quantity <= 1968 ? 8 : 0;
+    return quantity >= 1 && quantity <= 1968 ? WriteEchoPduSize + RtuOverhead : 0;
 }
 
 int writeRegistersRequest(const std::uint8_t *b)
 {
     const int quantity = word(b, 4);
-    return quantity >= 1 && quantity <= 123 && b[6] == 2 * quantity ? b[6] + 9 : 0;
+    return quantity >= 1 && quantity <= 123 && b[6] == readDataBytes(ReadHoldingRegisters, quantity)
+               ? b[6] + 9
+               : 0;
 }
 
 int writeRegistersReply(const std::uint8_t *b)
 {
     const int quantity = word(b, 4);
-    return quantity >= 1 && quantity <= 123 ? 8 : 0;
+    return quantity >= 1 && quantity <= 123 ? WriteEchoPduSize + RtuOverhead : 0;
 }
 
 // Function 23: read up to 125 registers, write up to 121.
@@ -100,7 +106,7 @@ int exceptionReply(const std::uint8_t *b)
     case 8:
     case 10:
     case 11:
-        return 5;
+        return ExceptionReplySize;
     default:
         return 0;
     }

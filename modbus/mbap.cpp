@@ -1,5 +1,7 @@
 #include "mbap.h"
 
+#include "replyjudge.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,5 +51,5 @@ MbapFrame mbapFrameAt(const std::uint8_t *bytes, int size)
 
 bool mbapReplyFits(int requestFunction, const std::uint8_t *pdu, int pduSize)
 {
-    return pduSize > 0 && replyPduLength(requestFunction, pdu, pduSize) == pduSize;
+    return answers(judgeReplyPdu(requestFunction, AnyQuantity, pdu, pduSize));
 }

@@ -39,7 +39,7 @@ int replyPduLength(int requestFunction, const std::uint8_t *pdu, int size)
     if (size < 1)
         return 0;
     if (pdu[0] == (requestFunction | ExceptionFlag))
-        return 2;
+        return ExceptionPduSize;
     if (pdu[0] != requestFunction)
         return -1;
     int length = -1;
@@ -56,7 +56,7 @@ int replyPduLength(int requestFunction, const std::uint8_t *pdu, int size)
     case WriteSingleRegister:
     case WriteMultipleCoils:
     case WriteMultipleRegisters:
-        length = 5;
+        length = WriteEchoPduSize;
         break;
     case MaskWriteRegister:
         length = 7;
@@ -75,4 +75,21 @@ Pdu readRequestPdu(int function, int start, int quantity)
     return {static_cast<std::uint8_t>(function), static_cast<std::uint8_t>(start >> 8),
             static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(quantity >> 8),
             static_cast<std::uint8_t>(quantity)};
+}
+
+int readRequestQuantity(const Pdu &request)
+{
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize))
+        return 0;
+    return request[3] << 8 | request[4];
+}
+
+int readDataBytes(int function, int quantity)
+{
+    return function <= ReadDiscreteInputs ? (quantity + 7) / 8 : 2 * quantity;
+}
+
+int largestReadQuantity(int function)
+{
+    return function <= ReadDiscreteInputs ? 2000 : 125;
 }

@@ -46,6 +46,21 @@ enum ModbusException : std::uint8_t
 // The longest PDU a frame carries: 253 bytes (RTU's 256 less address and CRC).
 constexpr int LongestPdu = 253;
 
+// A read request of functions 1 to 4: function, start, quantity.
+constexpr int ReadRequestPduSize = 5;
+// An exception: the function with ExceptionFlag, then the code.
+constexpr int ExceptionPduSize = 2;
+// The reply to a write of functions 5, 6, 15 and 16: the function, the address and the value or
+// quantity written, as the request gave them.
+constexpr int WriteEchoPduSize = 5;
+
+// The data bytes of a normal reply to a read of quantity values: eight to a byte for functions
+// 1 and 2 (and below), two bytes each otherwise.
+int readDataBytes(int function, int quantity);
+// The most one read may ask for, so that its reply's byte count fits in one byte: 2000 bits or
+// 125 registers.
+int largestReadQuantity(int function);
+
 // How long the reply to a request of requestFunction is, judged from its first bytes (function
 // code first): the whole PDU's length once the bytes tell it; 0 while more bytes are needed;
 // -1 when they cannot begin a reply to such a request (another function, a length beyond the
@@ -54,3 +69,5 @@ int replyPduLength(int requestFunction, const std::uint8_t *pdu, int size);
 
 // The request PDU of a read of functions 1 to 4: start and quantity, high byte first.
 Pdu readRequestPdu(int function, int start, int quantity);
+// The quantity such a request asks for; 0 for a PDU of another size.
+int readRequestQuantity(const Pdu &request);

@@ -2,6 +2,7 @@
 
 #include "crc16.h"
 #include "frame.h"
+#include "replyjudge.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +10,7 @@
 std::vector<std::uint8_t> rtuFrame(int address, const Pdu &pdu)
 {
     std::vector<std::uint8_t> frame;
-    frame.reserve(pdu.size() + 3);
+    frame.reserve(pdu.size() + RtuOverhead);
     frame.push_back(static_cast<std::uint8_t>(address));
     frame.insert(frame.end(), pdu.begin(), pdu.end());
     const int crc = Crc16(frame.data(), static_cast<int>(frame.size()));
@@ -23,7 +24,7 @@ int rtuReplyLength(int requestFunction, const std::uint8_t *bytes, int size)
     if (size < 2)
         return 0;
     const int pdu = replyPduLength(requestFunction, bytes + 1, size - 1);
-    return pdu > 0 ? pdu + 3 : pdu;
+    return pdu > 0 ? pdu + RtuOverhead : pdu;
 }
 
 RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uint8_t *bytes,
@@ -49,7 +50,8 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
         if (left < 2)
             return answer;
         const int length = rtuReplyLength(function, at, left);
-        if (length > 0 && left >= length && at[0] == unit && ReplyCrcValid(at, length)) {
+        if (length > 0 && left >= length &&
+            answers(judgeRtuReply(unit, function, AnyQuantity, at, length))) {
             answer.offset = offset;
             answer.length = length;
             return answer;

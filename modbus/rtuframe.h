@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+// The address before the PDU and the two CRC bytes after it.
+constexpr int RtuOverhead = 3;
+
 // The address, the PDU and the CRC.
 std::vector<std::uint8_t> rtuFrame(int address, const Pdu &pdu);
 

@@ -1,6 +1,7 @@
 #include "identificationformat.h"
 
 #include "identificationtext.h"
+#include "resultcsv.h"
 #include "resultformat.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #include "listenformat.h"
 
+#include "counttext.h"
+#include "resultcsv.h"
 #include "resultformat.h"
-#include "scan/device/founddevice.h"
-#include "scan/line/counttext.h"
+#include "resultline.h"
 #include "serial/linesettings.h"
 
 namespace {

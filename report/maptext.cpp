@@ -1,7 +1,5 @@
 #include "maptext.h"
 
-#include <QStringList>
-
 QString mapTableName(MapTable table)
 {
     switch (table) {
@@ -75,4 +73,28 @@ QString tableMapLine(const TableMap &map)
     if (map.end != TableMap::End::Done)
         line += QStringLiteral("; %1 after %2").arg(mapEndWords(map.end)).arg(map.searched.last);
     return line;
+}
+
+QString readingText(const RegisterReading &reading)
+{
+    const bool wide = isWide(reading.type);
+    QString text =
+        wide ? mapRangesText({{reading.first, reading.first + 1}}) : QString::number(reading.first);
+    text += QLatin1Char(' ') + QString::fromStdString(valueTypeName(reading.type));
+    if (wide)
+        text += QLatin1Char(' ') + QString::fromStdString(wordOrderName(reading.order));
+    return text + QLatin1Char(' ') + QString::fromStdString(readingNumber(reading));
+}
+
+QStringList readingLines(const TableReadings &readings)
+{
+    QStringList lines;
+    for (const BlockReadings &block : readings.blocks) {
+        QStringList texts;
+        for (const RegisterReading &reading : block.readings)
+            texts << readingText(reading);
+        if (!texts.isEmpty())
+            lines << QLatin1String("  ") + texts.join(QLatin1String("   "));
+    }
+    return lines;
 }

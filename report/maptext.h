@@ -1,8 +1,10 @@
 #pragma once
 
 #include "scan/map/registermap.h"
+#include "scan/map/registervalues.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,3 +30,10 @@ QString mapEndWords(TableMap::End end);
 // supported"; a map cut short says how far it came: "holding registers: 0-9; device stopped
 // answering after 57", or "input registers: not searched; stopped".
 QString tableMapLine(const TableMap &map);
+
+// One reading: "100-101 float32 CDAB 230.5", a 16-bit one without an order: "104 int16 -5".
+QString readingText(const RegisterReading &reading);
+
+// The readings of a table, a line per readable block, each indented by two spaces and its readings
+// apart by three: "  100-101 float32 CDAB 230.5   102-103 float32 CDAB 50   104 int16 -5".
+QStringList readingLines(const TableReadings &readings);

@@ -1,6 +1,6 @@
+#include "counttext.h"
 #include "openfailure.h"
 
-#include "scan/line/counttext.h"
 #include "serial/portholders_linux.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "probetrace.h"
 
-#include "scan/device/founddevice.h"
+#include "resultline.h"
 
 #include <QStringList>
 

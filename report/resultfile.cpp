@@ -2,6 +2,7 @@
 
 #include "identificationformat.h"
 #include "mapformat.h"
+#include "resultcsv.h"
 #include "resultformat.h"
 
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "resultformat.h"
 
+#include "resultline.h"
+
 #include <QStringList>
 
 QString numberList(const std::vector<int> &values)

@@ -12,3 +12,10 @@ std::unique_ptr<SerialPort> createSerialPort(const QString &portName)
         return createRawTcpSerialPort();
     return createRfc2217SerialPort();
 }
+
+bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName)
+{
+    if (!*port)
+        *port = createSerialPort(portName);
+    return (*port)->open(devicePathForPort(portName));
+}

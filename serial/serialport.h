@@ -68,3 +68,8 @@ std::unique_ptr<SerialPort> createSystemSerialPort();
 
 // The backend that reaches the line of this name.
 std::unique_ptr<SerialPort> createSerialPort(const QString &portName);
+
+// Opens the line of this name: on *port when one is given, else on the backend its name leads
+// to, made into *port. The one way every worker reaches a line by its name. false when it did not
+// open: (*port)->errorString() says why.
+bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName);

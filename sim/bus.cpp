@@ -9,10 +9,6 @@
 namespace {
 
 constexpr int FrameOverhead = 4; // address, function, two CRC bytes
-constexpr int ReadRequestSize = 8;
-// The largest quantities one read may ask for: the reply's byte count must fit in one byte.
-constexpr int MaxBitQuantity = 2000;
-constexpr int MaxRegisterQuantity = 125;
 
 // What the device sends back to a frame that reached it intact.
 QByteArray deviceReply(const SimDevice &device, const QByteArray &frame)
@@ -29,9 +25,9 @@ QByteArray deviceReply(const SimDevice &device, const QByteArray &frame)
     if (!device.map || function < ReadCoils || function > ReadInputRegisters)
         return slaveReply(frame);
     // A read request has a fixed length; anything else is a broken frame, not a question.
-    if (frame.size() != ReadRequestSize)
+    if (frame.size() != RequestSize)
         return QByteArray();
-    const QByteArray pdu = device.map->answer(frame.mid(1, ReadRequestSize - 3));
+    const QByteArray pdu = device.map->answer(frame.mid(1, RequestSize - 3));
     if (pdu.isEmpty())
         return QByteArray();
     QByteArray reply = frame.left(1) + pdu;
@@ -99,13 +95,13 @@ QByteArray slaveReply(const QByteArray &frame)
     if (function < 1 || function > 4)
         return exceptionReply(frame, IllegalFunction);
     // A read request has a fixed length; anything else is a broken frame, not a question.
-    if (frame.size() != ReadRequestSize)
+    if (frame.size() != RequestSize)
         return QByteArray();
 
     const int start = byteAt(2) * 256 + byteAt(3);
     const int quantity = byteAt(4) * 256 + byteAt(5);
     const bool bits = function <= 2;
-    if (quantity < 1 || quantity > (bits ? MaxBitQuantity : MaxRegisterQuantity))
+    if (quantity < 1 || quantity > largestReadQuantity(function))
         return exceptionReply(frame, IllegalDataValue);
     if (start + quantity > SimMapSize)
         return exceptionReply(frame, IllegalDataAddress);
@@ -114,7 +110,7 @@ QByteArray slaveReply(const QByteArray &frame)
     reply.append(frame.at(0));
     reply.append(frame.at(1));
     if (bits) {
-        QByteArray packed((quantity + 7) / 8, '\0');
+        QByteArray packed(readDataBytes(function, quantity), '\0');
         for (int i = 0; i < quantity; ++i) {
             const int address = start + i;
             if (function == 1 ? simCoil(address) : simDiscreteInput(address))
@@ -123,7 +119,7 @@ QByteArray slaveReply(const QByteArray &frame)
         reply.append(static_cast<char>(packed.size()));
         reply.append(packed);
     } else {
-        reply.append(static_cast<char>(2 * quantity));
+        reply.append(static_cast<char>(readDataBytes(function, quantity)));
         for (int i = 0; i < quantity; ++i) {
             const int address = start + i;
             const int value =

@@ -1,6 +1,7 @@
 #include "buslink.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -41,6 +42,19 @@ int ptyIndex(const QByteArray &path)
     if (group < 136 || group > 143)
         return -1;
     return static_cast<int>((group - 136) * 256 + minor(status.st_rdev));
+}
+
+// Whether a link's target is the name a simulator's line had, /dev/pts/N, and nothing is there:
+// the line closed when its simulator was killed. Any other target that leads nowhere may be
+// something its owner has yet to make.
+bool namesGoneLine(const QByteArray &target)
+{
+    static const QRegularExpression linePath(QStringLiteral("^/dev/pts/[0-9]+$"));
+    struct stat status
+    {
+    };
+    return linePath.match(QFile::decodeName(target)).hasMatch() &&
+           lstat(target.constData(), &status) != 0 && errno == ENOENT;
 }
 
 QByteArray fileText(const QByteArray &path)
@@ -114,8 +128,13 @@ BusLink makeBusLink(const QString &linkPath, const QString &ownLine)
         const long long holder = index >= 0 ? simulatorHolding(index) : 0;
         if (holder != 0) {
             result.outcome = LinkOutcome::Taken;
-            result.otherLine = QStringLiteral("/dev/pts/%1").arg(index);
+            result.leadsTo = QStringLiteral("/dev/pts/%1").arg(index);
             result.otherProcess = holder;
+            return result;
+        }
+        if (index < 0 && !namesGoneLine(linkTarget(link))) {
+            result.outcome = LinkOutcome::NotALine;
+            result.leadsTo = QFile::decodeName(linkTarget(link));
             return result;
         }
         unlink(link.constData());

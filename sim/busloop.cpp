@@ -3,8 +3,6 @@
 #include "mastertraffic.h"
 #include "modbus/frame.h"
 #include "peerinput_linux.h"
-#include "serial/termios2_linux.h"
-#include "ttyinput.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,7 +63,7 @@ BusLoop::BusLoop(const SimOptions &options, PtyLine *line)
         master.emplace(MasterTraffic(polling, masterBus.responder()), now,
                        SettingsMatching::PseudoTerminal);
         // Before anyone opens the line, so that a listener that keeps the local flags it finds
-        // never has them changed under it; peerInput() turns it on again for one that clears it.
+        // never has them changed under it; delivering turns it on again for one that clears it.
         passAsWritten(line->masterFd());
     }
 }
@@ -100,7 +98,8 @@ bool BusLoop::run(int signalFd, QString *error)
             return false;
 
         const Clock::time_point now = Clock::now();
-        if ((!frame.isEmpty() || frameOverrun) && now >= lastByteAt + frameGap(currentLine()))
+        if ((!frame.isEmpty() || frameOverrun) &&
+            now >= lastByteAt + frameGap(line->peerSettings()))
             endFrame(now);
         sendDue(now);
         if (options.noise && now >= nextNoiseAt)
@@ -112,24 +111,11 @@ bool BusLoop::run(int signalFd, QString *error)
     }
 }
 
-LineSettings BusLoop::currentLine() const
-{
-    ObservedLine observed;
-    if (readLineSettings(line->masterFd(), &observed) != 0)
-        return LineSettings{};
-    // On a pseudo-terminal parity-enable always reads as off while the odd flag is kept.
-    const int parity = observed.parityOdd       ? OddParity
-                       : observed.parityEnabled ? EvenParity
-                                                : NoParity;
-    return LineSettings{observed.speed, observed.dataBits, parity,
-                        observed.twoStopBits ? TwoStopBits : OneStopBit};
-}
-
 BusLoop::Clock::time_point BusLoop::nextWake() const
 {
     Clock::time_point wake = Clock::time_point::max();
     if (!frame.isEmpty() || frameOverrun)
-        wake = std::min(wake, lastByteAt + frameGap(currentLine()));
+        wake = std::min(wake, lastByteAt + frameGap(line->peerSettings()));
     wake = std::min(wake, replies.nextDue());
     if (options.noise)
         wake = std::min(wake, nextNoiseAt);
@@ -181,14 +167,14 @@ void BusLoop::endFrame(Clock::time_point now)
     if (overrun || (options.silentAfter >= 0 && requestsSeen > options.silentAfter))
         return;
 
-    replies.add(now, bus.answer(currentLine(), request));
+    replies.add(now, bus.answer(line->peerSettings(), request));
 }
 
 void BusLoop::sendDue(Clock::time_point now)
 {
     const QByteArray due = replies.takeDue(now);
     if (!due.isEmpty())
-        put(due);
+        line->put(due);
 }
 
 void BusLoop::makeNoise(Clock::time_point now)
@@ -197,7 +183,7 @@ void BusLoop::makeNoise(Clock::time_point now)
     std::uniform_int_distribution<int> byteValue(0, 255);
     for (char &byte : bytes)
         byte = static_cast<char>(byteValue(random));
-    put(bytes);
+    line->put(bytes);
     nextNoiseAt =
         now + std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 50)(random));
 }
@@ -205,7 +191,7 @@ void BusLoop::makeNoise(Clock::time_point now)
 void BusLoop::flood(Clock::time_point now)
 {
     // As fast as the line carries bytes at the settings its master chose.
-    const LineSettings settings = currentLine();
+    const LineSettings settings = line->peerSettings();
     const double seconds = std::chrono::duration<double>(now - lastFloodAt).count();
     lastFloodAt = now;
     floodCredit += seconds * settings.speed / bitsPerCharacter(settings);
@@ -218,7 +204,7 @@ void BusLoop::flood(Clock::time_point now)
         bytes.append(floodPattern.at(floodPosition));
         floodPosition = (floodPosition + 1) % floodPattern.size();
     }
-    put(bytes);
+    line->put(bytes);
 }
 
 bool BusLoop::vanishing() const
@@ -228,42 +214,7 @@ bool BusLoop::vanishing() const
 
 void BusLoop::hearMaster(Clock::time_point now)
 {
-    const std::vector<ReceivedCharacter> heard = master->takeDue(now, currentLine());
+    const std::vector<ReceivedCharacter> heard = master->takeDue(now, line->peerSettings());
     if (!heard.empty())
-        deliver(heard);
-}
-
-void BusLoop::put(const QByteArray &bytes)
-{
-    deliver(receivedIntact(bytes));
-}
-
-void BusLoop::deliver(const std::vector<ReceivedCharacter> &characters)
-{
-    write(presentToReader(characters, peerInput()));
-}
-
-TtyInput BusLoop::peerInput()
-{
-    PeerInput peer;
-    if (readPeerInput(line->masterFd(), &peer) != 0)
-        return ProbeInput;
-    // Only a reader that marks errors reads anything but what is written: its line discipline
-    // would double every 0xFF, marks included.
-    if (peer.input.markErrors && !peer.passedAsWritten)
-        passAsWritten(line->masterFd());
-    return peer.input;
-}
-
-void BusLoop::write(const QByteArray &bytes)
-{
-    int done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(line->masterFd(), bytes.constData() + done,
-                                  static_cast<size_t>(bytes.size() - done));
-        if (n > 0)
-            done += static_cast<int>(n);
-        else if (!(n < 0 && errno == EINTR))
-            return;
-    }
+        line->deliver(heard);
 }

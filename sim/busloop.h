@@ -5,7 +5,6 @@
 #include "options.h"
 #include "ptyline.h"
 #include "replyqueue.h"
-#include "ttyinput.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,10 +19,6 @@
 // delivers the answers when the bus says they arrive. Also produces the faults that are the
 // line's own doing over time: noise, a flooding device, the line vanishing. With a master of the
 // bus's own, delivers its polls as a receiver at the settings the other side shows hears them.
-//
-// The other side's line discipline hands on what is written here as it is (EXTPROC), and every
-// byte is written as that side's input flags would present it: a pseudo-terminal cannot carry a
-// parity or framing error, so the marks of one are written as bytes.
 class BusLoop
 {
 public:
@@ -37,7 +32,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    LineSettings currentLine() const;
     Clock::time_point nextWake() const;
     bool receive(QString *error);
     void endFrame(Clock::time_point now);
@@ -46,12 +40,6 @@ private:
     void flood(Clock::time_point now);
     void hearMaster(Clock::time_point now);
     bool vanishing() const;
-    // Bytes that arrive intact, and characters as a UART received them.
-    void put(const QByteArray &bytes);
-    void deliver(const std::vector<ReceivedCharacter> &characters);
-    TtyInput peerInput();
-    // Writes to the master; what its peer has no room for is lost, as on a real line.
-    void write(const QByteArray &bytes);
 
     const SimOptions &options;
     PtyLine *line;

@@ -1,13 +1,17 @@
 #include "buslink.h"
 #include "busloop.h"
+#include "hubloop.h"
 #include "options.h"
 #include "ptyline.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/signalfd.h>
+#include <vector>
 
 namespace {
 
@@ -25,14 +29,26 @@ bool linkRefused(const QString &linkPath, const BusLink &link)
     case LinkOutcome::Taken:
         printError(QStringLiteral("--link %1 already leads to %2, the line of another varnel-sim "
                                   "(process %3); stop that one, or give another path")
-                       .arg(linkPath, link.otherLine)
+                       .arg(linkPath, link.leadsTo)
                        .arg(link.otherProcess));
+        return true;
+    case LinkOutcome::NotALine:
+        printError(QStringLiteral("--link %1 is a link to %2, which is no simulator's line; "
+                                  "remove it, or give another path")
+                       .arg(linkPath, link.leadsTo));
         return true;
     case LinkOutcome::Failed:
         break;
     }
     printError(QStringLiteral("--link %1: %2").arg(linkPath, link.error));
     return true;
+}
+
+// The links made, each to the line of its place.
+void removeLinks(const QStringList &linkPaths, const std::vector<std::unique_ptr<PtyLine>> &lines)
+{
+    for (int i = 0; i < linkPaths.size(); ++i)
+        removeBusLink(linkPaths.at(i), lines.at(i)->peerPath());
 }
 
 } // namespace
@@ -74,24 +90,43 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    PtyLine line;
-    if (!line.open(&error)) {
-        printError(error);
-        return 1;
+    // A bus has one line; a hub's lines let go of the other side, so that each shows when no
+    // program has it open.
+    std::vector<std::unique_ptr<PtyLine>> lines;
+    for (int i = 0; i < std::max(options.hubEnds, 1); ++i) {
+        lines.push_back(std::make_unique<PtyLine>());
+        if (!lines.back()->open(&error)) {
+            printError(error);
+            return 1;
+        }
+        if (options.hubEnds > 0)
+            lines.back()->releasePeer();
     }
-    if (!options.linkPath.isEmpty() &&
-        linkRefused(options.linkPath, makeBusLink(options.linkPath, line.peerPath())))
-        return 1;
+    for (int i = 0; i < options.linkPaths.size(); ++i) {
+        if (linkRefused(options.linkPaths.at(i),
+                        makeBusLink(options.linkPaths.at(i), lines.at(i)->peerPath()))) {
+            removeLinks(options.linkPaths.mid(0, i), lines);
+            return 1;
+        }
+    }
 
-    // Whoever started us waits for this line before opening the path.
-    std::printf("%s\n", line.peerPath().toLocal8Bit().constData());
+    // Whoever started us waits for these lines before opening the paths.
+    for (const auto &line : lines)
+        std::printf("%s\n", line->peerPath().toLocal8Bit().constData());
     std::fflush(stdout);
 
-    BusLoop loop(options, &line);
-    const bool ok = loop.run(signalFd, &error);
-    if (!options.linkPath.isEmpty())
-        removeBusLink(options.linkPath, line.peerPath());
-    line.close();
+    bool ok = false;
+    if (options.hubEnds > 0) {
+        std::vector<PtyLine *> ends;
+        for (const auto &line : lines)
+            ends.push_back(line.get());
+        ok = HubLoop(ends).run(signalFd, &error);
+    } else {
+        ok = BusLoop(options, lines.front().get()).run(signalFd, &error);
+    }
+    removeLinks(options.linkPaths, lines);
+    for (const auto &line : lines)
+        line->close();
     if (!ok) {
         printError(error);
         return 1;

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "devicetext.h"
+#include "modbus/registerwords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,6 +30,7 @@ bool readNumber(const QString &option, const QString &value, int low, int high, 
 }
 
 constexpr int MaxMasterIntervalMs = 60000;
+constexpr int MaxHubEnds = 16;
 constexpr int MaxBroadcastEvery = 1000;
 
 // The master talks at the first device's settings and asks an address no device has.
@@ -57,12 +59,59 @@ bool checkMaster(const SimOptions &options, QString *error)
     return true;
 }
 
+bool hasDevice(const SimOptions &options, int address)
+{
+    return std::any_of(options.devices.begin(), options.devices.end(),
+                       [address](const SimDevice &device) { return device.address == address; });
+}
+
+bool checkBadCrc(const SimOptions &options, QString *error)
+{
+    for (const int address : options.badCrcAddresses) {
+        if (!hasDevice(options, address))
+            return fail(error, QStringLiteral("--bad-crc: no device has address %1").arg(address));
+    }
+    return true;
+}
+
+// A hub carries what its ends write and nothing of its own; each line takes one link.
+bool checkLines(const SimOptions &options, const QStringList &given, QString *error)
+{
+    if (options.hubEnds == 0) {
+        if (options.linkPaths.size() > 1)
+            return fail(error, QStringLiteral("--link: given %1 times for one line; a hub "
+                                              "(--hub) takes one for each of its lines")
+                                   .arg(options.linkPaths.size()));
+        return true;
+    }
+    static const QStringList withHub = {QStringLiteral("--hub"), QStringLiteral("--link"),
+                                        QStringLiteral("--help"), QStringLiteral("-h"),
+                                        QStringLiteral("--version")};
+    for (const QString &option : given) {
+        if (!withHub.contains(option))
+            return fail(error, QStringLiteral("%1 cannot be given with --hub: a hub only joins "
+                                              "its lines, with no devices or faults of its own")
+                                   .arg(option));
+    }
+    if (options.linkPaths.size() > options.hubEnds)
+        return fail(error, QStringLiteral("--link: given %1 times for a hub of %2 lines")
+                               .arg(options.linkPaths.size())
+                               .arg(options.hubEnds));
+    for (int i = 0; i < options.linkPaths.size(); ++i) {
+        if (options.linkPaths.indexOf(options.linkPaths.at(i), i + 1) > i)
+            return fail(error,
+                        QStringLiteral("--link: %1 is given twice").arg(options.linkPaths.at(i)));
+    }
+    return true;
+}
+
 bool takesValue(const QString &option)
 {
     static const QStringList withValue = {
         QStringLiteral("--device"),
         QStringLiteral("--delay"),
         QStringLiteral("--link"),
+        QStringLiteral("--hub"),
         QStringLiteral("--bad-crc"),
         QStringLiteral("--vanish-after"),
         QStringLiteral("--silent-after"),
@@ -71,6 +120,7 @@ bool takesValue(const QString &option)
         QStringLiteral("--map-largest-silent"),
         QStringLiteral("--map-border"),
         QStringLiteral("--map-pairs"),
+        QStringLiteral("--value"),
         QStringLiteral("--master"),
         QStringLiteral("--master-absent"),
         QStringLiteral("--master-broadcast"),
@@ -234,12 +284,91 @@ bool applyMaps(SimOptions *options, QString *error)
     return true;
 }
 
+// --value ADDR=TYPE[:ORDER]:VALUE: the words that hold VALUE as TYPE, from ADDR on, ORDER for
+// the 32-bit types only.
+bool applyValueOption(const QString &value, SimOptions *options, QString *error)
+{
+    const QString option = QStringLiteral("--value");
+    const int equals = value.indexOf(QLatin1Char('='));
+    const QStringList parts = value.mid(equals + 1).split(QLatin1Char(':'));
+    const std::optional<ValueType> type =
+        equals < 0 ? std::nullopt : valueTypeNamed(parts.front().toStdString());
+    if (!type || parts.size() != (isWide(*type) ? 3 : 2))
+        return fail(error, QStringLiteral("--value: \"%1\" is not ADDR=TYPE:VALUE (TYPE uint16 or "
+                                          "int16) or ADDR=TYPE:ORDER:VALUE (TYPE uint32, int32 "
+                                          "or float32, ORDER ABCD, CDAB, BADC or DCBA)")
+                               .arg(value));
+    const int highest = isWide(*type) ? 65534 : 65535;
+    int address = 0;
+    if (!readNumber(option, value.left(equals), 0, highest, &address, error))
+        return false;
+    std::optional<WordOrder> order = WordOrder::ABCD;
+    if (isWide(*type))
+        order = wordOrderNamed(parts.at(1).toStdString());
+    if (!order)
+        return fail(error, QStringLiteral("--value: \"%1\" is not a word order (ABCD, CDAB, "
+                                          "BADC or DCBA)")
+                               .arg(parts.at(1)));
+    const QString number = parts.back();
+    bool ok = false;
+    std::uint32_t bits = 0;
+    if (*type == ValueType::Float32) {
+        bits = bitsOfFloat(number.toFloat(&ok));
+    } else {
+        const qlonglong integer = number.toLongLong(&ok);
+        const auto within = [&](qlonglong low, qlonglong high) {
+            return ok && integer >= low && integer <= high;
+        };
+        switch (*type) {
+        case ValueType::UInt16:
+            ok = within(0, 0xFFFF);
+            break;
+        case ValueType::Int16:
+            ok = within(-0x8000, 0x7FFF);
+            break;
+        case ValueType::UInt32:
+            ok = within(0, 0xFFFFFFFFLL);
+            break;
+        default:
+            ok = within(-0x80000000LL, 0x7FFFFFFF);
+            break;
+        }
+        bits = static_cast<std::uint32_t>(integer) & (isWide(*type) ? 0xFFFFFFFFu : 0xFFFFu);
+    }
+    if (!ok)
+        return fail(
+            error,
+            QStringLiteral("--value: \"%1\" is not a value of type %2").arg(number, parts.front()));
+    if (isWide(*type)) {
+        const auto [first, second] = splitWords(bits, *order);
+        options->setRegisters[address] = first;
+        options->setRegisters[address + 1] = second;
+    } else {
+        options->setRegisters[address] = static_cast<int>(bits);
+    }
+    return true;
+}
+
+// The values set go to every device, over its map or the one every device holds.
+void applySetRegisters(SimOptions *options)
+{
+    if (options->setRegisters.empty())
+        return;
+    for (SimDevice &device : options->devices) {
+        if (!device.map)
+            device.map = SimRegisterMap::everywhere(0, SimMapSize - 1);
+        for (const auto &[address, word] : options->setRegisters)
+            device.map->setRegisters[address] = word;
+    }
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, SimOptions *options, QString *error)
 {
     // Devices are read last, so that --delay is the default of each whatever the order.
     QStringList deviceTexts;
+    QStringList given;
     for (int i = 0; i < arguments.size(); ++i) {
         QString option = arguments.at(i);
         QString value;
@@ -264,6 +393,7 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             hasValue = true;
         }
 
+        given << option;
         if (option == QLatin1String("--device")) {
             deviceTexts << value;
         } else if (option == QLatin1String("--delay")) {
@@ -272,14 +402,18 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         } else if (option == QLatin1String("--link")) {
             if (value.isEmpty())
                 return fail(error, QStringLiteral("--link needs a path"));
-            options->linkPath = value;
+            options->linkPaths.append(value);
+        } else if (option == QLatin1String("--hub")) {
+            if (!readNumber(option, value, 2, MaxHubEnds, &options->hubEnds, error))
+                return false;
         } else if (option == QLatin1String("--bad-crc")) {
             int address = 0;
             if (!readNumber(option, value, 1, 255, &address, error))
                 return false;
             options->badCrcAddresses.push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
-            if (!readNumber(option, value, 0, 1000000, &options->vanishAfter, error))
+            // A line that vanishes before any request would be no line at all.
+            if (!readNumber(option, value, 1, 1000000, &options->vanishAfter, error))
                 return false;
         } else if (option == QLatin1String("--silent-after")) {
             if (!readNumber(option, value, 0, 1000000, &options->silentAfter, error))
@@ -288,6 +422,9 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             if (!takesValue(option))
                 return fail(error, QStringLiteral("unknown option %1").arg(option));
             if (!applyMapOption(option, value, options, error))
+                return false;
+        } else if (option == QLatin1String("--value")) {
+            if (!applyValueOption(value, options, error))
                 return false;
         } else if (option == QLatin1String("--master")) {
             if (!readNumber(option, value, 1, MaxMasterIntervalMs, &options->masterIntervalMs,
@@ -336,22 +473,38 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             return fail(error, QStringLiteral("unexpected argument %1").arg(option));
         }
     }
+    if (!checkLines(*options, given, error))
+        return false;
     for (const QString &text : deviceTexts) {
         SimDevice device;
         device.replyDelayMs = options->replyDelayMs;
         QString why;
         if (!parseDeviceText(text, &device, &why))
             return fail(error, QStringLiteral("--device: ") + why);
+        // Only the first of two devices at one address and settings would ever answer.
+        for (const SimDevice &earlier : options->devices) {
+            if (earlier.address == device.address &&
+                settingsMatch(earlier.settings, device.settings, SettingsMatching::Full))
+                return fail(error, QStringLiteral("--device: \"%1\" is a second device at "
+                                                  "address %2 with the same settings, which "
+                                                  "would never answer")
+                                       .arg(text)
+                                       .arg(device.address));
+        }
         options->devices.push_back(device);
     }
-    return applyIdentityModes(options, error) && applyMaps(options, error) &&
-           checkMaster(*options, error);
+    if (!checkBadCrc(*options, error) || !applyIdentityModes(options, error) ||
+        !applyMaps(options, error))
+        return false;
+    applySetRegisters(options);
+    return checkMaster(*options, error);
 }
 
 QString helpText()
 {
     return QStringLiteral(
         "Usage: varnel-sim [options]\n"
+        "       varnel-sim --hub N [--link PATH]...\n"
         "\n"
         "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
         "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
@@ -374,6 +527,13 @@ QString helpText()
         "sent; set otherwise, what a UART at its settings would make of them, without parity\n"
         "unless odd is set, with errors marked as its PARMRK and INPCK flags ask.\n"
         "\n"
+        "With --hub N there is no bus of devices but N lines joined as one wire, for other\n"
+        "programs (a master, its slaves, a listener) to talk over; their paths are printed\n"
+        "one a line. Every byte a program writes to one line reaches the programs on all\n"
+        "the others: as written to a reader at the writer's speed, stop bits and odd parity\n"
+        "flag, and otherwise as a UART at the reader's settings would receive it, once the\n"
+        "writer pauses. A line that no program has open hears nothing.\n"
+        "\n"
         "Options:\n"
         "  --device ADDR@SPEED,DATABITS,PARITY,STOPBITS[:DELAY]\n"
         "                     a slave device, for example 17@19200,8,E,1 (parity N, O or E;\n"
@@ -383,7 +543,10 @@ QString helpText()
         "                     delay of its own (default 5)\n"
         "  --link PATH        also make PATH a symbolic link to the line, removed on exit;\n"
         "                     refused while PATH leads to another running simulator's\n"
-        "                     line\n"
+        "                     line, or is anything but a link to a pseudo-terminal;\n"
+        "                     with --hub, once for each line in turn\n"
+        "  --hub N            join N lines (2 to 16) as one wire, in place of a bus of\n"
+        "                     devices; takes --link only\n"
         "  --echo             the line hands every frame a scanner sends back at once\n"
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
@@ -441,6 +604,15 @@ QString helpText()
         "                     exception 02\n"
         "The options after --map change how a device takes reads; without --map for it, it\n"
         "holds every table at 0 to 999.\n"
+        "  --value ADDR=TYPE:ORDER:VALUE\n"
+        "                     every device's holding and input registers from ADDR on hold\n"
+        "                     VALUE as TYPE, over whatever its map gives them, and can be\n"
+        "                     read there: TYPE uint32, int32 or float32 in two registers,\n"
+        "                     ORDER ABCD (high word first), CDAB (words swapped), BADC\n"
+        "                     (bytes swapped in each word) or DCBA (both), as --value\n"
+        "                     100=float32:ABCD:230.5; or ADDR=TYPE:VALUE with TYPE uint16\n"
+        "                     or int16 in one register, as --value 104=int16:-5; repeat\n"
+        "                     for more values\n"
         "\n"
         "  --help             show this help\n"
         "  --version          show the version\n");

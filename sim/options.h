@@ -14,7 +14,10 @@ struct SimOptions
 {
     std::vector<SimDevice> devices;
     int replyDelayMs = DefaultReplyDelayMs;
-    QString linkPath;
+    // Symbolic links to the lines, the first to the first line and so on.
+    QStringList linkPaths;
+    // A hub of this many lines joined as one wire, in place of a bus; 0 none.
+    int hubEnds = 0;
     bool echo = false;
     bool noise = false;
     bool flood = false;
@@ -46,6 +49,8 @@ struct SimOptions
         bool tablesGiven = false;
     };
     std::map<int, GivenMap> maps;
+    // Holding and input registers every device holds, by address, from --value.
+    std::map<int, int> setRegisters;
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,6 @@
 #include "ptyline.h"
 
+#include "peerinput_linux.h"
 #include "serial/termios2_linux.h"
 
 #include <cerrno>
@@ -69,4 +70,59 @@ void PtyLine::close()
         ::close(master);
     peer = -1;
     master = -1;
+}
+
+void PtyLine::releasePeer()
+{
+    if (peer >= 0)
+        ::close(peer);
+    peer = -1;
+}
+
+LineSettings PtyLine::peerSettings() const
+{
+    ObservedLine observed;
+    if (readLineSettings(master, &observed) != 0)
+        return LineSettings{};
+    // On a pseudo-terminal parity-enable always reads as off while the odd flag is kept.
+    const int parity = observed.parityOdd       ? OddParity
+                       : observed.parityEnabled ? EvenParity
+                                                : NoParity;
+    return LineSettings{observed.speed, observed.dataBits, parity,
+                        observed.twoStopBits ? TwoStopBits : OneStopBit};
+}
+
+void PtyLine::put(const QByteArray &bytes)
+{
+    deliver(receivedIntact(bytes));
+}
+
+void PtyLine::deliver(const std::vector<ReceivedCharacter> &characters)
+{
+    write(presentToReader(characters, peerInput()));
+}
+
+TtyInput PtyLine::peerInput()
+{
+    PeerInput peerInput;
+    if (readPeerInput(master, &peerInput) != 0)
+        return ProbeInput;
+    // Only a reader that marks errors reads anything but what is written: its line discipline
+    // would double every 0xFF, marks included.
+    if (peerInput.input.markErrors && !peerInput.passedAsWritten)
+        passAsWritten(master);
+    return peerInput.input;
+}
+
+void PtyLine::write(const QByteArray &bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::write(master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += static_cast<int>(n);
+        else if (!(n < 0 && errno == EINTR))
+            return;
+    }
 }

@@ -1,13 +1,11 @@
 #include "registermap.h"
 
 #include "bus.h"
+#include "modbus/pdu.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int MaxBitQuantity = 2000;
-constexpr int MaxRegisterQuantity = 125;
 
 QByteArray exceptionPdu(int function, int code)
 {
@@ -31,6 +29,8 @@ bool SimRegisterMap::holds(int function, int address) const
 {
     if (function < 1 || function > 4)
         return false;
+    if (function >= 3 && setRegisters.count(address))
+        return true;
     const std::vector<SimRange> &ranges = tables[function - 1];
     return std::any_of(ranges.begin(), ranges.end(), [address](const SimRange &range) {
         return address >= range.first && address <= range.last;
@@ -46,8 +46,7 @@ QByteArray SimRegisterMap::answer(const QByteArray &request) const
     const int start = byteAt(1) * 256 + byteAt(2);
     const int quantity = byteAt(3) * 256 + byteAt(4);
     const bool bits = function <= 2;
-    const int protocolLimit = bits ? MaxBitQuantity : MaxRegisterQuantity;
-    if (quantity < 1 || quantity > protocolLimit)
+    if (quantity < 1 || quantity > largestReadQuantity(function))
         return exceptionPdu(function, IllegalDataValue);
     if (largestBlock > 0 && quantity > largestBlock)
         return silentBeyondLargest ? QByteArray() : exceptionPdu(function, IllegalDataValue);
@@ -67,7 +66,7 @@ QByteArray SimRegisterMap::answer(const QByteArray &request) const
     QByteArray pdu;
     pdu.append(static_cast<char>(function));
     if (bits) {
-        QByteArray packed((quantity + 7) / 8, '\0');
+        QByteArray packed(readDataBytes(function, quantity), '\0');
         for (int i = 0; i < quantity; ++i) {
             if (function == 1 ? simCoil(start + i) : simDiscreteInput(start + i))
                 packed[i / 8] = static_cast<char>(packed.at(i / 8) | (1 << (i % 8)));
@@ -75,10 +74,12 @@ QByteArray SimRegisterMap::answer(const QByteArray &request) const
         pdu.append(static_cast<char>(packed.size()));
         pdu.append(packed);
     } else {
-        pdu.append(static_cast<char>(2 * quantity));
+        pdu.append(static_cast<char>(readDataBytes(function, quantity)));
         for (int i = 0; i < quantity; ++i) {
-            const int value =
-                function == 3 ? simHoldingRegister(start + i) : simInputRegister(start + i);
+            const auto set = setRegisters.find(start + i);
+            const int value = set != setRegisters.end() ? set->second
+                              : function == 3           ? simHoldingRegister(start + i)
+                                                        : simInputRegister(start + i);
             pdu.append(static_cast<char>((value >> 8) & 0xFF));
             pdu.append(static_cast<char>(value & 0xFF));
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <vector>
 
 // first to last, both included.
@@ -28,6 +29,9 @@ struct SimRegisterMap
     std::vector<int> borders;
     // Registers hold values of two, starting at even addresses, read only whole.
     bool twoRegisterValues = false;
+    // Words set from typed values, by address: both tables of registers hold them there in place
+    // of the fixed values, and can be read there whatever their ranges.
+    std::map<int, int> setRegisters;
 
     // Every table holds first to last.
     static SimRegisterMap everywhere(int first, int last);

@@ -697,10 +697,6 @@ varnel@example.org
         <translation>Der Bereich endet, bevor er beginnt.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Höchstens %1 Anfragen, Dauer höchstens %2 bei %3 Baud und einem Timeout von %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Port %1 wird geöffnet…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>Gerät antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Höchstens %1 Anfragen, dazu der Timeout von %2 ms für jede, die keine Antwort erhält.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Höchstens %1 Anfragen, %2 auf der Leitung bei %3 Baud, dazu der Timeout von %4 ms für jede, die keine Antwort erhält.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Die Registerinhalte als Zahlen gelesen: eine Vermutung allein aus den Registerinhalten, in der Wortreihenfolge, die für die ganze Tabelle am besten passt; mit dem Handbuch des Geräts zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>

@@ -697,10 +697,6 @@ varnel@example.org
         <translation>El rango termina antes de empezar.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Como máximo %1 consultas, que tardan como máximo %2 a %3 baudios con un tiempo de espera de %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Abriendo el puerto %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>el equipo dejó de responder</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Como máximo %1 consultas, y el tiempo de espera de %2 ms de cada una que no reciba respuesta.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Como máximo %1 consultas, %2 en la línea a %3 baudios, y el tiempo de espera de %4 ms de cada una que no reciba respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Los registros leídos como números: una suposición hecha solo a partir de su contenido, en el orden de palabras que mejor encaja en toda la tabla; compruébela con el manual del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Palabra en bruto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

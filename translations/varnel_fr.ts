@@ -697,10 +697,6 @@ varnel@example.org
         <translation>La plage se termine avant de commencer.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Au plus %1 requêtes, soit au plus %2 à %3 bauds avec un délai de réponse de %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Ouverture du port %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>l&apos;appareil ne répond plus</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Au plus %1 requêtes, plus le délai de réponse de %2 ms de chacune qui reste sans réponse.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Au plus %1 requêtes, %2 sur la ligne à %3 bauds, plus le délai de réponse de %4 ms de chacune qui reste sans réponse.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Les registres lus comme des nombres : une supposition tirée de leur seul contenu, dans l&apos;ordre des mots qui convient le mieux à toute la table, à vérifier dans la notice de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Mot brut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>

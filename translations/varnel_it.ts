@@ -697,10 +697,6 @@ varnel@example.org
         <translation>L&apos;intervallo finisce prima di iniziare.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Al massimo %1 richieste, per al massimo %2 a %3 baud con un timeout di %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Apertura della porta %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>il dispositivo ha smesso di rispondere</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Al massimo %1 richieste, più il timeout di %2 ms di ciascuna che non riceve risposta.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Al massimo %1 richieste, %2 sulla linea a %3 baud, più il timeout di %4 ms di ciascuna che non riceve risposta.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>I registri letti come numeri: un&apos;ipotesi basata solo sul loro contenuto, nell&apos;ordine delle parole che si adatta meglio all&apos;intera tabella, da verificare sul manuale del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Parola grezza</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>

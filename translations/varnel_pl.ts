@@ -697,10 +697,6 @@ varnel@example.org
         <translation>Zakres kończy się, zanim się zaczyna.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Liczba zapytań: najwyżej %1, czas trwania: najwyżej %2 przy %3 bodów i limicie czasu odpowiedzi %4 ms.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Otwieranie portu %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>urządzenie przestało odpowiadać</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Liczba zapytań: najwyżej %1, do tego limit czasu odpowiedzi %2 ms każdego, które nie dostanie odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Liczba zapytań: najwyżej %1, %2 na linii przy %3 bodów, do tego limit czasu odpowiedzi %4 ms każdego, które nie dostanie odpowiedzi.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Rejestry odczytane jako liczby: przypuszczenie oparte wyłącznie na ich zawartości, w kolejności słów najlepiej pasującej do całej tabeli; należy je sprawdzić w instrukcji urządzenia.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Surowe słowo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
     </message>
 </context>
 <context>

@@ -697,10 +697,6 @@ varnel@example.org
         <translation>Диапазон заканчивается раньше, чем начинается.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>Запросов не более %1, время не более %2 при %3 бод и тайм-ауте %4 мс.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>Открытие порта %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>устройство перестало отвечать</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>Запросов не более %1, плюс тайм-аут %2 мс на каждый запрос без ответа.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>Запросов не более %1, %2 на линии при %3 бод, плюс тайм-аут %4 мс на каждый запрос без ответа.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Регистры, прочитанные как числа: догадка только по их содержимому, в порядке слов, который лучше всего подходит для всей таблицы; сверьте её с руководством к устройству.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Исходное слово</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
-        <translation>Hiçbir şey gönderilmez: hattın master'ı ve slave'leri yalnızca dinlenir.</translation>
+        <translation>Hiçbir şey gönderilmez: hattın master&apos;ı ve slave&apos;leri yalnızca dinlenir.</translation>
     </message>
     <message>
         <source>Speeds</source>
@@ -579,7 +579,7 @@ varnel@example.org
     </message>
     <message>
         <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
-        <translation>%1: bu hattı bir master sorguluyor gibi görünüyor: taramadan önce %3 baud'da %4 adreslerine %2 çerçeve duyuldu.</translation>
+        <translation>%1: bu hattı bir master sorguluyor gibi görünüyor: taramadan önce %3 baud&apos;da %4 adreslerine %2 çerçeve duyuldu.</translation>
     </message>
     <message>
         <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
@@ -697,10 +697,6 @@ varnel@example.org
         <translation>Aralığın sonu, başlangıcından önce.</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>En fazla %1 istek; %3 baud hızında ve %4 ms zaman aşımıyla en fazla %2 sürer.</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>%1 portu açılıyor…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>cihaz yanıt vermeyi bıraktı</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>En fazla %1 istek; yanıt alamayan her istek için ayrıca %2 ms zaman aşımı.</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>En fazla %1 istek; %3 baud hızında hatta %2, yanıt alamayan her istek için ayrıca %4 ms zaman aşımı.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>Sayı olarak okunan register&apos;lar: yalnızca içeriklerinden yapılan bir tahmin, tüm tabloya en iyi uyan sözcük sırasıyla; cihazın kılavuzuyla doğrulanmalıdır.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tablo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>Ham sözcük</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
     </message>
 </context>
 <context>

@@ -697,10 +697,6 @@ varnel@example.org
         <translation>范围的结束地址小于起始地址。</translation>
     </message>
     <message>
-        <source>At most %1 requests, taking at most %2 at %3 baud with a time-out of %4 ms.</source>
-        <translation>最多 %1 个请求，波特率 %3、响应超时 %4 毫秒时最多耗时 %2。</translation>
-    </message>
-    <message>
         <source>Opening the port %1…</source>
         <translation>正在打开端口 %1…</translation>
     </message>
@@ -759,6 +755,45 @@ varnel@example.org
     <message>
         <source>device stopped answering</source>
         <translation>设备停止应答</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, and the time-out of %2 ms of each that gets no answer.</source>
+        <translation>最多 %1 个请求，每个未得到应答的请求另加 %2 毫秒的响应超时。</translation>
+    </message>
+    <message>
+        <source>At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms of each that gets no answer.</source>
+        <translation>最多 %1 个请求，波特率 %3 时线路上耗时 %2，每个未得到应答的请求另加 %4 毫秒的响应超时。</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterValuesView</name>
+    <message>
+        <source>The words read as numbers: a guess from the words alone, in the word order that reads best for the whole table, to be checked against the device&apos;s manual.</source>
+        <translation>将寄存器读作数值：仅根据其内容作出的推测，采用最适合整个数据区的字序，请对照设备手册核实。</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>数据区</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Raw word</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>字序</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "identifydialog.h"
 
 #include "report/identificationtext.h"
+#include "report/resultline.h"
 #include "tableroom.h"
 
 #include <QClipboard>

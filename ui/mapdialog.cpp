@@ -1,7 +1,10 @@
 #include "mapdialog.h"
 
-#include "mapcsv.h"
+#include "modbus/frame.h"
+#include "registervaluesview.h"
+#include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 #include "tableroom.h"
 
@@ -63,8 +66,9 @@ enum Column
 MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     : QDialog(parent), plan(target), rangeFrom(new QSpinBox(this)), rangeTo(new QSpinBox(this)),
       status(new QLabel(this)), progress(new QProgressBar(this)),
-      tables(new QTableWidget(0, ColumnCount, this)), mapButton(new QPushButton(tr("Map"), this)),
-      stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
+      tables(new QTableWidget(0, ColumnCount, this)), values(new RegisterValuesView(this)),
+      mapButton(new QPushButton(tr("Map"), this)), stopButton(new QPushButton(tr("Stop"), this)),
+      copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save as CSV…"), this))
 {
     setWindowTitle(tr("Map Registers"));
@@ -133,11 +137,12 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     layout->addWidget(status);
     layout->addWidget(progress);
     layout->addWidget(tables);
+    layout->addWidget(values);
     layout->addWidget(buttons);
     // The layout counts each wrapped note as one line; the address note and the estimate take
     // two at this width, and the table must keep its eight rows.
     setMinimumHeight(minimumSizeHint().height() + 2 * fontMetrics().lineSpacing());
-    resize(640, std::max(420, minimumHeight()));
+    resize(640, std::max(560, minimumHeight()));
     setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -186,14 +191,30 @@ void MapDialog::showEstimate()
         status->setText(tr("The range ends before it starts."));
         return;
     }
-    // The most is one request per address with a check after every few silent ones, each
-    // waited for to the time-out: most devices take a fraction of that.
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(longestDuration(target));
-    status->setText(tr("At most %1 requests, taking at most %2 at %3 baud with a time-out of "
-                       "%4 ms.")
-                        .arg(mostRequests(target))
+    // As varnel-scan tells it: the time the requests and their longest answers take on the
+    // wire, and a time-out more for each that gets no answer, which only a sparse or silent
+    // device costs.
+    const FoundDevice &device = target.device;
+    const Pdu &alive = target.aliveCheck;
+    const int aliveReply =
+        alive.empty() ? 0 : NormalReplyLength(alive.front(), readRequestQuantity(alive));
+    const MapEstimate estimate =
+        mostMapCost(MapPlan{target.tables, target.range},
+                    {device.speed, device.dataBits, device.parity, device.stopBits}, aliveReply);
+    // A Modbus TCP server's line, if it has one, is the gateway's: no time on the wire to tell.
+    if (device.kind != FoundDevice::Kind::AtSettings) {
+        status->setText(tr("At most %1 requests, and the time-out of %2 ms of each that gets no "
+                           "answer.")
+                            .arg(estimate.requests)
+                            .arg(target.timeoutMs));
+        return;
+    }
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(estimate.onTheWire);
+    status->setText(tr("At most %1 requests, %2 on the wire at %3 baud, and the time-out of %4 ms "
+                       "of each that gets no answer.")
+                        .arg(estimate.requests)
                         .arg(formatDuration(static_cast<unsigned>(seconds.count())))
-                        .arg(target.device.speed)
+                        .arg(device.speed)
                         .arg(target.timeoutMs));
 }
 
@@ -203,6 +224,7 @@ void MapDialog::startMapping()
     result = LineMap();
     resultText.clear();
     tables->setRowCount(0);
+    values->clear();
     progress->setValue(0);
     setChoicesEnabled(false);
     mapButton->setEnabled(false);
@@ -249,6 +271,7 @@ void MapDialog::addTable(const TableMap &map)
         tables->setItem(row, column, item);
     }
     tables->resizeColumnsToContents();
+    values->addTable(map);
 }
 
 void MapDialog::showResult(const LineMap &lineMap)

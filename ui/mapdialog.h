@@ -13,11 +13,13 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class RegisterValuesView;
 
 // Maps what one found device holds, on a worker thread of its own: the user picks the tables and
 // the range of protocol addresses and is told beforehand how many requests and how long it takes
 // at most; then a progress bar, and the readable ranges of each table in a table, with the
-// addresses that got no answer and how a search ended when it did not end done. Stop and closing
+// addresses that got no answer and how a search ended when it did not end done, and below it the
+// registers read, each with the reading that starts there. Stop and closing
 // end the mapping at once, keeping what was found; the dialog goes away once its worker has.
 class MapDialog : public QDialog
 {
@@ -63,6 +65,7 @@ private:
     QLabel *status;
     QProgressBar *progress;
     QTableWidget *tables;
+    RegisterValuesView *values;
     QPushButton *mapButton;
     QPushButton *stopButton;
     QPushButton *copyButton;

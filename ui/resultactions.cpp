@@ -55,7 +55,8 @@ void MainWindow::ShowResultMenu(const QPoint &position)
     // The line under the pointer; the port it was found on is held by the scan while one runs.
     const QListWidgetItem *item = ui->listWidget->itemAt(position);
     const QVariant device = item ? item->data(DeviceRole) : QVariant();
-    const bool askable = device.canConvert<FoundDevice>() && !pollThread.isRunning();
+    const bool askable =
+        device.canConvert<FoundDevice>() && !pollThread.isRunning() && !tcpSweep.isRunning();
     identifyAction->setData(device);
     identifyAction->setEnabled(askable);
     MapTarget mapTarget;

@@ -1,11 +1,12 @@
 #include "resultlist.h"
 
+#include "report/resultline.h"
 #include "scan/device/founddevice.h"
 
 #include <QFont>
 #include <QListWidget>
 
-QListWidgetItem *appendResult(QListWidget *list, const FoundDevice &device)
+void appendResult(QListWidget *list, const FoundDevice &device, const QByteArray &probe)
 {
     const QString line = resultLine(device);
     const int row = list->count();
@@ -13,7 +14,8 @@ QListWidgetItem *appendResult(QListWidget *list, const FoundDevice &device)
     QListWidgetItem *item = list->item(row);
     // A line longer than the list is wide (a long port name) can still be read whole.
     item->setToolTip(line);
-    return item;
+    item->setData(DeviceRole, QVariant::fromValue(device));
+    item->setData(ProbeRole, probe);
 }
 
 void appendNote(QListWidget *list, const QString &text)

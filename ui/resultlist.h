@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QListWidget;
@@ -20,8 +21,9 @@ enum ResultRole
     MapRole
 };
 
-// Appends the result line of a found device, and gives the line for what it is to keep.
-QListWidgetItem *appendResult(QListWidget *list, const FoundDevice &device);
+// Appends the result line of a device found by a scan or a sweep, keeping the device and the
+// request it answered.
+void appendResult(QListWidget *list, const FoundDevice &device, const QByteArray &probe);
 
 // Appends a note that is visibly no result: greyed, in italics, never selected.
 void appendNote(QListWidget *list, const QString &text);

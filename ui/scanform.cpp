@@ -167,6 +167,9 @@ void MainWindow::StartSweep(const QString &name)
     plan.registerAddress = ui->query_mbaddress->value();
     plan.registerCount = ui->query_mblength->value();
     plan.responseTimeout = ui->spinBox_ResponseTimeout->value();
+    const Pdu probe = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
+    scannedProbe =
+        QByteArray(reinterpret_cast<const char *>(probe.data()), static_cast<int>(probe.size()));
 
     ui->progressBar->setValue(0);
     // A unit may answer at once; none waits longer than the time-out.

@@ -7,6 +7,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "report/openfailure.h"
+#include "report/scanendtext.h"
 #include "report/timeformat.h"
 #include "resultlist.h"
 #include "scan/device/founddevice.h"
@@ -98,9 +99,7 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
                               int address)
 {
     const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
-    QListWidgetItem *item = appendResult(ui->listWidget, device);
-    item->setData(DeviceRole, QVariant::fromValue(device));
-    item->setData(ProbeRole, scannedProbe);
+    appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_connect_failed(const QString &reason)
@@ -126,8 +125,7 @@ void MainWindow::sweep_unit_asked(const SweepProgress &progress)
 
 void MainWindow::sweep_device_found(const FoundDevice &device)
 {
-    QListWidgetItem *item = appendResult(ui->listWidget, device);
-    item->setData(DeviceRole, QVariant::fromValue(device));
+    appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_finished()

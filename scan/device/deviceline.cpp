@@ -1,22 +1,102 @@
 #include "deviceline.h"
 
-DeviceLineOpening openDeviceLine(const FoundDevice &device)
+#include "scan/exchange/rtuexchange.h"
+#include "scan/exchange/tcpexchange.h"
+#include "serial/remotename.h"
+#include "serial/serialport.h"
+
+namespace {
+
+// A server that is itself the device answers this unit id, whatever else it ignores.
+constexpr int ServerItselfUnit = 0xFF;
+
+// The RTU exchange together with the line it holds, closed when done with.
+class LineExchange final : public Exchange
 {
-    DeviceLineOpening opening;
-    std::unique_ptr<SerialPort> port = createSerialPort(device.port);
-    if (!port->open(devicePathForPort(device.port))) {
-        opening.line = DeviceLine::NotOpened;
-        opening.reason = port->errorString();
-        return opening;
+public:
+    LineExchange(std::unique_ptr<SerialPort> line, const LineSettings &settings, StopSignal &stop)
+        : port(std::move(line)), rtu(*port, settings, stop)
+    {
     }
-    const LineSetup setup =
-        port->configure({device.speed, device.dataBits, device.parity, device.stopBits});
+    ~LineExchange() override { port->close(); }
+
+    ExchangeReply transact(int unit, const Pdu &request, std::chrono::milliseconds timeout) override
+    {
+        return rtu.transact(unit, request, timeout);
+    }
+    QString errorString() const override { return rtu.errorString(); }
+
+private:
+    std::unique_ptr<SerialPort> port;
+    RtuExchange rtu;
+};
+
+// The connection, closed when done with.
+class ServerExchange final : public Exchange
+{
+public:
+    ServerExchange(const RemoteName &server, StopSignal &stop) : tcp(server.host, server.port, stop)
+    {
+    }
+    ~ServerExchange() override { tcp.close(); }
+
+    bool open() { return tcp.open(); }
+    ExchangeReply transact(int unit, const Pdu &request, std::chrono::milliseconds timeout) override
+    {
+        return tcp.transact(unit, request, timeout);
+    }
+    QString errorString() const override { return tcp.errorString(); }
+
+private:
+    TcpExchange tcp;
+};
+
+void openServer(const FoundDevice &device, StopSignal &stop, DeviceExchange *opening)
+{
+    RemoteName server;
+    if (!parseRemoteName(device.port, &server, &opening->reason)) {
+        opening->line = DeviceLine::NotOpened;
+        return;
+    }
+    auto exchange = std::make_unique<ServerExchange>(server, stop);
+    if (!exchange->open()) {
+        opening->line = DeviceLine::NotOpened;
+        opening->reason = exchange->errorString();
+        return;
+    }
+    opening->unit =
+        device.kind == FoundDevice::Kind::EveryTcpUnit ? ServerItselfUnit : device.address;
+    opening->exchange = std::move(exchange);
+}
+
+void openLine(const FoundDevice &device, StopSignal &stop, DeviceExchange *opening)
+{
+    std::unique_ptr<SerialPort> port;
+    if (!openLineByName(&port, device.port)) {
+        opening->line = DeviceLine::NotOpened;
+        opening->reason = port->errorString();
+        return;
+    }
+    const LineSettings settings{device.speed, device.dataBits, device.parity, device.stopBits};
+    const LineSetup setup = port->configure(settings);
     if (setup != LineSetup::Applied) {
-        opening.line = setup == LineSetup::Refused ? DeviceLine::Refused : DeviceLine::Lost;
-        opening.reason = port->errorString();
+        opening->line = setup == LineSetup::Refused ? DeviceLine::Refused : DeviceLine::Lost;
+        opening->reason = port->errorString();
         port->close();
-        return opening;
+        return;
     }
-    opening.port = std::move(port);
+    opening->unit = device.address;
+    opening->exchange = std::make_unique<LineExchange>(std::move(port), settings, stop);
+}
+
+} // namespace
+
+DeviceExchange openDeviceExchange(const FoundDevice &device, StopSignal &stop)
+{
+    DeviceExchange opening;
+    if (device.kind == FoundDevice::Kind::AtSettings)
+        openLine(device, stop, &opening);
+    else
+        openServer(device, stop, &opening);
     return opening;
 }

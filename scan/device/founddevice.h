@@ -30,23 +30,3 @@ struct FoundDevice
 };
 
 Q_DECLARE_METATYPE(FoundDevice)
-
-// "none", "odd" or "even"; empty for a value no plan holds.
-QString parityWord(int parity);
-// "1" or "2"; empty for a value no plan holds.
-QString stopBitsDigit(int stopBits);
-
-// The result line, "ttyUSB0: 17 (9600,8,none,1)", or for a Modbus TCP server
-// "modbus-tcp://10.0.0.7:502: 17 (tcp)" and "modbus-tcp://10.0.0.7:502: every unit answers (the
-// server ignores the unit id)": what the window lists and varnel-scan prints.
-QString resultLine(const FoundDevice &device);
-
-// A csv field, quoted when it holds a comma, quote or line break.
-QString csvField(const QString &text);
-// The columns every csv of found devices starts with: port,address,speed,databits,parity,stopbits.
-QString csvHeader();
-// One row under csvHeader(); a port name with a comma, quote or line break is quoted. A Modbus
-// TCP unit has "tcp" in the speed column and the settings empty
-// ("modbus-tcp://10.0.0.7:502,17,tcp,,,"); a server that ignores the unit id has "every" for its
-// address.
-QString csvRow(const FoundDevice &device);

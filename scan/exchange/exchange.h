@@ -32,6 +32,9 @@ struct ExchangeReply
     // The reply's PDU, function code first.
     Pdu pdu;
     int exceptionCode = 0;
+    // Under an exchange that waits its whole time-out: the request before, left unanswered then,
+    // was answered during this one's wait (record.lateAnswerFor names its unit).
+    bool earlierAnswered = false;
     // What went out and what came back, for a trace.
     ExchangeRecord record;
 };

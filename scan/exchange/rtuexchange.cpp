@@ -1,11 +1,31 @@
 #include "rtuexchange.h"
 
+#include "modbus/crc16.h"
 #include "modbus/rtuframe.h"
+#include "receivereply.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace std::chrono;
+
+namespace {
+
+// What the bytes that came back after a request say, in a trace's words: an answer first, then
+// bytes that answer nothing, then the answer to the request before, then the line's echo.
+ExchangeRecord::Verdict verdictOf(const WaitingBytesJudgement &judgement)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    if (judgement.answered)
+        return judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
+    if (judgement.garbled)
+        return Verdict::Garbled;
+    if (judgement.previousAnswered)
+        return Verdict::LateAnswer;
+    return judgement.echo ? Verdict::Echo : Verdict::Silent;
+}
+
+} // namespace
 
 microseconds rtuFrameGap(const LineSettings &line)
 {
@@ -14,8 +34,9 @@ microseconds rtuFrameGap(const LineSettings &line)
 }
 
 RtuExchange::RtuExchange(SerialPort &serialPort, const LineSettings &settings,
-                         StopSignal &stopSignal)
-    : port(serialPort), line(settings), stop(stopSignal), lastActivity(Clock::now())
+                         StopSignal &stopSignal, ReplyWait replyWait)
+    : port(serialPort), line(settings), stop(stopSignal), wait(replyWait),
+      lastActivity(Clock::now())
 {
 }
 
@@ -33,7 +54,74 @@ bool RtuExchange::waitForSilence()
 
 ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    using Verdict = ExchangeRecord::Verdict;
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
+}
+
+ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, milliseconds timeout)
+{
+    ExchangeReply reply;
+    ExchangeRecord &record = reply.record;
+    record.settings = line;
+    record.address = unit;
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
+        reply.outcome = ExchangeReply::Outcome::Stopped;
+        return reply;
+    }
+    const int function = request[0];
+    const int quantity = readRequestQuantity(request);
+    sent[0] = static_cast<unsigned char>(unit);
+    std::copy(request.begin(), request.end(), sent + 1);
+    const int crc = Crc16(sent, RequestSize - 2);
+    sent[RequestSize - 2] = static_cast<unsigned char>(crc & 0xFF);
+    sent[RequestSize - 1] = static_cast<unsigned char>(crc >> 8);
+
+    // What is still waiting was judged by the request before, or is not worth judging.
+    port.purgeOutput();
+    port.purgeInput();
+    record.sentAt = Clock::now();
+    if (!port.write(sent, RequestSize)) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
+    stop.waitFor(milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
+
+    const ReceivedReply received = ReceiveReply(port, sent, earlierUnanswered ? earlier : nullptr,
+                                                receiveArea, function, quantity);
+    if (received.portFailed) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    const int read = std::max(received.received, 0);
+    const WaitingBytesJudgement &judgement = received.judgement;
+    record.request = QByteArray(reinterpret_cast<const char *>(sent), RequestSize);
+    record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), read);
+    record.unreadBytes = std::max(received.waiting - read, 0);
+    record.echo = judgement.echo;
+    record.exceptionCode = judgement.exceptionCode;
+    record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
+    record.verdict = verdictOf(judgement);
+    reply.earlierAnswered = judgement.previousAnswered;
+    if (judgement.answered) {
+        reply.pdu.assign(receiveArea + judgement.answerAt + 1, receiveArea + read - 2);
+        reply.exceptionCode = judgement.exceptionCode;
+        reply.outcome = judgement.exceptionCode != 0 ? ExchangeReply::Outcome::Exception
+                                                     : ExchangeReply::Outcome::Reply;
+    } else {
+        reply.outcome =
+            judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    }
+    earlierUnanswered = !judgement.answered;
+    if (earlierUnanswered) {
+        std::memcpy(earlier, sent, RequestSize);
+        earlierUnit = unit;
+    }
+    return reply;
+}
+
+ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, milliseconds timeout)
+{
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
     record.settings = line;
@@ -92,16 +180,14 @@ ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds t
     }
 
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-    const bool echoOnly = receivedSize == static_cast<int>(frame.size()) &&
-                          std::memcmp(received.data(), frame.data(), frame.size()) == 0;
-    record.echo = echoOnly;
-    if (receivedSize == 0 || echoOnly) {
-        reply.outcome = ExchangeReply::Outcome::NoAnswer;
-        record.verdict = echoOnly ? Verdict::Echo : Verdict::Silent;
-    } else {
-        reply.outcome = ExchangeReply::Outcome::Garbled;
-        record.verdict = Verdict::Garbled;
-    }
+    WaitingBytesJudgement judgement;
+    judgement.echo = receivedSize == static_cast<int>(frame.size()) &&
+                     std::memcmp(received.data(), frame.data(), frame.size()) == 0;
+    judgement.garbled = receivedSize > 0 && !judgement.echo;
+    record.echo = judgement.echo;
+    record.verdict = verdictOf(judgement);
+    reply.outcome =
+        judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
     return reply;
 }
 
@@ -110,10 +196,10 @@ bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *r
     const RtuAnswer answer = findRtuAnswer(frame, received.data(), receivedSize);
     if (answer.offset < 0)
         return false;
-    using Verdict = ExchangeRecord::Verdict;
     const std::uint8_t *bytes = received.data() + answer.offset;
     reply->record.echo = answer.echo;
     reply->pdu.assign(bytes + 1, bytes + answer.length - 2);
+    using Verdict = ExchangeRecord::Verdict;
     if (bytes[1] & ExceptionFlag) {
         reply->outcome = ExchangeReply::Outcome::Exception;
         reply->exceptionCode = bytes[2];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange.h"
+#include "modbus/frame.h"
 #include "serial/serialport.h"
 #include "stopsignal.h"
 
@@ -8,23 +9,43 @@
 #include <chrono>
 #include <cstdint>
 
-// Exchanges in RTU framing over an open serial line already set up at the unit's settings. A
-// request goes out only after the line has been silent for a frame gap (3.5 characters, at
-// least 1.75 ms), so a device sees where one frame ends and the next begins. What comes back
-// is judged as it arrives: the line's echo of the request is passed over, and so is a complete
-// frame that answers an earlier request (a slow device's late reply), never taken for this one.
+// How an exchange waits for what comes back.
+enum class ReplyWait
+{
+    // Until the answer is in, at the latest the time-out: identification and the map ask a
+    // known unit, and are as quick as the unit. A request goes out only after the line has been
+    // silent for a frame gap (3.5 characters, at least 1.75 ms), so a device sees where one
+    // frame ends and the next begins. What comes back is judged as it arrives: the line's echo
+    // of the request is passed over, and so is a complete frame that answers an earlier request
+    // (a slow device's late reply), never taken for this one.
+    UntilAnswer,
+    // The scan's probe: both directions purged, the request sent, the whole time-out waited
+    // however early an answer comes (a stop ends the wait, and what came so far is judged all the
+    // same), then what is waiting is judged at once (JudgeWaitingBytes). The scan's duration,
+    // and its estimate, rest on it. For reads of functions 1 to 4, whose length rule the judgement
+    // uses; the request before on this exchange, unanswered then, may be answered now.
+    WholeTimeout
+};
+
+// Exchanges in RTU framing over an open serial line already set up at the unit's settings.
 class RtuExchange final : public Exchange
 {
 public:
-    RtuExchange(SerialPort &port, const LineSettings &line, StopSignal &stop);
+    RtuExchange(SerialPort &port, const LineSettings &line, StopSignal &stop,
+                ReplyWait wait = ReplyWait::UntilAnswer);
 
     ExchangeReply transact(int unit, const Pdu &request,
                            std::chrono::milliseconds timeout) override;
     QString errorString() const override;
+    // Under the whole wait: no earlier request may be answered during the next one (the line
+    // carried other requests since, or the last one was never sent).
+    void forgetEarlierRequest() { earlierUnanswered = false; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    ExchangeReply awaitAnswer(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     bool waitForSilence();
     // Judges what has arrived so far; true once it holds this request's answer.
     bool judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply);
@@ -32,11 +53,19 @@ private:
     SerialPort &port;
     LineSettings line;
     StopSignal &stop;
+    ReplyWait wait;
     Clock::time_point lastActivity;
     // An echo, late frames before the answer, and the longest answer.
     std::array<std::uint8_t, 4 * 256> received{};
     int receivedSize = 0;
     bool overflowed = false;
+
+    // The whole wait's fixed areas, so a probe allocates nothing for its bytes.
+    unsigned char sent[RequestSize] = {};
+    unsigned char earlier[RequestSize] = {};
+    unsigned char receiveArea[ReceiveAreaSize] = {};
+    bool earlierUnanswered = false;
+    int earlierUnit = 0;
 };
 
 // The silence that ends an RTU frame at these settings: 3.5 characters, and at least 1.75 ms,

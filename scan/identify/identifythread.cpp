@@ -1,7 +1,5 @@
 #include "identifythread.h"
 
-#include "scan/exchange/rtuexchange.h"
-
 IdentifyThread::IdentifyThread(const IdentifyTarget &identifyTarget, QObject *parent)
     : QThread(parent), target(identifyTarget)
 {
@@ -24,23 +22,21 @@ void IdentifyThread::run()
     using Line = LineIdentification::Line;
     const FoundDevice &device = target.device;
     LineIdentification result;
-    DeviceLineOpening opening = openDeviceLine(device);
+    DeviceExchange opening = openDeviceExchange(device, stop);
     if (opening.line != Line::Used) {
         result.line = opening.line;
         result.reason = opening.reason;
         emit identificationEnded(result);
         return;
     }
-    SerialPort *port = opening.port.get();
-    const LineSettings settings{device.speed, device.dataBits, device.parity, device.stopBits};
-    RtuExchange exchange(*port, settings, stop);
+    Exchange &exchange = *opening.exchange;
     IdentificationPlan plan;
     plan.timeout = std::chrono::milliseconds(target.timeoutMs);
-    result.identification = identifyUnit(exchange, device.address, plan);
+    result.identification = identifyUnit(exchange, opening.unit, plan);
     if (result.identification.serverIdEnd.state == PartEnd::State::Lost) {
         result.line = Line::Lost;
-        result.reason = port->errorString();
+        result.reason = exchange.errorString();
     }
-    port->close();
+    opening.exchange.reset();
     emit identificationEnded(result);
 }

@@ -1,15 +1,11 @@
 #include "pollthread.h"
 
 #include "lineguard.h"
-#include "scan/exchange/receivereply.h"
-#include "scan/exchange/rtuexchange.h"
-#include "scan/identify/identification.h"
+#include "scan/followup/followup.h"
 
 #include <QMetaMethod>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
 
 PollThread::PollThread()
 {
@@ -152,9 +148,8 @@ void PollThread::run()
     probesTraced = isSignalConnected(QMetaMethod::fromSignal(&PollThread::probeJudged));
     // Each name has its transport: a local device, or a line behind a device server.
     if (!portGiven)
-        port = createSerialPort(portName);
-
-    if (!OpenPort(devicePathForPort(portName))) {
+        port.reset();
+    if (!OpenPort()) {
         scanEnd.state = ScanEnd::State::NotOpened;
         emit comport_error_open(portName);
         return;
@@ -162,6 +157,7 @@ void PollThread::run()
     if (!GuardLine())
         return;
 
+    probeRequest = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
     int count = 0;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
@@ -169,49 +165,51 @@ void PollThread::run()
                 for (const int stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
                     // A late answer counts only for the probe just before, at these settings.
-                    bool previousUnanswered = false;
+                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
                     int previousAddress = 0;
                     for (const int address : plan.addresses) {
                         const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
-                        ProbeOutcome outcome;
                         if (setup == LineSetup::Failed) {
-                            outcome.lost = true;
-                        } else if (setup == LineSetup::Refused) {
-                            // Never a probe at settings the line did not take: a device
-                            // answering at what the line kept would be listed at these.
-                            scanEnd.noteRefused(port->errorString());
-                        } else {
-                            outcome =
-                                PollDevice(address, previousUnanswered ? previousRequest : nullptr);
-                        }
-                        if (outcome.lost) {
                             ReportLost();
                             return;
                         }
-                        const WaitingBytesJudgement &judgement = outcome.judgement;
-                        if (judgement.garbled)
-                            scanEnd.noteGarbled(address, settings);
-                        if (probesTraced)
-                            ReportProbe(settings, address, setup, outcome, previousAddress);
+                        ExchangeReply probe;
+                        if (setup == LineSetup::Refused) {
+                            // Never a probe at settings the line did not take: a device
+                            // answering at what the line kept would be listed at these.
+                            scanEnd.noteRefused(port->errorString());
+                            exchange.forgetEarlierRequest();
+                            if (probesTraced)
+                                ReportRefused(settings, address);
+                        } else {
+                            probe = PollDevice(exchange, address);
+                            if (probe.outcome == ExchangeReply::Outcome::Lost) {
+                                ReportLost();
+                                return;
+                            }
+                            if (probe.outcome == ExchangeReply::Outcome::Garbled)
+                                scanEnd.noteGarbled(address, settings);
+                            if (probesTraced)
+                                emit probeJudged(probe.record);
+                        }
+                        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                                              probe.outcome == ExchangeReply::Outcome::Exception;
                         const std::chrono::milliseconds timeout(plan.responseTimeout);
-                        if (judgement.previousAnswered) {
+                        if (probe.earlierAnswered) {
                             scanEnd.noteLateAnswer(previousAddress);
                             // Its reply came within two time-outs of its request: its
                             // identification may wait as long.
                             if (!ReportFound(settings, previousAddress, 2 * timeout))
                                 return;
                         }
-                        if (judgement.answered && !ReportFound(settings, address, timeout))
+                        if (answered && !ReportFound(settings, address, timeout))
                             return;
                         // After an identification's or a map's own requests, no probe is the
                         // one just before the next: a late reply is never credited across them.
-                        const bool followedUp = (plan.identify || !plan.map.tables.empty()) &&
-                                                (judgement.answered || judgement.previousAnswered);
-                        previousUnanswered =
-                            setup == LineSetup::Applied && !judgement.answered && !followedUp;
+                        if ((plan.identify || !plan.map.tables.empty()) &&
+                            (answered || probe.earlierAnswered))
+                            exchange.forgetEarlierRequest();
                         previousAddress = address;
-                        if (previousUnanswered)
-                            std::memcpy(previousRequest, request, RequestSize);
                         ++count;
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
@@ -252,9 +250,9 @@ bool PollThread::GuardLine()
     return false;
 }
 
-bool PollThread::OpenPort(const QString &devicePath)
+bool PollThread::OpenPort()
 {
-    if (port->open(devicePath))
+    if (openLineByName(&port, portName))
         return true;
     scanEnd.reason = port->errorString();
     return false;
@@ -267,65 +265,20 @@ LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBit
     return port->configure(LineSettings{speed, dataBits, parity, stopBits});
 }
 
-PollThread::ProbeOutcome PollThread::PollDevice(int address, const unsigned char *previous)
+ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
 {
-    BuildReadRequest(request, address, plan.readFunction, plan.registerAddress, plan.registerCount);
-
-    // What is still waiting was judged by the probe before, or is not worth judging.
-    port->purgeOutput();
-    port->purgeInput();
-
-    ProbeOutcome outcome;
-    sentAt = std::chrono::steady_clock::now();
-    if (!port->write(request, RequestSize)) {
-        outcome.lost = true;
-        return outcome;
-    }
-
-    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
-    stopRequested.waitFor(std::chrono::milliseconds(std::max(plan.responseTimeout, 0)));
-
-    const ReceivedReply reply =
-        ReceiveReply(*port, request, previous, receiveArea, plan.readFunction, plan.registerCount);
-    outcome.lost = reply.portFailed;
-    outcome.judgement = reply.judgement;
-    outcome.received = std::max(reply.received, 0);
-    outcome.unread = std::max(reply.waiting - outcome.received, 0);
-    return outcome;
+    return exchange.transact(address, probeRequest,
+                             std::chrono::milliseconds(plan.responseTimeout));
 }
 
-void PollThread::ReportProbe(const LineSettings &settings, int address, LineSetup setup,
-                             const ProbeOutcome &outcome, int previousAddress)
+void PollThread::ReportRefused(const LineSettings &settings, int address)
 {
-    using Verdict = ExchangeRecord::Verdict;
-    const WaitingBytesJudgement &judgement = outcome.judgement;
     ExchangeRecord record;
     record.settings = settings;
     record.address = address;
-    if (setup == LineSetup::Applied) {
-        record.sentAt = sentAt;
-        record.request = QByteArray(reinterpret_cast<const char *>(request), RequestSize);
-        record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), outcome.received);
-    } else {
-        record.sentAt = std::chrono::steady_clock::now();
-        record.refusal = port->errorString();
-    }
-    record.unreadBytes = outcome.unread;
-    record.echo = judgement.echo;
-    record.exceptionCode = judgement.exceptionCode;
-    record.lateAnswerFor = judgement.previousAnswered ? previousAddress : 0;
-    if (setup != LineSetup::Applied)
-        record.verdict = Verdict::Refused;
-    else if (judgement.answered)
-        record.verdict = judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
-    else if (judgement.garbled)
-        record.verdict = Verdict::Garbled;
-    else if (judgement.previousAnswered)
-        record.verdict = Verdict::LateAnswer;
-    else if (judgement.echo)
-        record.verdict = Verdict::Echo;
-    else
-        record.verdict = Verdict::Silent;
+    record.sentAt = std::chrono::steady_clock::now();
+    record.refusal = port->errorString();
+    record.verdict = ExchangeRecord::Verdict::Refused;
     emit probeJudged(record);
 }
 
@@ -334,47 +287,23 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
 {
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
+    if (!plan.identify && plan.map.tables.empty())
+        return true;
     const FoundDevice found{portName,          address,         settings.speed,
                             settings.dataBits, settings.parity, settings.stopBits};
-    if ((plan.identify && !IdentifyFound(found, timeout)) ||
-        (!plan.map.tables.empty() && !MapFound(found, timeout))) {
+    const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
+    FollowUpObserver observer;
+    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
+    observer.mapProgressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
+    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    if (probesTraced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
+    RtuExchange exchange(*port, settings, stopRequested);
+    if (followUp(exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
         ReportLost();
         return false;
     }
     return true;
-}
-
-bool PollThread::IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout)
-{
-    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
-    RtuExchange exchange(*port, settings, stopRequested);
-    IdentificationPlan identification;
-    identification.timeout = timeout;
-    ExchangeTrace trace;
-    if (probesTraced)
-        trace = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    const IdentifiedDevice identified{found,
-                                      identifyUnit(exchange, found.address, identification, trace)};
-    emit deviceIdentified(identified);
-    return identified.identification.serverIdEnd.state != PartEnd::State::Lost;
-}
-
-bool PollThread::MapFound(const FoundDevice &found, std::chrono::milliseconds timeout)
-{
-    const LineSettings settings{found.speed, found.dataBits, found.parity, found.stopBits};
-    RtuExchange exchange(*port, settings, stopRequested);
-    MapObserver observer;
-    observer.progressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
-    if (probesTraced)
-        observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    // The device answered the scan's own read: asked now and then, it tells a device that
-    // stopped answering from addresses that get no answer.
-    const Pdu alive = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
-    const MappedDevice mapped{found,
-                              mapUnit(exchange, found.address, plan.map, timeout, alive, observer)};
-    emit deviceMapped(mapped);
-    return std::none_of(mapped.tables.begin(), mapped.tables.end(),
-                        [](const TableMap &table) { return table.end == TableMap::End::Lost; });
 }
 
 void PollThread::ReportLost()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "modbus/frame.h"
+#include "modbus/pdu.h"
 #include "scan/exchange/exchangerecord.h"
+#include "scan/exchange/rtuexchange.h"
 #include "scan/exchange/stopsignal.h"
 #include "scan/identify/identifieddevice.h"
 #include "scan/map/mappeddevice.h"
@@ -89,36 +90,22 @@ protected:
     void run() override;
 
 private:
-    struct ProbeOutcome
-    {
-        // The port failed: an unplugged adapter must not pass for an empty bus.
-        bool lost = false;
-        // What the bytes waiting after the request say; the probe before, at the same settings,
-        // may have been answered during this one's wait.
-        WaitingBytesJudgement judgement;
-        int received = 0;
-        int unread = 0;
-    };
-
-    bool OpenPort(const QString &devicePath);
+    bool OpenPort();
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
     bool GuardLine();
     LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
-    // previousRequest: the request of the probe just before, at the same settings and still
-    // unanswered, or null.
-    ProbeOutcome PollDevice(int address, const unsigned char *previousRequest);
-    // Reports a device found and, when the plan asks for it, identifies it. false when the port
-    // was lost meanwhile: it has been reported so.
+    // One probe on the exchange that waits the whole time-out; the probe before on it, at the
+    // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
+    // port failed, and an unplugged adapter must not pass for an empty bus.
+    ExchangeReply PollDevice(RtuExchange &exchange, int address);
+    // Reports a device found and follows it up as the plan asks. false when the port was lost
+    // meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
-    // Identifies or maps a device found, as the plan asks; false when the port was lost
-    // meanwhile (not yet reported).
-    bool IdentifyFound(const FoundDevice &found, std::chrono::milliseconds timeout);
-    bool MapFound(const FoundDevice &found, std::chrono::milliseconds timeout);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
-    void ReportProbe(const LineSettings &settings, int address, LineSetup setup,
-                     const ProbeOutcome &outcome, int previousAddress);
+    // A line that refused the settings: nothing was sent.
+    void ReportRefused(const LineSettings &settings, int address);
 
     ScanPlan plan;
     QString portName;
@@ -132,10 +119,6 @@ private:
 
     // Set when a scan starts: probes are reported one by one only to a listener.
     bool probesTraced = false;
-    std::chrono::steady_clock::time_point sentAt;
-
-    // Fixed areas of the probe, so a probe allocates nothing.
-    unsigned char request[RequestSize] = {};
-    unsigned char previousRequest[RequestSize] = {};
-    unsigned char receiveArea[ReceiveAreaSize] = {};
+    // The scan's read, built once a scan.
+    Pdu probeRequest;
 };

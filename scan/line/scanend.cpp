@@ -1,27 +1,8 @@
 #include "scanend.h"
 
-#include "counttext.h"
-
 bool endedWell(const ScanEnd &end)
 {
     return end.state != ScanEnd::State::NotOpened && end.state != ScanEnd::State::Lost;
-}
-
-QString scanEndWord(ScanEnd::State state)
-{
-    switch (state) {
-    case ScanEnd::State::Done:
-        return QStringLiteral("done");
-    case ScanEnd::State::Stopped:
-        return QStringLiteral("stopped");
-    case ScanEnd::State::Lost:
-        return QStringLiteral("lost");
-    case ScanEnd::State::NotOpened:
-        return QStringLiteral("not opened");
-    case ScanEnd::State::HeldBack:
-        return QStringLiteral("held back");
-    }
-    return QString();
 }
 
 void ScanEnd::noteGarbled(int address, const LineSettings &settings)
@@ -38,12 +19,4 @@ void ScanEnd::noteGarbled(int address, const LineSettings &settings)
         }
     }
     garbled.push_back({address, settings, 1});
-}
-
-QString refusedSettingsText(int refused, int total, const QString &reason)
-{
-    return QStringLiteral("%1 of %2 skipped, the line refused %3 settings (%4)")
-        .arg(refused)
-        .arg(countText(total, "combination", "combinations"),
-             refused == 1 ? QStringLiteral("its") : QStringLiteral("their"), reason);
 }

@@ -74,8 +74,8 @@ void ListenThread::run()
     passes.clear();
     end = ScanEnd();
     if (!portGiven)
-        port = createSerialPort(portName);
-    if (!port->open(devicePathForPort(portName))) {
+        port.reset();
+    if (!openLineByName(&port, portName)) {
         end.state = ScanEnd::State::NotOpened;
         end.reason = port->errorString();
         return;

@@ -1,14 +1,12 @@
 #include "mapestimate.h"
 
+#include "modbus/frame.h"
 #include "scan/exchange/rtuexchange.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ReadRequestBytes = 8;
-// An exception: address, function, code, CRC.
-constexpr int ExceptionBytes = 5;
 // A read answered normally is about addresses the search has not judged yet, except that a
 // border's check reads the two values beside it again: at most four registers, eight bytes.
 constexpr int RereadBytes = 8;
@@ -22,10 +20,9 @@ MapEstimate mostMapCost(const MapPlan &plan, const LineSettings &line, int alive
     const int requests = mostMapRequests(range);
     long long bytes = 0;
     for (const MapTable table : plan.tables) {
-        const bool bits = readFunction(table) <= ReadDiscreteInputs;
         // Each value once, as a normal answer brings it beyond an exception's bytes.
-        const long long values = bits ? (addresses + 7) / 8 : 2 * addresses;
-        bytes += requests * static_cast<long long>(ReadRequestBytes + ExceptionBytes +
+        const long long values = readDataBytes(readFunction(table), static_cast<int>(addresses));
+        bytes += requests * static_cast<long long>(RequestSize + ExceptionReplySize +
                                                    std::max(RereadBytes, aliveReplyBytes)) +
                  values;
     }

@@ -28,12 +28,6 @@ struct MapTarget
     Pdu aliveCheck;
 };
 
-// The most requests mapping the target makes.
-int mostRequests(const MapTarget &target);
-// The longest mapping the target can take at its line's speed: each of the most requests sent
-// after the line's silence between frames and waited for to its time-out.
-std::chrono::milliseconds longestDuration(const MapTarget &target);
-
 // What mapping a device on a line of its own came to: the line first, then the tables.
 struct LineMap
 {

@@ -1,5 +1,7 @@
 #include "registermap.h"
 
+#include "modbus/replyjudge.h"
+
 #include <algorithm>
 
 namespace {
@@ -91,11 +93,9 @@ Read Search::ask(int start, int count)
     }
     switch (reply.outcome) {
     case ExchangeReply::Outcome::Reply: {
-        const bool bits = readFunction(map.table) <= ReadDiscreteInputs;
-        const int dataBytes = bits ? (count + 7) / 8 : 2 * count;
         // A reply of another size answers another question: it is no answer to this one.
-        if (reply.pdu.size() != static_cast<std::size_t>(2 + dataBytes) ||
-            reply.pdu[1] != dataBytes)
+        if (judgeReplyPdu(readFunction(map.table), count, reply.pdu.data(),
+                          static_cast<int>(reply.pdu.size())) != ReplyVerdict::Answer)
             return Read::Silent;
         take(reply.pdu, start, count);
         return Read::Ok;
@@ -194,6 +194,7 @@ TableMap Search::run()
                 if (pair == Read::Ok) {
                     step = 2;
                     valueStart = address;
+                    map.wholePairs.push_back(address);
                     address = followRun(address + 2);
                     break;
                 }
@@ -326,6 +327,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
     if (step == 1 && first + 1 <= range.last && pairRefusedAt != first) {
         const Read pair = ask(first, 2);
         if (pair == Read::Ok) {
+            map.wholePairs.push_back(first);
             *runGoesOn = true;
             return first + 2;
         }
@@ -386,9 +388,14 @@ int readFunction(MapTable table)
     return ReadInputRegisters;
 }
 
+bool holdsRegisters(MapTable table)
+{
+    return readFunction(table) > ReadDiscreteInputs;
+}
+
 int protocolLargestBlock(MapTable table)
 {
-    return readFunction(table) <= ReadDiscreteInputs ? 2000 : 125;
+    return largestReadQuantity(readFunction(table));
 }
 
 TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange range,
@@ -410,6 +417,15 @@ int mostMapRequests(const AddressRange &range)
     return 2 * addresses + addresses / SilentBeforeCheck;
 }
 
+TableMap unsearchedTable(MapTable table, const AddressRange &range, TableMap::End end)
+{
+    TableMap unsearched;
+    unsearched.table = table;
+    unsearched.end = end;
+    unsearched.searched = {range.first, range.first - 1};
+    return unsearched;
+}
+
 std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
                               std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                               const MapObserver &observer)
@@ -418,16 +434,14 @@ std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
     TableMap::End cut = TableMap::End::Done;
     for (const MapTable table : plan.tables) {
         if (cut != TableMap::End::Done) {
-            // Not reached: it ends as the table before did, nothing searched.
-            TableMap notReached;
-            notReached.table = table;
-            notReached.end = cut;
-            notReached.searched = {plan.range.first, plan.range.first - 1};
-            tables.push_back(notReached);
+            // Not reached: it ends as the table before did.
+            tables.push_back(unsearchedTable(table, plan.range, cut));
             continue;
         }
         tables.push_back(
             mapTable(exchange, unit, table, plan.range, timeout, aliveCheck, observer));
+        if (observer.tableMapped)
+            observer.tableMapped(tables.back());
         const TableMap::End end = tables.back().end;
         if (end != TableMap::End::Done && end != TableMap::End::NotSupported)
             cut = end;

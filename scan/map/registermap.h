@@ -19,6 +19,8 @@ enum class MapTable
 
 // The function that reads the table: 1, 2, 3 or 4.
 int readFunction(MapTable table);
+// Holding or input registers, rather than bits.
+bool holdsRegisters(MapTable table);
 // The most one read of the table may ask for: 2000 bits or 125 registers, by the byte count.
 int protocolLargestBlock(MapTable table);
 
@@ -63,6 +65,9 @@ struct TableMap
     int blockLimit = 0;
     // Every value read: register contents, or 0 and 1 for bits.
     std::map<int, int> values;
+    // The first addresses of pairs of registers the device refused to read apart: one register
+    // alone was refused, the two together read (a value of two registers that must not be split).
+    std::vector<int> wholePairs;
     int requests = 0;
 };
 
@@ -84,6 +89,8 @@ struct MapProgress
 struct MapObserver
 {
     std::function<void(const MapProgress &)> progressed;
+    // Each table whose search ended, as it ends; not those left unsearched after it.
+    std::function<void(const TableMap &)> tableMapped;
     // Every exchange, for a trace.
     std::function<void(const ExchangeRecord &)> exchanged;
 };
@@ -108,6 +115,9 @@ TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange ran
 std::vector<TableMap> mapUnit(Exchange &exchange, int unit, const MapPlan &plan,
                               std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                               const MapObserver &observer = {});
+
+// A table no search reached: it ends as end says, nothing searched.
+TableMap unsearchedTable(MapTable table, const AddressRange &range, TableMap::End end);
 
 // The most requests a search of so many addresses makes: one per address, with an alive check
 // after every few silent ones.

@@ -1,10 +1,10 @@
 #include "tcpsweep.h"
 
 #include "scan/exchange/tcpexchange.h"
+#include "scan/followup/followup.h"
 
 #include <QMetaMethod>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -153,8 +153,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         server.kind = FoundDevice::Kind::EveryTcpUnit;
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
-        identify(exchange, server, devices.front());
-        map(exchange, server, devices.front());
+        followUpFound(exchange, server, devices.front());
         return;
     }
     for (const int unit : devices) {
@@ -163,8 +162,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
         emit deviceFound(device);
-        identify(exchange, device, unit);
-        map(exchange, device, unit);
+        followUpFound(exchange, device, unit);
     }
 }
 
@@ -178,57 +176,30 @@ void TcpSweep::noteFollowUpLost(TcpExchange &exchange)
     emit connectionLost(scanEnd.reason);
 }
 
-void TcpSweep::identify(TcpExchange &exchange, const FoundDevice &device, int unit)
+void TcpSweep::followUpFound(TcpExchange &exchange, const FoundDevice &device, int unit)
 {
-    if (!sweepPlan.identify)
-        return;
-    IdentifiedDevice identified{device, {}};
+    const bool mapAsked = !sweepPlan.map.tables.empty();
     if (followUpLost) {
         // Not asked: a connection made anew and lost again would only wait out another connect.
-        identified.identification.objectsEnd.state = PartEnd::State::Lost;
-        identified.identification.serverIdEnd.state = PartEnd::State::Lost;
-        emit deviceIdentified(identified);
+        if (sweepPlan.identify)
+            emit deviceIdentified({device, unaskedIdentification()});
+        if (mapAsked)
+            emit deviceMapped({device, unaskedMap(sweepPlan.map)});
         return;
     }
-    IdentificationPlan plan;
-    plan.timeout = std::chrono::milliseconds(sweepPlan.responseTimeout);
-    ExchangeTrace traceExchange;
-    if (traced)
-        traceExchange = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
-    identified.identification = identifyUnit(exchange, unit, plan, traceExchange);
-    if (identified.identification.serverIdEnd.state == PartEnd::State::Lost)
-        noteFollowUpLost(exchange);
-    emit deviceIdentified(identified);
-}
-
-void TcpSweep::map(TcpExchange &exchange, const FoundDevice &device, int unit)
-{
-    if (sweepPlan.map.tables.empty())
-        return;
-    MappedDevice mapped{device, {}};
-    if (followUpLost) {
-        // As for an identification: nothing asked, every table ends as lost.
-        for (const MapTable table : sweepPlan.map.tables) {
-            TableMap notReached;
-            notReached.table = table;
-            notReached.end = TableMap::End::Lost;
-            notReached.searched = {sweepPlan.map.range.first, sweepPlan.map.range.first - 1};
-            mapped.tables.push_back(notReached);
-        }
-        emit deviceMapped(mapped);
-        return;
-    }
-    MapObserver observer;
-    if (traced)
-        observer.exchanged = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
     // The unit answered the sweep's own read: asked now and then, it tells a unit that stopped
     // answering from addresses that get no answer.
-    const Pdu alive =
-        readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount);
-    mapped.tables = mapUnit(exchange, unit, sweepPlan.map,
-                            std::chrono::milliseconds(sweepPlan.responseTimeout), alive, observer);
-    if (std::any_of(mapped.tables.begin(), mapped.tables.end(),
-                    [](const TableMap &table) { return table.end == TableMap::End::Lost; }))
-        noteFollowUpLost(exchange);
-    emit deviceMapped(mapped);
+    const FollowUpPlan plan{
+        sweepPlan.identify, sweepPlan.map,
+        readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount),
+        std::chrono::milliseconds(sweepPlan.responseTimeout)};
+    FollowUpObserver observer;
+    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
+    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    observer.lost = [&] { noteFollowUpLost(exchange); };
+    if (traced)
+        observer.exchanged = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };
+    if (followUp(exchange, device, unit, plan, observer) == FollowUpEnd::LostIdentifying &&
+        mapAsked)
+        emit deviceMapped({device, unaskedMap(sweepPlan.map)});
 }

@@ -84,9 +84,9 @@ private:
     // unit id, one per device otherwise, each identified over the still open connection when the
     // plan says so.
     void reportDevices(TcpExchange &exchange);
-    // Identify and map the device as the unit, unless the connection was lost before.
-    void identify(TcpExchange &exchange, const FoundDevice &device, int unit);
-    void map(TcpExchange &exchange, const FoundDevice &device, int unit);
+    // Identifies and maps the device as the unit, as the plan asks; once the connection was
+    // lost, reports both as lost without asking.
+    void followUpFound(TcpExchange &exchange, const FoundDevice &device, int unit);
     void noteFollowUpLost(TcpExchange &exchange);
 
     TcpSweepPlan sweepPlan;

@@ -1,7 +1,9 @@
 // varnel-scan --map, the real program against a real varnel-sim bus: devices with maps of their
 // own, one taking blocks of ten at most (exception 03 beyond), one silent to blocks beyond 32,
 // in every format and in the trace; a device that falls silent and a line that vanishes half-way
-// keep what was mapped; SIGINT prints what was mapped so far.
+// keep what was mapped; SIGINT prints what was mapped so far. And the map read as numbers, against
+// registers set to known values in the words-swapped order meters often use: in json and, with
+// --values, in text; the order given with --word-order; a pair the device reads only whole.
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -92,6 +94,33 @@ QJsonObject tableOf(const QJsonArray &devices, int index, const char *table)
     return devices.at(index).toObject().value("map").toObject().value(table).toObject();
 }
 
+// Device 5 holds nothing but the values set, in both tables of registers: 100 to 109, a gap,
+// and 111 to 112.
+const QStringList valuesBus = {
+    "--device", "5@115200,8,N,1",        "--delay", "1",
+    "--map",    "5:holding=none",        "--value", "100=float32:CDAB:230.5",
+    "--value",  "102=float32:CDAB:50",   "--value", "104=int16:-5",
+    "--value",  "105=uint32:CDAB:32769", "--value", "107=int32:CDAB:-40000",
+    "--value",  "109=uint16:1234",       "--value", "111=float32:CDAB:1013.25"};
+
+const QStringList valuesScan = {"--speeds",      "115200",      "--guard",     "0", "--timeout",
+                                "300",           "--quiet",     "--addresses", "5", "--map",
+                                "holding,input", "--map-range", "95-115"};
+
+const QString firstBlock = "  100-101 float32 CDAB 230.5   102-103 float32 CDAB 50   104 int16 -5"
+                           "   105-106 uint32 CDAB 32769   107-108 int32 CDAB -40000   "
+                           "109 uint16 1234";
+const QString secondBlock = "  111-112 float32 CDAB 1013.25";
+
+QJsonObject onlyDevice(const ScanRun &run)
+{
+    QJsonParseError error;
+    const QJsonArray devices = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+    if (error.error != QJsonParseError::NoError || devices.size() != 1)
+        return {};
+    return devices.at(0).toObject();
+}
+
 } // namespace
 
 class TestCliMap : public QObject
@@ -106,15 +135,23 @@ private slots:
     void deviceFallsSilent();
     void lineVanishes();
     void interruptPrintsWhatWasMapped();
+    void valuesText();
+    void valuesAbsent();
+    void valuesJson();
+    void valuesInOrderGiven();
+    void valuesOfPairReadOnlyWhole();
 
 private:
     std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<SimProcess> valuesSim;
 };
 
 void TestCliMap::initTestCase()
 {
     sim = std::make_unique<SimProcess>(bus);
     QVERIFY2(!sim->path().isEmpty(), qPrintable(sim->errorOutput()));
+    valuesSim = std::make_unique<SimProcess>(valuesBus);
+    QVERIFY2(!valuesSim->path().isEmpty(), qPrintable(valuesSim->errorOutput()));
 }
 
 void TestCliMap::text()
@@ -289,6 +326,89 @@ void TestCliMap::interruptPrintsWhatWasMapped()
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
              slow.path() + ": 1 (115200,8,none,1)\n  holding registers: 0-62; stopped after "
                            "62\n  input registers: not searched; stopped\n");
+}
+
+void TestCliMap::valuesText()
+{
+    const ScanRun run = runScan(valuesScan + QStringList{"--values", valuesSim->path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
+             (QStringList{valuesSim->path() + ": 5 (115200,8,none,1)",
+                          "  holding registers: 100-109, 111-112", firstBlock, secondBlock,
+                          "  input registers: 100-109, 111-112", firstBlock, secondBlock}));
+}
+
+// Without --values the text is the ranges alone.
+void TestCliMap::valuesAbsent()
+{
+    const ScanRun run = runScan(valuesScan + QStringList{valuesSim->path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
+             (QStringList{valuesSim->path() + ": 5 (115200,8,none,1)",
+                          "  holding registers: 100-109, 111-112",
+                          "  input registers: 100-109, 111-112"}));
+}
+
+void TestCliMap::valuesJson()
+{
+    const ScanRun run = runScan(valuesScan + QStringList{"--format", "json", valuesSim->path()});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject holding = onlyDevice(run).value("map").toObject().value("holding").toObject();
+    QCOMPARE(holding.value("wordOrder").toString(), QStringLiteral("CDAB"));
+    QCOMPARE(holding.value("wordOrderGiven").toBool(true), false);
+    const QJsonArray readable = holding.value("readable").toArray();
+    QCOMPARE(readable.size(), 2);
+    const auto reading = [](int first, const char *type, const QJsonValue &order,
+                            const QJsonValue &value) {
+        return QJsonObject{{"first", first}, {"type", type}, {"order", order}, {"value", value}};
+    };
+    QCOMPARE(
+        readable.at(0).toObject().value("decoded").toArray(),
+        (QJsonArray{reading(100, "float32", "CDAB", 230.5), reading(102, "float32", "CDAB", 50),
+                    reading(104, "int16", {}, -5), reading(105, "uint32", "CDAB", 32769),
+                    reading(107, "int32", "CDAB", -40000), reading(109, "uint16", {}, 1234)}));
+    QCOMPARE(readable.at(1).toObject().value("decoded").toArray(),
+             (QJsonArray{reading(111, "float32", "CDAB", 1013.25)}));
+    // The words as they came: 230.5 is 0x4366 0x8000, the low word first.
+    QCOMPARE(readable.at(0).toObject().value("values").toArray().at(0).toInt(), 0x8000);
+    QCOMPARE(readable.at(0).toObject().value("values").toArray().at(1).toInt(), 0x4366);
+}
+
+// The user's order is kept, even where it reads worse.
+void TestCliMap::valuesInOrderGiven()
+{
+    const ScanRun run =
+        runScan(valuesScan + QStringList{"--values", "--word-order", "ABCD", valuesSim->path()});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    // 230.5's words the other way round: 0x4366 and the 0 after it make 230.
+    QVERIFY2(lines.at(2).startsWith("  100 uint16 32768   101-102 float32 ABCD 230   "),
+             qPrintable(lines.at(2)));
+
+    const ScanRun json = runScan(
+        valuesScan + QStringList{"--format", "json", "--word-order", "ABCD", valuesSim->path()});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject input = onlyDevice(json).value("map").toObject().value("input").toObject();
+    QCOMPARE(input.value("wordOrder").toString(), QStringLiteral("ABCD"));
+    QCOMPARE(input.value("wordOrderGiven").toBool(), true);
+}
+
+// A device that refuses to read one register of a value alone: the map learns the pair is one
+// value where its search starts, and 5 and 0 are read as the uint32 5 rather than two registers.
+void TestCliMap::valuesOfPairReadOnlyWhole()
+{
+    SimProcess pairs({"--device", "6@115200,8,N,1", "--delay", "1", "--map", "6:holding=none",
+                      "--map-pairs", "6", "--value", "114=uint32:CDAB:5", "--value",
+                      "116=float32:CDAB:50"});
+    QVERIFY2(!pairs.path().isEmpty(), qPrintable(pairs.errorOutput()));
+    const ScanRun run =
+        runScan({"--speeds", "115200", "--guard", "0", "--timeout", "300", "--quiet", "--addresses",
+                 "6", "--map", "holding", "--map-range", "114-119", "--values", pairs.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
+             (QStringList{pairs.path() + ": 6 (115200,8,none,1)", "  holding registers: 114-117",
+                          "  114-115 uint32 CDAB 5   116-117 float32 CDAB 50"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliMap)

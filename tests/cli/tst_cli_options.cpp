@@ -162,6 +162,9 @@ void TestCliOptions::mapPlans_data()
         << QStringList{"--map-range=65535", "--map", "coils", "p"} << "coils|65535-65535";
     QTest::newRow("the whole space")
         << QStringList{"--map", "input", "--map-range", "0-65535", "p"} << "input|0-65535";
+    QTest::newRow("read as numbers, in an order given")
+        << QStringList{"--map", "holding", "--values", "--word-order=DCBA", "p"}
+        << "holding|0-9999|values|DCBA";
 }
 
 void TestCliOptions::mapPlans()
@@ -175,11 +178,16 @@ void TestCliOptions::mapPlans()
     QStringList tables;
     for (const MapTable table : plan.tables)
         tables << mapTableWord(table);
-    QCOMPARE(QStringLiteral("%1|%2-%3")
-                 .arg(tables.join(QLatin1Char(',')))
-                 .arg(plan.range.first)
-                 .arg(plan.range.last),
-             map);
+    QString text = QStringLiteral("%1|%2-%3")
+                       .arg(tables.join(QLatin1Char(',')))
+                       .arg(plan.range.first)
+                       .arg(plan.range.last);
+    if (commandLine.options.values)
+        text += QLatin1String("|values");
+    if (commandLine.options.wordOrder)
+        text += QLatin1Char('|') +
+                QString::fromStdString(wordOrderName(*commandLine.options.wordOrder));
+    QCOMPARE(text, map);
 }
 
 void TestCliOptions::usageErrors_data()
@@ -214,6 +222,19 @@ void TestCliOptions::usageErrors_data()
         << "--map-range: '40010x' is not a number";
     QTest::newRow("map range without a map") << QStringList{"--map-range", "0-99", "p"}
                                              << "--map-range: says where to map, so it needs --map";
+    QTest::newRow("values without a map")
+        << QStringList{"--values", "p"}
+        << "--values: reads the map's registers as numbers, so it needs --map";
+    QTest::newRow("word order without a map")
+        << QStringList{"--word-order", "CDAB", "p"}
+        << "--word-order: reads the map's registers as numbers, so it needs --map";
+    QTest::newRow("word order unknown")
+        << QStringList{"--map", "holding", "--word-order", "cdab", "p"}
+        << "--word-order: 'cdab' is not one of ABCD, CDAB, BADC, DCBA";
+    QTest::newRow("values while listening")
+        << QStringList{"--listen", "1", "--values", "p"}
+        << "--values: a listener sends nothing, so it takes no --values (with --listen, only "
+           "--speeds, --format and --quiet)";
     QTest::newRow("map while listening")
         << QStringList{"--listen", "1", "--map", "all", "p"}
         << "--map: a listener sends nothing, so it takes no --map (with --listen, only --speeds, "
@@ -426,7 +447,11 @@ void TestCliOptions::offeredValuesAreTaken()
     int offered = 0;
     for (const ScanOption &option : scanOptionTable()) {
         for (const QString &value : completionWords(option)) {
-            const CommandLine commandLine = parseCommandLine({option.name, value, "p"});
+            // With a map, for the options that read what it found.
+            QStringList arguments{option.name, value, "p"};
+            if (QLatin1String(option.name) != QLatin1String("--map"))
+                arguments = QStringList{"--map", "holding"} + arguments;
+            const CommandLine commandLine = parseCommandLine(arguments);
             QVERIFY2(
                 commandLine.action == CommandLine::Action::Scan,
                 qPrintable(QLatin1String(option.name) + ' ' + value + ": " + commandLine.error));

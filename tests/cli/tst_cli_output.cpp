@@ -6,7 +6,9 @@
 #include "report/listenformat.h"
 #include "report/mapformat.h"
 #include "report/probetrace.h"
+#include "report/resultcsv.h"
 #include "report/resultformat.h"
+#include "report/resultline.h"
 #include "report/timeformat.h"
 
 #include <QJsonArray>
@@ -165,10 +167,24 @@ void TestCliOutput::mapResults()
     const QJsonObject map = document.object().value("map").toObject();
     QCOMPARE(map.keys(), (QStringList{"coils", "holding", "input"}));
     const QJsonObject registers = map.value("holding").toObject();
-    QCOMPARE(
-        registers.value("readable").toArray(),
-        (QJsonArray{QJsonObject{{"first", 0}, {"last", 2}, {"values", QJsonArray{10, 11, 65535}}},
-                    QJsonObject{{"first", 100}, {"last", 100}, {"values", QJsonArray{7}}}}));
+    const auto reading = [](int first, const char *type, int value) {
+        return QJsonObject{
+            {"first", first}, {"type", type}, {"order", QJsonValue()}, {"value", value}};
+    };
+    QCOMPARE(registers.value("readable").toArray(),
+             (QJsonArray{QJsonObject{{"first", 0},
+                                     {"last", 2},
+                                     {"values", QJsonArray{10, 11, 65535}},
+                                     {"decoded",
+                                      QJsonArray{reading(0, "uint16", 10), reading(1, "uint16", 11),
+                                                 reading(2, "int16", -1)}}},
+                         QJsonObject{{"first", 100},
+                                     {"last", 100},
+                                     {"values", QJsonArray{7}},
+                                     {"decoded", QJsonArray{reading(100, "uint16", 7)}}}}));
+    QCOMPARE(registers.value("wordOrder").toString(), QStringLiteral("ABCD"));
+    QCOMPARE(registers.value("wordOrderGiven").toBool(), false);
+    QVERIFY(!map.value("coils").toObject().contains("wordOrder"));
     QCOMPARE(registers.value("noAnswer").toArray(),
              (QJsonArray{QJsonObject{{"first", 7}, {"last", 9}}}));
     QCOMPARE(registers.value("largestRead").toInt(), 3);
@@ -181,6 +197,17 @@ void TestCliOutput::mapResults()
     QVERIFY(map.value("coils").toObject().value("blockLimit").isNull());
     QCOMPARE(map.value("input").toObject().value("ended").toString(),
              QStringLiteral("device stopped answering"));
+
+    // A float's value is its own shortest decimal, in the order given.
+    TableMap floats;
+    floats.readable = {{0, 1}};
+    floats.values = {{0, 0x3333}, {1, 0x3F73}};
+    const QString member = mapJsonMember({floats}, WordOrder::CDAB);
+    QVERIFY2(member.contains(QLatin1String("\"decoded\": [{\"first\": 0, \"type\": \"float32\", "
+                                           "\"order\": \"CDAB\", \"value\": 0.95}]")),
+             qPrintable(member));
+    QVERIFY2(member.contains(QLatin1String("\"wordOrder\": \"CDAB\", \"wordOrderGiven\": true")),
+             qPrintable(member));
 }
 
 // Before a device is mapped: the most requests, and their time on the wire at the line's speed,

@@ -1,5 +1,7 @@
-// The length of a reply told from its first bytes, in PDU and in RTU framing.
+// The length of a reply told from its first bytes, in PDU and in RTU framing, and the judgement
+// of a reply against its request.
 #include "modbus/pdu.h"
+#include "modbus/replyjudge.h"
 #include "modbus/rtuframe.h"
 #include "support/frames.h"
 
@@ -14,6 +16,8 @@ int pduLength(int function, const QByteArray &bytes)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ReplyVerdict)
 
 class TestPdu : public QObject
 {
@@ -57,6 +61,54 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, length);
         QCOMPARE(pduLength(function, bytes), length);
+    }
+
+    // Slave 1 asked function 3 for two registers, unless the row says otherwise.
+    void judgement_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<ReplyVerdict>("verdict");
+
+        const auto crc = [](const char *hex) { return withCrc(QByteArray::fromHex(hex)); };
+        QTest::newRow("answer") << 3 << 2 << crc("01030400000000") << ReplyVerdict::Answer;
+        QTest::newRow("exception 02") << 3 << 2 << crc("018302") << ReplyVerdict::Exception;
+        QTest::newRow("another slave")
+            << 3 << 2 << crc("02030400000000") << ReplyVerdict::WrongAddress;
+        QTest::newRow("another function")
+            << 3 << 2 << crc("01040400000000") << ReplyVerdict::WrongFunction;
+        QTest::newRow("exception to another function")
+            << 3 << 2 << crc("018402") << ReplyVerdict::WrongFunction;
+        QTest::newRow("fewer registers than asked")
+            << 3 << 2 << crc("0103020000") << ReplyVerdict::WrongLength;
+        QTest::newRow("byte count that disagrees")
+            << 3 << 2 << crc("01030200000000") << ReplyVerdict::WrongLength;
+        QTest::newRow("long exception") << 3 << 2 << crc("01830200") << ReplyVerdict::WrongLength;
+        QTest::newRow("bad CRC") << 3 << 2 << QByteArray::fromHex("01030400000000FA34")
+                                 << ReplyVerdict::BadCrc;
+        QTest::newRow("coils packed eight to a byte")
+            << 1 << 9 << crc("01010201FF") << ReplyVerdict::Answer;
+        QTest::newRow("any quantity: as long as it says")
+            << 3 << AnyQuantity << crc("0103020000") << ReplyVerdict::Answer;
+        QTest::newRow("write echo")
+            << 6 << AnyQuantity << crc("010600010003") << ReplyVerdict::Answer;
+        QTest::newRow("short write echo")
+            << 6 << AnyQuantity << crc("0106000100") << ReplyVerdict::WrongLength;
+        QTest::newRow("CRC alone")
+            << 3 << 2 << QByteArray::fromHex("01FFFF") << ReplyVerdict::WrongLength;
+    }
+
+    void judgement()
+    {
+        QFETCH(int, function);
+        QFETCH(int, quantity);
+        QFETCH(QByteArray, frame);
+        QFETCH(ReplyVerdict, verdict);
+        QCOMPARE(judgeRtuReply(1, function, quantity,
+                               reinterpret_cast<const std::uint8_t *>(frame.constData()),
+                               frame.size()),
+                 verdict);
     }
 
     void rtuFraming()

@@ -2,6 +2,7 @@
 // own on 127.0.0.1: devices told from a gateway's empty slots and from units it has no path to,
 // a late answer, replies in pieces or with wrong ids, a server that ignores the unit id, a
 // connection that drops once, for good, or is refused, and a stop.
+#include "report/resultline.h"
 #include "scan/tcp/tcpsweep.h"
 #include "support/modbustcpgateway.h"
 

@@ -79,8 +79,6 @@ private slots:
     void stopKeepsWhatWasFound();
     void lineLost();
     void portNotOpened();
-    void longestDuration_data();
-    void longestDuration();
 };
 
 void MapThreadTest::tablesInTurn()
@@ -167,36 +165,6 @@ void MapThreadTest::portNotOpened()
              qPrintable(run.result.reason));
     QVERIFY(run.result.tables.empty());
     QVERIFY(run.reported.empty());
-}
-
-// Each of the most requests sent after the line's silence (3.5 characters, at least 1.75 ms),
-// its 8 characters, and waited for to the time-out.
-void MapThreadTest::longestDuration_data()
-{
-    QTest::addColumn<int>("speed");
-    QTest::addColumn<int>("tables");
-    QTest::addColumn<int>("last");
-    QTest::addColumn<int>("requests");
-    QTest::addColumn<qint64>("milliseconds");
-    // 10 bits a character: 1041 us each at 9600 baud; silence 3643 us, request 8333 us.
-    QTest::newRow("9600, two tables of 3")
-        << 9600 << 2 << 2 << 14 << qint64(14 * 511976 / 1000 + 1);
-    // 86 us a character at 115200 baud: the silence is its floor of 1750 us, request 694 us.
-    QTest::newRow("115200, one table of 10000")
-        << 115200 << 1 << 9999 << 23333 << qint64((23333LL * 502444 + 999) / 1000);
-}
-
-void MapThreadTest::longestDuration()
-{
-    QFETCH(int, speed);
-    QFETCH(int, tables);
-    QFETCH(int, last);
-    QFETCH(int, requests);
-    QFETCH(qint64, milliseconds);
-    MapTarget target = targetOn("ttyS0", std::vector<MapTable>(tables, MapTable::Coils), {0, last});
-    target.device.speed = speed;
-    QCOMPARE(mostRequests(target), requests);
-    QCOMPARE(qint64(::longestDuration(target).count()), milliseconds);
 }
 
 QTEST_MAIN(MapThreadTest)

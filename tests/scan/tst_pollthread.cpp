@@ -2,6 +2,7 @@
 // probe's exact conversation with the port.
 #include "report/identificationtext.h"
 #include "report/maptext.h"
+#include "report/scanendtext.h"
 #include "scan/line/pollthread.h"
 #include "sim/bus.h"
 #include "sim/mastertraffic.h"

@@ -1,5 +1,5 @@
+#include "lineio.h"
 #include "modbus/frame.h"
-#include "serial/serialport.h"
 #include "support/simprocess.h"
 
 #include <QtTest>
@@ -20,38 +20,6 @@ const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
 
 // Long enough for any reply the simulator would send to be in; waited, never asserted on.
 constexpr int SilenceMs = 100;
-
-std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
-{
-    auto port = createSystemSerialPort();
-    if (!port->open(path) || port->configure(settings) != LineSetup::Applied)
-        qWarning("cannot use %s: %s", qPrintable(path), qPrintable(port->errorString()));
-    return port;
-}
-
-bool send(SerialPort &port, const QByteArray &bytes)
-{
-    return port.write(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
-}
-
-// Everything that arrives until at least count bytes are in; the limit only keeps a broken
-// simulator from hanging the test.
-QByteArray receive(SerialPort &port, int count, int limitMs = 5000)
-{
-    QByteArray bytes;
-    QDeadlineTimer deadline(limitMs);
-    while (bytes.size() < count && !deadline.hasExpired()) {
-        const int waiting = port.bytesWaiting();
-        if (waiting <= 0) {
-            QThread::msleep(2);
-            continue;
-        }
-        QByteArray chunk(waiting, '\0');
-        const int n = port.read(reinterpret_cast<unsigned char *>(chunk.data()), waiting);
-        bytes.append(chunk.left(std::max(n, 0)));
-    }
-    return bytes;
-}
 
 QStringList words(const char *text)
 {
@@ -75,7 +43,8 @@ private slots:
     void linkTakenOverStaysOnExit();
     void leftoverLinkIsReplaced_data();
     void leftoverLinkIsReplaced();
-    void fileAtTheLinkPathIsKept();
+    void pathOfNoLineIsKept_data();
+    void pathOfNoLineIsKept();
     void echo();
     void badCrc();
     void flood_data();
@@ -109,6 +78,9 @@ void TestSimProgram::replies_data()
         << Reply;
     QTest::newRow("second device")
         << words("--device 3@9600,8,N,1 --device 17@19200,8,N,1") << Line19200 << Request << Reply;
+    // Settings tell two devices at one address apart.
+    QTest::newRow("one address at two speeds")
+        << words("--device 17@9600,8,N,1 --device 17@19200,8,N,1") << Line19200 << Request << Reply;
     QTest::newRow("exception") << words("--device 17@19200,8,N,1") << Line19200
                                << QByteArray::fromHex("11 03 03 E7 00 02 76 E8")
                                << QByteArray::fromHex("11 83 02 C1 34");
@@ -265,10 +237,9 @@ void TestSimProgram::linkTakenOverStaysOnExit()
 void TestSimProgram::leftoverLinkIsReplaced_data()
 {
     QTest::addColumn<QString>("leftover");
-    // Where a link left by a killed simulator may lead: nowhere, to a line whose simulator has
-    // gone since, or to a pseudo-terminal that a program other than a simulator holds now (the
-    // number of the simulator's line given to the next terminal opened).
-    QTest::newRow("nowhere") << "nowhere";
+    // Where a link left by a killed simulator may lead: to a line whose simulator has gone since,
+    // or to a pseudo-terminal that a program other than a simulator holds now (the number of the
+    // simulator's line given to the next terminal opened).
     QTest::newRow("a line that has gone") << "gone";
     QTest::newRow("a line no simulator holds") << "held";
 }
@@ -280,14 +251,15 @@ void TestSimProgram::leftoverLinkIsReplaced()
     QVERIFY(dir.isValid());
     const QString link = dir.filePath(QStringLiteral("bus"));
 
-    QString target = dir.filePath(QStringLiteral("nowhere"));
+    QString target;
     int master = -1;
     if (leftover == QLatin1String("gone")) {
         SimProcess gone(words("--device 17@19200,8,N,1"));
         QVERIFY2(!gone.path().isEmpty(), qPrintable(gone.errorOutput()));
         target = gone.path();
         QCOMPARE(gone.stop(), 0);
-    } else if (leftover == QLatin1String("held")) {
+        QVERIFY(!QFileInfo::exists(target));
+    } else {
         master = posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(master >= 0);
         QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
@@ -304,22 +276,58 @@ void TestSimProgram::leftoverLinkIsReplaced()
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
-// A path that is a file and no link is not the simulator's to take.
-void TestSimProgram::fileAtTheLinkPathIsKept()
+void TestSimProgram::pathOfNoLineIsKept_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    // What follows the path in the message; %1 the link's target.
+    const QString notALine = QStringLiteral(" is a link to %1, which is no simulator's line; "
+                                            "remove it, or give another path");
+    QTest::newRow("a file") << "file" << QStringLiteral(": File exists");
+    QTest::newRow("a link to a file") << "link to file" << notALine;
+    QTest::newRow("a link to a directory") << "link to directory" << notALine;
+    // Nothing there, and never a pseudo-terminal's name: a path its owner has yet to fill.
+    QTest::newRow("a link to nowhere") << "link to nowhere" << notALine;
+}
+
+// A path that is no link, or a link that leads to anything but a pseudo-terminal, is not the
+// simulator's to take: it refuses, names the path, and leaves it as it was.
+void TestSimProgram::pathOfNoLineIsKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("bus"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QString target = dir.filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("file") || kind == QLatin1String("link to file")) {
+        QFile file(kind == QLatin1String("file") ? path : target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+    } else if (kind == QLatin1String("link to directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    }
+    if (kind != QLatin1String("file"))
+        QVERIFY(QFile::link(target, path));
 
     QProcess sim;
     sim.start(SimProcess::program(), words("--device 5@9600,8,N,1 --link") << path);
     QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 1);
-    QVERIFY2(sim.readAllStandardError().contains(QFile::encodeName(path)), "no path named");
-    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    QVERIFY(sim.readAllStandardOutput().isEmpty());
+    QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()),
+             QStringLiteral("varnel-sim: --link %1%2\n")
+                 .arg(path, message.contains(QLatin1String("%1")) ? message.arg(target) : message));
+
+    if (kind == QLatin1String("file")) {
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    } else {
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QCOMPARE(QFileInfo::exists(target), kind != QLatin1String("link to nowhere"));
+    }
 }
 
 void TestSimProgram::echo()
@@ -447,6 +455,13 @@ void TestSimProgram::badOption_data()
     QTest::newRow("negative delay") << words("--delay -1") << "--delay";
     QTest::newRow("vanish count not a number") << words("--vanish-after x") << "--vanish-after";
     QTest::newRow("bad-crc address 300") << words("--bad-crc 300") << "--bad-crc";
+    QTest::newRow("bad-crc for an address no device has")
+        << words("--bad-crc 3 --device 17@19200,8,N,1") << "--bad-crc";
+    QTest::newRow("vanish before the first request")
+        << words("--vanish-after 0 --device 17@19200,8,N,1") << "--vanish-after";
+    // Delays apart, the second would never answer.
+    QTest::newRow("one device twice")
+        << words("--device 17@19200,8,N,1 --device 17@19200,8,N,1:700") << "--device";
     QTest::newRow("flood address 0") << words("--flood 0") << "--flood";
     QTest::newRow("flag with a value") << words("--echo=1") << "--echo";
     QTest::newRow("stray word") << words("--device 17@19200,8,N,1 17") << "17";
@@ -490,6 +505,14 @@ void TestSimProgram::badOption_data()
     QTest::newRow("broadcast every poll")
         << words("--master 50 --master-broadcast 1 --device 17@19200,8,N,1")
         << "--master-broadcast";
+    QTest::newRow("hub of one line") << words("--hub 1") << "--hub";
+    QTest::newRow("hub of 17 lines") << words("--hub 17") << "--hub";
+    QTest::newRow("hub with a device") << words("--hub 2 --device 17@19200,8,N,1") << "--device";
+    QTest::newRow("hub with a fault") << words("--echo --hub 2") << "--echo";
+    QTest::newRow("two links for one line") << words("--link bus1 --link bus2") << "--link";
+    QTest::newRow("more links than lines")
+        << words("--hub 2 --link a --link b --link c") << "--link";
+    QTest::newRow("one link for two lines") << words("--hub 2 --link a --link a") << "--link";
     // The master needs an address to ask in vain.
     QStringList everyAddress{QStringLiteral("--master"), QStringLiteral("50")};
     for (int address = 1; address <= 255; ++address)
@@ -509,6 +532,9 @@ void TestSimProgram::badOption()
     QCOMPARE(process.exitCode(), 2);
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     QVERIFY2(errors.contains(option), qPrintable(errors));
+    // One line of what is wrong, one of where to look.
+    QCOMPARE(errors.count(QLatin1Char('\n')), 2);
+    QVERIFY(errors.endsWith(QLatin1String("\nTry 'varnel-sim --help'.\n")));
     QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
@@ -525,6 +551,7 @@ void TestSimProgram::help()
     for (const char *option : {"--device",
                                "--delay",
                                "--link",
+                               "--hub",
                                "--echo",
                                "--noise",
                                "--flood",

@@ -3,6 +3,7 @@
 // the dialog shows the objects and the server id, a busy port, a device that does not answer,
 // a stop, and its texts go through the translator.
 #include "serial/serialport.h"
+#include "support/dialogs.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -52,27 +53,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class WindowIdentifyTest : public QObject
@@ -94,7 +74,7 @@ private:
     // Opens the result list's menu on a line (or below the lines, for -1), notes each entry as
     // its text with " (disabled)" where it cannot be chosen, and chooses the entry named, or
     // closes the menu.
-    QStringList useMenuOn(int row, const QString &choice);
+    QStringList useMenuOn(int row, const QString &choice) { return ::useMenuOn(list, row, choice); }
     // Identifies the device of a line through the menu: the dialog that opens.
     IdentifyDialog *identify(int row);
     bool waitForResult(IdentifyDialog *dialog);
@@ -132,35 +112,6 @@ void WindowIdentifyTest::cleanup()
     for (IdentifyDialog *dialog : window->findChildren<IdentifyDialog *>())
         dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<IdentifyDialog *>().isEmpty(), ResultLimitMs);
-}
-
-QStringList WindowIdentifyTest::useMenuOn(int row, const QString &choice)
-{
-    QStringList entries;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == choice && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
-    const QPoint at = row >= 0
-                          ? list->visualItemRect(list->item(row)).center()
-                          : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &event);
-    return entries;
 }
 
 IdentifyDialog *WindowIdentifyTest::identify(int row)

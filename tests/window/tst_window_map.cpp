@@ -5,6 +5,7 @@
 // a busy port, a device that stopped answering, Stop and Close during a long map, the menu
 // during a scan, and its texts through the translator.
 #include "serial/serialport.h"
+#include "support/dialogs.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/mainwindow.h"
@@ -37,8 +38,10 @@
 namespace {
 
 // Device 1 answers at once; device 2 takes 5 s, found by a scan that waits for it and silent to
-// a map that does not.
-const QStringList bus = {"--device", "1@9600,8,N,1:0", "--device", "2@9600,8,N,1:5000"};
+// a map that does not. Both hold known values at 2000 to 2004, beyond the rest of their map.
+const QStringList bus = {"--device", "1@9600,8,N,1:0",          "--device", "2@9600,8,N,1:5000",
+                         "--value",  "2000=float32:ABCD:230.5", "--value",  "2002=int16:-5",
+                         "--value",  "2003=uint32:ABCD:32769"};
 
 // Bounds for what never ends, waited and never asserted on as speed.
 constexpr int ScanLimitMs = 60000;
@@ -60,27 +63,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells.join(" | ");
-    }
-    return rows;
-}
-
-QPushButton *button(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
 
 QStringList labelTexts(QWidget *dialog)
 {
@@ -137,12 +119,13 @@ private slots:
     void closeDuringMap();
     void disabledWhileScanning();
     void textsTranslated();
+    void valuesShown();
     // Last: device 2's replies come seconds after the map has given up on them, and the line
     // delivers in order, so they would hold up device 1's answers behind them.
     void deviceStoppedAnswering();
 
 private:
-    QStringList useMenuOn(int row, const QString &choice);
+    QStringList useMenuOn(int row, const QString &choice) { return ::useMenuOn(list, row, choice); }
     MapDialog *openMap(int row);
     // Maps with the choice and waits for the end.
     bool map(MapDialog *dialog, const Choice &choice);
@@ -183,35 +166,6 @@ void WindowMapTest::cleanup()
         dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<MapDialog *>().isEmpty(), ResultLimitMs);
     timeout->setValue(500);
-}
-
-QStringList WindowMapTest::useMenuOn(int row, const QString &choice)
-{
-    QStringList entries;
-    QTimer inMenu;
-    inMenu.setSingleShot(true);
-    connect(&inMenu, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-            if (action->text() == choice && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        if (menu->isVisible())
-            menu->close();
-    });
-    inMenu.start(0);
-    const QPoint at = row >= 0
-                          ? list->visualItemRect(list->item(row)).center()
-                          : QPoint(list->viewport()->width() / 2, list->viewport()->height() - 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &event);
-    return entries;
 }
 
 MapDialog *WindowMapTest::openMap(int row)
@@ -266,8 +220,10 @@ void WindowMapTest::menuEntry()
 }
 
 // Before a map: the most requests (one per address, and a check after every third silent one)
-// and the longest time, each request waited for to the time-out after the line's silence and
-// the request's 8 characters: at 9600 baud 4 ms and 8.3 ms.
+// and their time on the wire, as varnel-scan tells it: at 9600 baud 1041 us a character, each
+// request's 8 characters, an exception's 5 and the scan's own read answered (9), the values each
+// once, and the line's silence (3643 us) before each request and each answer. A time-out more
+// for each request that gets no answer.
 void WindowMapTest::estimate_data()
 {
     QTest::addColumn<Choice>("choice");
@@ -276,11 +232,12 @@ void WindowMapTest::estimate_data()
     QTest::newRow("default")
         << Choice{{"Coils", "Discrete inputs", "Holding registers", "Input registers"}, 0, 9999}
         << 500
-        << "At most 93332 requests, taking at most 13:16:24 at 9600 baud "
-           "with a time-out of 500 ms.";
+        << "At most 93332 requests, 00:47:44 on the wire at 9600 baud, and the time-out of 500 ms "
+           "of each that gets no answer.";
     QTest::newRow("one table, one address")
         << Choice{{"Holding registers"}, 65535, 65535} << 1000
-        << "At most 2 requests, taking at most 00:00:03 at 9600 baud with a time-out of 1000 ms.";
+        << "At most 2 requests, 00:00:01 on the wire at 9600 baud, and the time-out of 1000 ms of "
+           "each that gets no answer.";
     QTest::newRow("no table") << Choice{{}, 0, 9999} << 500 << "Choose at least one table.";
     QTest::newRow("range backwards")
         << Choice{{"Coils"}, 10, 9} << 500 << "The range ends before it starts.";
@@ -357,9 +314,10 @@ void WindowMapTest::copyAndSave()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
-             "port,address,speed,databits,parity,stopbits,table,ranges,noanswer,end\n" + port +
-                 ",1,9600,8,none,1,holding registers,990-999,,\n" + port +
-                 ",1,9600,8,none,1,input registers,990-999,,\n");
+             "port,address,speed,databits,parity,stopbits,table,readable,noanswer,largestblock,"
+             "ended\n" +
+                 port + ",1,9600,8,none,1,holding,990-999,,,\n" + port +
+                 ",1,9600,8,none,1,input,990-999,,,\n");
 }
 
 // A save that cannot be written says so with the system's reason, and the map stays to be saved
@@ -389,7 +347,7 @@ void WindowMapTest::failedSave()
     QVERIFY(dialog->saveCsv(dir.filePath("map.csv")));
     QFile file(dir.filePath("map.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().endsWith(",coils,998-999,,\n"));
+    QVERIFY(file.readAll().endsWith(",coils,998-999,,,\n"));
 }
 
 // Device 2 answers nothing the map asks in time: a few silent addresses, a silent check of the
@@ -523,10 +481,42 @@ void WindowMapTest::textsTranslated()
                             ResultLimitMs));
     QVERIFY2(!labelTexts(dialog).filter("MapDialog|Mapped in ").isEmpty(),
              qPrintable(labelTexts(dialog).join('\n')));
+    QVERIFY2(!labelTexts(dialog).filter("RegisterValuesView|The words read as numbers").isEmpty(),
+             qPrintable(labelTexts(dialog).join('\n')));
+    const auto *values = dialog->findChild<QTableWidget *>(QStringLiteral("registerValues"));
+    QCOMPARE(values->horizontalHeaderItem(2)->text(),
+             QStringLiteral("RegisterValuesView|Raw word"));
     dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->findChildren<MapDialog *>().isEmpty(), ResultLimitMs);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents();
+}
+
+// Below the ranges, every register read with the reading that starts there: the second register
+// of a 32-bit value has none, and coils have no registers.
+void WindowMapTest::valuesShown()
+{
+    MapDialog *dialog = openMap(0);
+    QVERIFY(dialog);
+    QVERIFY(map(dialog, {{"Coils", "Holding registers"}, 1998, 2006}));
+    const auto *values = dialog->findChild<QTableWidget *>(QStringLiteral("registerValues"));
+    QVERIFY(values);
+    QStringList headers;
+    for (int column = 0; column < values->columnCount(); ++column)
+        headers << values->horizontalHeaderItem(column)->text();
+    QCOMPARE(headers, (QStringList{"Table", "Address", "Raw word", "Type", "Order", "Value"}));
+    QCOMPARE(tableRows(values),
+             (QStringList{"holding registers | 2000 | 0x4366 | float32 | ABCD | 230.5",
+                          "holding registers | 2001 | 0x8000 |  |  | ",
+                          "holding registers | 2002 | 0xFFFB | int16 |  | -5",
+                          "holding registers | 2003 | 0x0000 | uint32 | ABCD | 32769",
+                          "holding registers | 2004 | 0x8001 |  |  | "}));
+    QVERIFY2(!labelTexts(dialog).filter("against the device's manual").isEmpty(),
+             qPrintable(labelTexts(dialog).join('\n')));
+
+    // A new map starts a new table of values.
+    QVERIFY(map(dialog, {{"Holding registers"}, 2002, 2002}));
+    QCOMPARE(tableRows(values), QStringList{"holding registers | 2002 | 0xFFFB | int16 |  | -5"});
 }
 
 QTEST_MAIN(WindowMapTest)

@@ -1,22 +1,31 @@
 // The window sweeping the units of a Modbus TCP server, its modbus-tcp:// name typed into the
 // port box or given on the command line, against a gateway of the test's own on 127.0.0.1: the
 // units listed, no line settings shown for a line that has none, the estimate one probe per
-// unit, Stop, and the warnings of a refused connection and of units without a path.
+// unit, Stop, and the warnings of a refused connection and of units without a path; and a unit
+// found so identified and mapped from its result line, against pymodbus's own server.
 
+#include "support/dialogs.h"
 #include "support/modbustcpgateway.h"
+#include "support/pymodbusserver.h"
 #include "ui/globalworker.h"
+#include "ui/identifydialog.h"
 #include "ui/mainwindow.h"
+#include "ui/mapdialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +39,12 @@ namespace {
 
 // Only a bound for a window that never returns to idle; waited, never asserted on.
 constexpr int SweepLimitMs = 60000;
+
+bool waitForCopy(QWidget *dialog)
+{
+    QPushButton *copy = button(dialog, "Copy");
+    return copy && QTest::qWaitFor([copy] { return copy->isEnabled(); }, SweepLimitMs);
+}
 
 const char *const settingGroups[] = {"groupBox_speed", "groupBox_databits", "groupBox_parity",
                                      "groupBox_stopbits"};
@@ -80,8 +95,15 @@ private slots:
     void stopEndsTheSweep();
     void refusedConnection();
     void unitsWithoutAPath();
+    void unitIdentifiedAndMapped();
 
 private:
+    // Opens the result list's menu on a line and picks the entry, when it is offered.
+    bool pickFromMenu(int row, const QString &entry)
+    {
+        return useMenuOn(widget<QListWidget>("listWidget"), row, entry).contains(entry);
+    }
+
     template <typename T> T *widget(const char *name)
     {
         return window->findChild<T *>(QString::fromLatin1(name));
@@ -281,6 +303,44 @@ void WindowModbusTcpTest::unitsWithoutAPath()
                     ": the gateway has no path to units 5-6 (exception 0A, asked twice).\nIt is "
                     "misconfigured or overloaded: whether devices are there is not known."},
         SweepLimitMs);
+}
+
+// A unit found by a sweep is asked over its own connection to the server, as a device on a serial
+// line is over its line: pymodbus's server tells its identity and holds 100 holding registers.
+void WindowModbusTcpTest::unitIdentifiedAndMapped()
+{
+    PymodbusServer server({3});
+    QVERIFY2(server.port() != 0, qPrintable(server.errorOutput()));
+    typePort(server.name());
+    setUnits(2, 3);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{server.name() + ": 3 (tcp)"});
+
+    QVERIFY(pickFromMenu(0, QStringLiteral("Identify Device…")));
+    auto *identify = window->findChild<IdentifyDialog *>();
+    QVERIFY(identify);
+    QVERIFY(waitForCopy(identify));
+    QCOMPARE(tableRows(identify->findChild<QTableWidget *>()),
+             (QStringList{"0x00 | VendorName | Acme Gateways", "0x01 | ProductCode | GW-8",
+                          "0x02 | MajorMinorRevision | 1.4"}));
+    identify->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<IdentifyDialog *>(), SweepLimitMs);
+
+    QVERIFY(pickFromMenu(0, QStringLiteral("Map Registers…")));
+    auto *map = window->findChild<MapDialog *>();
+    QVERIFY(map);
+    for (QCheckBox *box : map->findChildren<QCheckBox *>())
+        box->setChecked(box->text() == QLatin1String("Holding registers"));
+    const QList<QSpinBox *> range = map->findChildren<QSpinBox *>();
+    range.at(0)->setValue(90);
+    range.at(1)->setValue(109);
+    button(map, "Map")->click();
+    QVERIFY(waitForCopy(map));
+    QCOMPARE(tableRows(map->findChild<QTableWidget *>()),
+             QStringList{"holding registers | 90-99 |  | "});
+    map->close();
+    QVERIFY(closer->messages.isEmpty());
 }
 
 int main(int argc, char **argv)

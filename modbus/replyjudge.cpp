@@ -1,0 +1,36 @@
+#include "replyjudge.h"
+
+#include "frame.h"
+#include "pdu.h"
+#include "rtuframe.h"
+
+ReplyVerdict judgeReplyPdu(int requestFunction, int quantity, const std::uint8_t *pdu, int size)
+{
+    if (size < 1)
+        return ReplyVerdict::WrongLength;
+    if (pdu[0] == (requestFunction | ExceptionFlag))
+        return size == ExceptionPduSize ? ReplyVerdict::Exception : ReplyVerdict::WrongLength;
+    if (pdu[0] != requestFunction)
+        return ReplyVerdict::WrongFunction;
+    if (quantity != AnyQuantity) {
+        // The byte count is one byte: a quantity whose data it cannot count has no normal
+        // reply, only an exception.
+        const int dataBytes = readDataBytes(requestFunction, quantity);
+        return size == 2 + dataBytes && pdu[1] == dataBytes ? ReplyVerdict::Answer
+                                                            : ReplyVerdict::WrongLength;
+    }
+    return replyPduLength(requestFunction, pdu, size) == size ? ReplyVerdict::Answer
+                                                              : ReplyVerdict::WrongLength;
+}
+
+ReplyVerdict judgeRtuReply(int address, int requestFunction, int quantity,
+                           const std::uint8_t *frame, int size)
+{
+    if (size <= RtuOverhead)
+        return ReplyVerdict::WrongLength;
+    if (!ReplyCrcValid(frame, size))
+        return ReplyVerdict::BadCrc;
+    if (frame[0] != (address & 0xFF))
+        return ReplyVerdict::WrongAddress;
+    return judgeReplyPdu(requestFunction, quantity, frame + 1, size - RtuOverhead);
+}
