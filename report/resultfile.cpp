@@ -46,7 +46,7 @@ QString resultCsvFile(const std::vector<ReadDevice> &devices)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString resultJsonFile(const std::vector<ReadDevice> &devices)
+QString resultJsonFile(const std::vector<ReadDevice> &devices, std::optional<WordOrder> wordOrder)
 {
     if (devices.empty())
         return QStringLiteral("[]");
@@ -56,7 +56,7 @@ QString resultJsonFile(const std::vector<ReadDevice> &devices)
         if (read.identification)
             members += QStringLiteral(", ") + identificationJsonMembers(*read.identification);
         if (read.tables)
-            members += QStringLiteral(", ") + mapJsonMember(*read.tables);
+            members += QStringLiteral(", ") + mapJsonMember(*read.tables, wordOrder);
         objects << QStringLiteral("  {%1}").arg(members);
     }
     return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");

@@ -2,6 +2,7 @@
 
 #include "scan/identify/identifieddevice.h"
 #include "scan/map/registermap.h"
+#include "scan/map/registervalues.h"
 
 #include <QString>
 
@@ -22,5 +23,6 @@ struct ReadDevice
 QString resultCsvFile(const std::vector<ReadDevice> &devices);
 
 // The JSON array varnel-scan writes of these devices: each object with the identification's and
-// the map's members where they were read.
-QString resultJsonFile(const std::vector<ReadDevice> &devices);
+// the map's members where they were read, registers read in wordOrder when given.
+QString resultJsonFile(const std::vector<ReadDevice> &devices,
+                       std::optional<WordOrder> wordOrder = std::nullopt);
