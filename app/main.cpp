@@ -1,5 +1,6 @@
 #include "catalogues.h"
 #include "commandline.h"
+#include "displaycheck.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,15 @@ int main(int argc, char **argv)
         return 2;
     case WindowCommandLine::Action::ShowWindow:
         break;
+    }
+    const QString noDisplay = missingDisplayReason(arguments);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr,
+                     "varnel: no display could be opened (%s): run it in a desktop session, set "
+                     "DISPLAY to a reachable X display, or scan from the command line with "
+                     "varnel-scan\n",
+                     noDisplay.toLocal8Bit().constData());
+        return 1;
     }
 
     QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include "report/mapformat.h"
 #include "report/maptext.h"
 #include "report/resultcsv.h"
+#include "report/resultfile.h"
 #include "report/resultline.h"
 
 #include <algorithm>
@@ -226,26 +227,12 @@ void ScanSession::lastEnded()
 {
     if (options.format != OutputFormat::Json)
         return;
-    if (!options.plan.identify && options.plan.map.tables.empty()) {
-        std::vector<FoundDevice> found;
-        for (const Reported &entry : reported)
-            found.push_back(entry.device);
-        console.output(jsonArray(found));
-        return;
-    }
-    if (reported.empty()) {
-        console.output(QStringLiteral("[]"));
-        return;
-    }
-    QStringList objects;
+    std::vector<ReadDevice> devices;
     for (const Reported &entry : reported) {
-        QString members = jsonMembers(entry.device);
-        if (entry.identification)
-            members += QStringLiteral(", ") + identificationJsonMembers(*entry.identification);
+        ReadDevice read{entry.device, entry.identification, std::nullopt};
         if (!options.plan.map.tables.empty())
-            members += QStringLiteral(", ") + mapJsonMember(entry.tables, options.wordOrder);
-        objects << QStringLiteral("  {%1}").arg(members);
+            read.tables = entry.tables;
+        devices.push_back(read);
     }
-    console.output(QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) +
-                   QStringLiteral("\n]"));
+    console.output(resultJsonFile(devices, options.wordOrder));
 }

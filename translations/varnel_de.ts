@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Mithören</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Es wird nichts gesendet: Master und Slaves der Leitung werden nur mitgehört.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Baudraten</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Mithören je Baudrate für</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Port %1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>Mithören bei %1 Baud…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Der Port %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>Die Verbindung zum Port %1 ist abgerissen: %2. Angezeigt wird, was bis dahin mitgehört wurde.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Abgebrochen; angezeigt wird, was bis dahin mitgehört wurde.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Mitgehört; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Textdateien (*.txt);;CSV-Dateien (*.csv);;JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>Mithören bei %1 Baud, ohne Parität…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>Mithören bei %1 Baud, ungerade Parität…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>Mithören bei %1 Baud, gerade Parität…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Register erfassen…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Ergebnisse speichern…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Mitschnitt speichern…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Mitschnitt speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1: Anscheinend fragt ein Master diese Leitung ab: Vor dem Scan wurden %2 Frames bei %3 Baud gehört, an %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1: Vor dem Scan wurden auf dieser Leitung %2 Bytes ohne gültigen Frame gehört: ein Master mit anderen Einstellungen oder Störungen.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Ein Scan würde mit dem Verkehr auf der Leitung kollidieren. Trotzdem scannen?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Nicht scannen</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1: Anscheinend fragt ein anderer Master die Leitung ab: Der Scan hat Frames gehört, die er nicht angefordert hat.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Mithören…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Vor dem Scan mithören</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 ließ sich nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 liegt nicht zwischen %2 und %3: der Wert bleibt %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Hier sind nur Werte von %1 bis %2 möglich.</translation>
     </message>
 </context>
 </TS>

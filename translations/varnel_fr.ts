@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Rien n’est envoyé : le maître de la ligne et ses esclaves sont seulement écoutés.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Vitesses</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Écouter à chaque vitesse pendant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Ouverture du port %1…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>Écoute à %1 bauds…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Impossible d’ouvrir le port %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>Le port %1 a été perdu : %2. Ce qui a été entendu avant est affiché.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Arrêté ; ce qui a été entendu avant est affiché.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Écoute terminée ; rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Fichiers texte (*.txt);;Fichiers CSV (*.csv);;Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>Écoute à %1 bauds, sans parité…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>Écoute à %1 bauds, parité impaire…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>Écoute à %1 bauds, parité paire…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Cartographier les registres…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Enregistrer les résultats…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Enregistrer la trace…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Enregistrer la trace</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1 : un maître semble interroger cette ligne : %2 trames ont été entendues à %3 bauds avant le scan, vers %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1 : %2 octets ont été entendus sur cette ligne avant le scan, sans trame valide : un maître à d’autres réglages, ou du bruit.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Un scan entrerait en collision avec ce qui circule sur la ligne. Scanner quand même ?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Ne pas scanner</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1 : un autre maître semble interroger la ligne : le scan a entendu des trames qu’il n’avait pas demandées.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Écouter…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Écouter avant de scanner</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d’écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 n’est pas entre %2 et %3 : la valeur reste %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Seules les valeurs de %1 à %2 sont possibles ici.</translation>
     </message>
 </context>
 </TS>

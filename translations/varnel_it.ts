@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Non viene inviato nulla: il master della linea e i suoi slave vengono solo ascoltati.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Ascolta a ogni velocità per</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Apertura della porta %1…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>Ascolto a %1 baud…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Impossibile aprire la porta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>La porta %1 è stata persa: %2. Viene mostrato ciò che si è sentito prima.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Fermato; viene mostrato ciò che si è sentito prima.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Ascolto terminato; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>File di testo (*.txt);;File CSV (*.csv);;File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>Ascolto a %1 baud, senza parità…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>Ascolto a %1 baud, parità dispari…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>Ascolto a %1 baud, parità pari…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Mappa registri…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Salva risultati…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Salva traccia…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Salva traccia</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1: sembra che un master stia interrogando questa linea: prima della scansione sono stati sentiti %2 frame a %3 baud, verso %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1: prima della scansione sono stati sentiti %2 byte su questa linea, senza alcun frame valido: un master con altre impostazioni, o rumore.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Una scansione entrerebbe in collisione con ciò che passa sulla linea. Eseguire comunque la scansione?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Non scansionare</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1: sembra che un altro master stia interrogando la linea: la scansione ha sentito frame che non aveva richiesto.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Ascolta…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Ascolta prima della scansione</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 non è tra %2 e %3: il valore resta %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Qui si possono inserire solo valori da %1 a %2.</translation>
     </message>
 </context>
 </TS>

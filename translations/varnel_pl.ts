@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Nasłuchuj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Nic nie jest wysyłane: master linii i jego urządzenia slave są tylko nasłuchiwane.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Prędkości</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Nasłuchuj przy każdej prędkości przez</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Otwieranie portu %1…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>Nasłuch przy %1 bodów…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Nie udało się otworzyć portu %1: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>Utracono port %1: %2. Pokazano to, co usłyszano wcześniej.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Zatrzymano; pokazano to, co usłyszano wcześniej.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Nasłuch zakończony; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Pliki tekstowe (*.txt);;Pliki CSV (*.csv);;Pliki JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>Nasłuch przy %1 bodów, bez parzystości…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>Nasłuch przy %1 bodów, parzystość nieparzysta…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>Nasłuch przy %1 bodów, parzystość parzysta…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Mapuj rejestry…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Zapisz wyniki…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Zapisz zapis przebiegu…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Pliki JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Zapisz wyniki</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Zapisz zapis przebiegu</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1: wygląda na to, że master odpytuje tę linię: przed skanowaniem usłyszano %2 ramek przy %3 bodów, do %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1: przed skanowaniem usłyszano na tej linii %2 bajtów bez poprawnej ramki: master o innych ustawieniach albo zakłócenia.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Skanowanie kolidowałoby z ruchem na linii. Skanować mimo to?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Nie skanuj</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1: wygląda na to, że inny master odpytuje linię: skanowanie usłyszało ramki, o które nie prosiło.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Nasłuchuj…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Nasłuchuj przed skanowaniem</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Wartość</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Nie udało się zapisać %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 nie mieści się w zakresie od %2 do %3: wartość pozostaje %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Tutaj można wpisać tylko wartości od %1 do %2.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Прослушать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Ничего не передаётся: мастер линии и его ведомые только прослушиваются.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Скорости</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Слушать на каждой скорости</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>Открывается порт %1…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>Прослушивание на %1 бод…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Не удалось открыть порт %1: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>Порт %1 потерян: %2. Показано то, что было услышано до этого.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Остановлено; показано то, что было услышано до этого.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Прослушивание завершено; ничего не передано.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Текстовые файлы (*.txt);;Файлы CSV (*.csv);;Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>Прослушивание на %1 бод, без чётности…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>Прослушивание на %1 бод, нечётность…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>Прослушивание на %1 бод, чётность…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Построить карту регистров…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Сохранить результаты…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>Сохранить трассировку…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Сохранить результаты</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>Сохранить трассировку</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1: похоже, эту линию опрашивает мастер: до сканирования услышано кадров: %2 на %3 бод, к %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1: до сканирования на линии услышано байтов без корректного кадра: %2 — мастер с другими настройками или помехи.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Сканирование столкнётся с обменом на линии. Всё равно сканировать?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Не сканировать</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1: похоже, линию опрашивает другой мастер: сканирование услышало кадры, которые оно не запрашивало.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Прослушать…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Прослушивать перед сканированием</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Не удалось записать %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 вне диапазона от %2 до %3: значение остаётся %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Здесь можно ввести только значения от %1 до %2.</translation>
     </message>
 </context>
 </TS>

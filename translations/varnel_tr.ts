@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Dinle</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Kaydet…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>Hiçbir şey gönderilmez: hattın master&apos;ı ve slave&apos;leri yalnızca dinlenir.</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>Hızlar</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>Her hızda dinleme süresi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>%1 portu açılıyor…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>%1 baud ile dinleniyor…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>%1 portu açılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>%1 portu kaybedildi: %2. Öncesinde duyulanlar gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>Durduruldu; öncesinde duyulanlar gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>Dinleme bitti; hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Metin dosyaları (*.txt);;CSV dosyaları (*.csv);;JSON dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>%1 baud, paritesiz dinleniyor…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>%1 baud, tek parite ile dinleniyor…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>%1 baud, çift parite ile dinleniyor…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>Register&apos;ları Haritala…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>Sonuçları kaydet…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>İzlemeyi kaydet…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Sonuçları kaydet</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>İzlemeyi kaydet</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1: bu hattı bir master sorguluyor gibi görünüyor: taramadan önce %3 baud&apos;da %4 adreslerine %2 çerçeve duyuldu.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1: taramadan önce bu hatta geçerli çerçeve oluşturmayan %2 bayt duyuldu: başka ayarlarda bir master ya da gürültü.</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>Bir tarama hattaki trafikle çakışır. Yine de taransın mı?</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>Tarama</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1: hattı başka bir master sorguluyor gibi görünüyor: tarama, istemediği çerçeveler duydu.</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>Dinle…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>Taramadan önce dinle</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>Değer</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1, %2 ile %3 arasında değil: değer %4 olarak kalıyor.</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>Buraya yalnızca %1 ile %2 arası girilebilir.</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,89 @@
     </message>
 </context>
 <context>
+    <name>ListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the line&apos;s master and its slaves are only listened to.</source>
+        <translation>不发送任何数据：只监听线路上的主站及其从站。</translation>
+    </message>
+    <message>
+        <source>Speeds</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Listen at each speed for</source>
+        <translation>每个波特率监听时长</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Opening the port %1…</source>
+        <translation>正在打开端口 %1…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud…</source>
+        <translation>正在以 %1 波特监听…</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>无法打开端口 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The port %1 was lost: %2. What was heard before is shown.</source>
+        <translation>端口 %1 已断开：%2。显示的是此前监听到的内容。</translation>
+    </message>
+    <message>
+        <source>Stopped; what was heard before is shown.</source>
+        <translation>已停止；显示的是此前监听到的内容。</translation>
+    </message>
+    <message>
+        <source>Listened; nothing was sent.</source>
+        <translation>监听完成；未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>文本文件 (*.txt);;CSV 文件 (*.csv);;JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, no parity…</source>
+        <translation>正在以 %1 波特、无校验监听…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, odd parity…</source>
+        <translation>正在以 %1 波特、奇校验监听…</translation>
+    </message>
+    <message>
+        <source>Listening at %1 baud, even parity…</source>
+        <translation>正在以 %1 波特、偶校验监听…</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Parity : None</source>
@@ -466,6 +549,66 @@ varnel@example.org
         <source>Map Registers…</source>
         <translation>寄存器映射…</translation>
     </message>
+    <message>
+        <source>Save Results…</source>
+        <translation>保存结果…</translation>
+    </message>
+    <message>
+        <source>Save Trace…</source>
+        <translation>保存跟踪记录…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>保存结果</translation>
+    </message>
+    <message>
+        <source>Save Trace</source>
+        <translation>保存跟踪记录</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1: a master seems to be polling this line: %2 frames were heard at %3 baud before the scan, to %4.</source>
+        <translation>%1：似乎有主站正在轮询此线路：扫描前在 %3 波特下听到 %2 个帧，发往 %4。</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes were heard on this line before the scan, in no valid frame: a master at other settings, or noise.</source>
+        <translation>%1：扫描前在此线路上听到 %2 个字节，但没有有效帧：可能是其他参数的主站，或是干扰。</translation>
+    </message>
+    <message>
+        <source>A scan would collide with what is on the line. Scan all the same?</source>
+        <translation>扫描会与线路上的通信冲突。仍要扫描吗？</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Do not scan</source>
+        <translation>不扫描</translation>
+    </message>
+    <message>
+        <source>%1: another master seems to be polling the line: the scan heard frames it did not ask for.</source>
+        <translation>%1：似乎有另一个主站正在轮询此线路：扫描听到了并非它请求的帧。</translation>
+    </message>
+    <message>
+        <source>Listen…</source>
+        <translation>监听…</translation>
+    </message>
+    <message>
+        <source>Listen before Scanning</source>
+        <translation>扫描前先监听</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>
@@ -651,6 +794,24 @@ varnel@example.org
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValueTips</name>
+    <message>
+        <source>%1 is not in %2 to %3: the value stays %4.</source>
+        <translation>%1 不在 %2 到 %3 之间：数值保持为 %4。</translation>
+    </message>
+    <message>
+        <source>Only %1 to %2 can be entered here.</source>
+        <translation>此处只能输入 %1 到 %2。</translation>
     </message>
 </context>
 </TS>

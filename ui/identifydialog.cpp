@@ -2,6 +2,7 @@
 
 #include "report/identificationtext.h"
 #include "report/resultline.h"
+#include "tableroom.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -67,6 +68,7 @@ IdentifyDialog::IdentifyDialog(const IdentifyTarget &target, QWidget *parent)
     layout->addWidget(serverId);
     layout->addWidget(buttons);
     resize(560, 360);
+    setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(copyButton, &QPushButton::clicked, this, &IdentifyDialog::copyResult);
@@ -92,6 +94,8 @@ void IdentifyDialog::showResult(const LineIdentification &result)
     takeOver(result);
     const DeviceIdentification &identification = result.identification;
     stopButton->setEnabled(false);
+    if (result.line == LineIdentification::Line::Used)
+        emit deviceIdentified(IdentifiedDevice{device, identification});
     status->setText(outcomeText(result));
     objects->setRowCount(static_cast<int>(identification.objects.size()));
     int row = 0;
@@ -103,6 +107,7 @@ void IdentifyDialog::showResult(const LineIdentification &result)
         ++row;
     }
     objects->resizeColumnsToContents();
+    growToShowAllRows(this, objects);
     serverId->setText(serverIdText(identification));
 
     resultText = resultLine(device) + QLatin1Char('\n');

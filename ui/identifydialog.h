@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/identify/identifieddevice.h"
 #include "scan/identify/identifythread.h"
 
 #include <QDialog>
@@ -21,6 +22,10 @@ public:
     IdentifyDialog(const IdentifyTarget &target, QWidget *parent = nullptr);
 
     void done(int result) override;
+
+signals:
+    // The device answered on its line: what it told, "not supported" included.
+    void deviceIdentified(const IdentifiedDevice &device);
 
 private:
     void showResult(const LineIdentification &result);

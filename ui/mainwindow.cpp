@@ -9,12 +9,14 @@
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "report/timeformat.h"
+#include "typedvalues.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,7 +32,9 @@ constexpr int ShortPortNameLength = 8;
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), copyAction(new QAction(this)),
       copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
-      mapAction(new QAction(this))
+      mapAction(new QAction(this)), saveResultsAction(new QAction(this)),
+      saveTraceAction(new QAction(this)), listenAction(new QAction(this)),
+      listenFirstAction(new QAction(this))
 {
     ui->setupUi(this);
 
@@ -57,6 +61,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->comPortName, &QComboBox::currentTextChanged, ui->comPortName, &QWidget::setToolTip);
     connect(ui->comPortName, &QComboBox::currentTextChanged, this,
             &MainWindow::ShowSettingsForPort);
+    ui->comPortName->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->comPortName->lineEdit(), &QWidget::customContextMenuRequested, this,
+            &MainWindow::ShowPortMenu);
+    listenFirstAction->setCheckable(true);
+    connect(listenAction, &QAction::triggered, this, &MainWindow::ListenToPort);
     connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
             &MainWindow::FitPortListWidth);
     ui->comPortName->addItems(availablePortNames());
@@ -96,6 +105,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(copyAllAction, &QAction::triggered, this, &MainWindow::CopyAllResults);
     connect(identifyAction, &QAction::triggered, this, &MainWindow::IdentifyDevice);
     connect(mapAction, &QAction::triggered, this, &MainWindow::MapDevice);
+    connect(saveResultsAction, &QAction::triggered, this, &MainWindow::SaveResults);
+    connect(saveTraceAction, &QAction::triggered, this, &MainWindow::SaveTrace);
+    connect(&pollThread, &PollThread::probeJudged, this, &MainWindow::probe_judged);
+    connect(&tcpSweep, &TcpSweep::exchangeJudged, this, &MainWindow::probe_judged);
     connect(ui->listWidget, &QWidget::customContextMenuRequested, this,
             &MainWindow::ShowResultMenu);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this,
@@ -104,6 +117,10 @@ MainWindow::MainWindow(QWidget *parent)
     QAbstractItemModel *results = ui->listWidget->model();
     connect(results, &QAbstractItemModel::rowsInserted, this, &MainWindow::result_list_changed);
     connect(results, &QAbstractItemModel::modelReset, this, &MainWindow::result_list_changed);
+
+    new TypedValueTips({ui->address_from, ui->address_to, ui->query_mbaddress, ui->query_mblength,
+                        ui->spinBox_ResponseTimeout},
+                       this);
 
     CalcReadRegisters();
     result_list_changed();

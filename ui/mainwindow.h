@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <vector>
 
 class MainWindowForm;
 class QAction;
 class QPoint;
+struct ExchangeRecord;
 struct FoundDevice;
 struct SweepProgress;
 
@@ -53,6 +57,13 @@ private slots:
     void ShowResultMenu(const QPoint &position);
     void IdentifyDevice();
     void MapDevice();
+    // The files of the results and of the last scan's probes (resultfiles.cpp).
+    void SaveResults();
+    void SaveTrace();
+    void probe_judged(const ExchangeRecord &record);
+    // The port box's menu (portactions.cpp).
+    void ShowPortMenu(const QPoint &position);
+    void ListenToPort();
     // The window itself (mainwindow.cpp).
     void About();
 
@@ -77,6 +88,16 @@ private:
     void ReportScanEnd();
     // What is done with the results (resultactions.cpp).
     void SetCopyActionTexts();
+    // The port box's menu (portactions.cpp).
+    // The scan about to start listens first when "Listen before Scanning" is checked, unless
+    // the user chose to scan despite what was heard.
+    void SetLineGuard();
+    // After a scan: the question whether to scan a line the guard heard traffic on, or a note
+    // that another master seems to poll it.
+    void ReportOtherMaster();
+    // The files of the results and of the last scan's probes (resultfiles.cpp).
+    // A scan or sweep of port begins: its probes are kept from now on, the last one's dropped.
+    void BeginTrace(const QString &port);
 
     MainWindowForm *ui;
     QAction *copyAction;
@@ -84,8 +105,25 @@ private:
     // Carry the device of the line the menu was opened on.
     QAction *identifyAction;
     QAction *mapAction;
+    QAction *saveResultsAction;
+    QAction *saveTraceAction;
+    QAction *listenAction;
+    // Checked: a scan listens to the line first and asks before it sends onto a live one. Off
+    // at every start.
+    QAction *listenFirstAction;
+    // The line the menu was opened on, for what its dialogs read of the device.
+    QPersistentModelIndex menuLine;
     // The port of the scan running or last run.
     QString scannedPort;
     // The request of the scan running or last run, as a PDU: each device it finds answered it.
     QByteArray scannedProbe;
+    // Every probe of the scan or sweep running or last run, as varnel-scan --trace writes them,
+    // timed from its start.
+    QStringList scanTrace;
+    QString tracedPort;
+    std::chrono::steady_clock::time_point traceStart;
+    // The user chose to scan a line the guard heard traffic on: its next scan does not listen.
+    bool scanDespiteTraffic = false;
+    // A probe of the scan running or last run got frames back that it did not ask for.
+    bool otherMasterHeard = false;
 };

@@ -6,6 +6,7 @@
 #include "report/maptext.h"
 #include "report/resultline.h"
 #include "report/timeformat.h"
+#include "tableroom.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,6 +30,9 @@
 #include <chrono>
 
 namespace {
+
+// Rows the result table shows without scrolling: four tables, and room for their ends.
+constexpr int MinimumRowsShown = 8;
 
 // The tables in the order they are offered and searched, each with its box's label.
 struct TableChoice
@@ -108,8 +112,11 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
 
     tables->setHorizontalHeaderLabels(
         {tr("Table"), tr("Readable"), tr("No answer"), tr("Search ended")});
-    tables->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the table's width, the table's own word column no more than it needs.
+    tables->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tables->verticalHeader()->hide();
+    tables->setMinimumHeight(tableHeightFor(tables, MinimumRowsShown));
     tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tables->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -132,7 +139,11 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     layout->addWidget(tables);
     layout->addWidget(values);
     layout->addWidget(buttons);
-    resize(640, 560);
+    // The layout counts each wrapped note as one line; the address note and the estimate take
+    // two at this width, and the table must keep its eight rows.
+    setMinimumHeight(minimumSizeHint().height() + 2 * fontMetrics().lineSpacing());
+    resize(640, std::max(560, minimumHeight()));
+    setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mapButton, &QPushButton::clicked, this, &MapDialog::startMapping);
@@ -270,6 +281,8 @@ void MapDialog::showResult(const LineMap &lineMap)
     takeOver(lineMap);
     result = lineMap;
     stopButton->setEnabled(false);
+    if (!result.tables.empty())
+        emit deviceMapped(MappedDevice{mapped.device, result.tables});
     setChoicesEnabled(true);
     mapButton->setEnabled(true);
     status->setText(outcomeText(result));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/map/mappeddevice.h"
 #include "scan/map/mapthread.h"
 
 #include <QDialog>
@@ -35,6 +36,10 @@ public:
     // write that fails says so in a box, with the system's reason, and leaves the file as it was
     // and the map in the dialog; false then.
     bool saveCsv(const QString &path);
+
+signals:
+    // A map was made, whole or cut short, of at least one table.
+    void deviceMapped(const MappedDevice &device);
 
 private:
     // The plan as the dialog's choices make it.

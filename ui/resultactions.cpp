@@ -67,12 +67,24 @@ void MainWindow::ShowResultMenu(const QPoint &position)
     }
     mapAction->setData(QVariant::fromValue(mapTarget));
     mapAction->setEnabled(askable);
+    menuLine =
+        item ? QPersistentModelIndex(ui->listWidget->model()->index(ui->listWidget->row(item), 0))
+             : QPersistentModelIndex();
+    const bool scanning = pollThread.isRunning() || tcpSweep.isRunning();
+    bool anyDevice = false;
+    for (int row = 0; row < ui->listWidget->count() && !anyDevice; ++row)
+        anyDevice = ui->listWidget->item(row)->data(DeviceRole).canConvert<FoundDevice>();
+    saveResultsAction->setEnabled(anyDevice);
+    saveTraceAction->setEnabled(!scanning && !scanTrace.isEmpty());
     QMenu menu(this);
     menu.addAction(copyAction);
     menu.addAction(copyAllAction);
     menu.addSeparator();
     menu.addAction(identifyAction);
     menu.addAction(mapAction);
+    menu.addSeparator();
+    menu.addAction(saveResultsAction);
+    menu.addAction(saveTraceAction);
     menu.exec(ui->listWidget->viewport()->mapToGlobal(position));
 }
 
@@ -82,6 +94,14 @@ void MainWindow::IdentifyDevice()
     target.device = identifyAction->data().value<FoundDevice>();
     target.timeoutMs = ui->spinBox_ResponseTimeout->value();
     auto *dialog = new IdentifyDialog(target, this);
+    // Kept with the line, for Save Results…; a line cleared meanwhile keeps nothing.
+    const QPersistentModelIndex line = menuLine;
+    connect(dialog, &IdentifyDialog::deviceIdentified, this,
+            [this, line](const IdentifiedDevice &device) {
+                if (line.isValid())
+                    ui->listWidget->model()->setData(line, QVariant::fromValue(device),
+                                                     IdentificationRole);
+            });
     dialog->show();
 }
 
@@ -90,6 +110,11 @@ void MainWindow::MapDevice()
     MapTarget target = mapAction->data().value<MapTarget>();
     target.timeoutMs = ui->spinBox_ResponseTimeout->value();
     auto *dialog = new MapDialog(target, this);
+    const QPersistentModelIndex line = menuLine;
+    connect(dialog, &MapDialog::deviceMapped, this, [this, line](const MappedDevice &device) {
+        if (line.isValid())
+            ui->listWidget->model()->setData(line, QVariant::fromValue(device), MapRole);
+    });
     dialog->show();
 }
 
@@ -99,4 +124,8 @@ void MainWindow::SetCopyActionTexts()
     copyAllAction->setText(tr("Copy All"));
     identifyAction->setText(tr("Identify Device…"));
     mapAction->setText(tr("Map Registers…"));
+    saveResultsAction->setText(tr("Save Results…"));
+    saveTraceAction->setText(tr("Save Trace…"));
+    listenAction->setText(tr("Listen…"));
+    listenFirstAction->setText(tr("Listen before Scanning"));
 }

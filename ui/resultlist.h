@@ -15,7 +15,10 @@ enum ResultRole
     // The request the device answered in the scan, as a PDU.
     ProbeRole,
     // Set on a line that is a note about a scan, not a found device.
-    NoteRole
+    NoteRole,
+    // What Identify Device… and Map Registers… read of the device, once they did.
+    IdentificationRole,
+    MapRole
 };
 
 // Appends the result line of a device found by a scan or a sweep, keeping the device and the

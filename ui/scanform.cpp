@@ -147,6 +147,8 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedPort = portName;
+    SetLineGuard();
+    BeginTrace(scannedPort);
     pollThread.StartPolling(scannedPort);
 }
 
@@ -183,6 +185,7 @@ void MainWindow::StartSweep(const QString &name)
     ui->buttonStartScan->setText(tr(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
+    BeginTrace(modbusTcpName(plan.server));
     tcpSweep.setPlan(plan);
     tcpSweep.startSweep();
 }

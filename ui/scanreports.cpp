@@ -58,6 +58,7 @@ void MainWindow::pollthread_finished()
 {
     ShowIdle();
     ReportScanEnd();
+    ReportOtherMaster();
 }
 
 void MainWindow::ReportScanEnd()

@@ -22,6 +22,11 @@ PollThread::~PollThread()
     const std::lock_guard<std::mutex> ended(runLock);
 }
 
+const ScanPlan &PollThread::Plan() const
+{
+    return plan;
+}
+
 void PollThread::SetPlan(const ScanPlan &newPlan)
 {
     plan = newPlan;

@@ -60,6 +60,8 @@ public:
     void SetSerialPort(std::unique_ptr<SerialPort> port);
     // How the last scan ended. Read after it ended.
     const ScanEnd &LastScanEnd() const;
+    // The plan of the next scan, as the setters above made it; to change what they do not set.
+    const ScanPlan &Plan() const;
 
 signals:
     void comport_error_open(QString comPort);

@@ -11,6 +11,11 @@ constexpr int ParityPasses = 3;
 
 } // namespace
 
+ListenThread::ListenThread()
+{
+    qRegisterMetaType<ListenPass>();
+}
+
 ListenThread::~ListenThread()
 {
     RequestStop();
@@ -117,6 +122,7 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
         pass.refused = true;
         end.noteRefused(port->errorString());
         passes.push_back(pass);
+        emit passHeard(pass);
         return true;
     }
     // What arrived before, at other settings, is not this pass's to judge.
@@ -128,5 +134,6 @@ bool ListenThread::Listen(const LineSettings &line, bool parityChecked, int pass
     pass.traffic = std::move(heard.traffic);
     pass.errorsAfterFirstFrame = heard.errorsAfterFirstFrame;
     passes.push_back(pass);
+    emit passHeard(pass);
     return true;
 }

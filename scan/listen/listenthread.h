@@ -15,12 +15,14 @@
 // Listens to a line someone else drives, on its own thread, and never sends a byte: first at
 // each speed as 8N1, then at the speed with the most frames with each parity checked. What each
 // pass heard is kept for JudgeListening.
+Q_DECLARE_METATYPE(ListenPass)
+
 class ListenThread : public QThread
 {
     Q_OBJECT
 
 public:
-    ListenThread() = default;
+    ListenThread();
     ~ListenThread() override;
 
     // Only while nothing runs.
@@ -44,6 +46,8 @@ public:
 signals:
     // A pass begins; passesLeft counts it and those planned after it.
     void pass_started(int speed, int parity, bool paritychecked, int passesleft);
+    // A pass is over: what it heard, as Passes() will hold it, for a report as listening goes on.
+    void passHeard(const ListenPass &pass);
 
 protected:
     void run() override;

@@ -18,11 +18,15 @@ struct Run
     QString err;
 };
 
-Run runWindowProgram(const QStringList &arguments)
+// given: variables set for the run, "NAME=value".
+Run runWindowProgram(const QStringList &arguments, const QStringList &given = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    for (const QString &variable : given)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     // Qt aborts when it finds no platform: any core file goes to a folder of the test's own.
     QTemporaryDir directory;
     QProcess process;
@@ -55,6 +59,8 @@ private slots:
     void usageErrors();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 void AppCommandLineTest::helpAndVersion_data()
@@ -139,6 +145,45 @@ void AppCommandLineTest::qtOptionsReachQt()
     QVERIFY2(run.exitCode != 2 || run.exitStatus != QProcess::NormalExit, qPrintable(run.err));
     QVERIFY2(run.err.contains("Could not find the Qt platform plugin \"varnel-none\""),
              qPrintable(run.err));
+}
+
+void AppCommandLineTest::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("reason");
+
+    // No X server listens at display 97: its socket is made by none.
+    QTest::newRow("no display at all") << QStringList{} << QStringList{} << "DISPLAY is not set";
+    QTest::newRow("a Wayland session only")
+        << QStringList{"ttyUSB0"} << QStringList{"WAYLAND_DISPLAY=wayland-97"}
+        << "DISPLAY is not set; for Wayland, set QT_QPA_PLATFORM=wayland";
+    QTest::newRow("an X display nobody answers at")
+        << QStringList{} << QStringList{"DISPLAY=:97"} << "the X display :97 does not answer";
+    QTest::newRow("-display names the display")
+        << QStringList{"-display", ":97"} << QStringList{} << "the X display :97 does not answer";
+    QTest::newRow("-platform xcb over QT_QPA_PLATFORM")
+        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+        << "DISPLAY is not set";
+    QTest::newRow("Wayland asked for")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland"} << "WAYLAND_DISPLAY is not set";
+}
+
+// Qt would abort with advice to reinstall: one line says what is missing and what to do.
+void AppCommandLineTest::noDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, reason);
+
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X97")));
+    const Run run = runWindowProgram(arguments, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, "varnel: no display could be opened (" + reason +
+                          "): run it in a desktop session, set DISPLAY to a reachable X display, "
+                          "or scan from the command line with varnel-scan\n");
 }
 
 QTEST_GUILESS_MAIN(AppCommandLineTest)

@@ -233,7 +233,7 @@ void WindowCopyTest::contextMenu()
     pick({{2, Qt::NoModifier}, {0, Qt::ControlModifier}});
     QCOMPARE(useContextMenu(choice),
              (QStringList{"Copy", "Copy All", "", "Identify Device… (disabled)",
-                          "Map Registers… (disabled)"}));
+                          "Map Registers… (disabled)", "", "Save Results…", "Save Trace…"}));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(lines(), found);
 }
@@ -284,15 +284,16 @@ void WindowCopyTest::nothingToCopy()
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(useContextMenu("Copy"),
              (QStringList{"Copy (disabled)", "Copy All", "", "Identify Device… (disabled)",
-                          "Map Registers… (disabled)"}));
+                          "Map Registers… (disabled)", "", "Save Results…", "Save Trace…"}));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);
 
     window->findChild<QPushButton *>(QStringLiteral("button_Clean"))->click();
     QCOMPARE(list->count(), 0);
-    QCOMPARE(useContextMenu("Copy All"),
-             (QStringList{"Copy (disabled)", "Copy All (disabled)", "",
-                          "Identify Device… (disabled)", "Map Registers… (disabled)"}));
+    QCOMPARE(
+        useContextMenu("Copy All"),
+        (QStringList{"Copy (disabled)", "Copy All (disabled)", "", "Identify Device… (disabled)",
+                     "Map Registers… (disabled)", "", "Save Results… (disabled)", "Save Trace…"}));
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), untouched);

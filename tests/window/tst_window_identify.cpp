@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -148,7 +149,7 @@ void WindowIdentifyTest::linesKeepTheirDevice()
     // Below the lines there is no device to identify; copying is offered as before.
     QCOMPARE(useMenuOn(-1, QString()),
              (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+                          mapEntry + " (disabled)", "", "Save Results…", "Save Trace…"}));
 }
 
 void WindowIdentifyTest::objectsShown()
@@ -166,6 +167,10 @@ void WindowIdentifyTest::objectsShown()
     QVERIFY2(labels.contains(port + ": 1 (9600,8,none,1)"), qPrintable(labels.join('\n')));
     QVERIFY2(labels.contains("Identified, at the extended conformity level."),
              qPrintable(labels.join('\n')));
+    // Every object is in sight, none behind a scroll bar, as a screen of this size allows.
+    auto *objects = dialog->findChild<QTableWidget *>();
+    QCOMPARE(objects->rowCount(), 7);
+    QTRY_COMPARE(objects->verticalScrollBar()->maximum(), 0);
     QCOMPARE(tableRows(dialog->findChild<QTableWidget *>()),
              (QStringList{"0x00 | VendorName | Varnel", "0x01 | ProductCode | VS-1",
                           "0x02 | MajorMinorRevision | 2.1",
@@ -265,9 +270,10 @@ void WindowIdentifyTest::disabledWhileScanning()
     window->findChild<QSpinBox *>(QStringLiteral("spinBox_ResponseTimeout"))->setValue(10000);
     start->click();
     QVERIFY(pollThread.isRunning());
-    QCOMPARE(useMenuOn(0, identifyEntry),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+    QCOMPARE(
+        useMenuOn(0, identifyEntry),
+        (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                     mapEntry + " (disabled)", "", "Save Results…", "Save Trace… (disabled)"}));
     QVERIFY(window->findChildren<IdentifyDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -200,12 +201,18 @@ void WindowMapTest::menuEntry()
 {
     QCOMPARE(useMenuOn(-1, QString()),
              (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
-    QCOMPARE(useMenuOn(0, QString()),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry, mapEntry}));
+                          mapEntry + " (disabled)", "", "Save Results…", "Save Trace…"}));
+    QCOMPARE(useMenuOn(0, QString()), (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry,
+                                                   mapEntry, "", "Save Results…", "Save Trace…"}));
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    // Eight rows in sight, and the columns share the table's whole width.
+    auto *results = dialog->findChild<QTableWidget *>();
+    QTRY_VERIFY(results->viewport()->height() >=
+                8 * results->verticalHeader()->defaultSectionSize());
+    QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
+    QVERIFY(dialog->isSizeGripEnabled());
     QVERIFY2(labelTexts(dialog).contains(sim->path() + ": 1 (9600,8,none,1)"),
              qPrintable(labelTexts(dialog).join('\n')));
     // Nothing is asked before the user says so.
@@ -438,14 +445,15 @@ void WindowMapTest::disabledWhileScanning()
     timeout->setValue(10000);
     start->click();
     QVERIFY(pollThread.isRunning());
-    QCOMPARE(useMenuOn(0, mapEntry),
-             (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
-                          mapEntry + " (disabled)"}));
+    QCOMPARE(
+        useMenuOn(0, mapEntry),
+        (QStringList{"Copy (disabled)", "Copy All", "", identifyEntry + " (disabled)",
+                     mapEntry + " (disabled)", "", "Save Results…", "Save Trace… (disabled)"}));
     QVERIFY(window->findChildren<MapDialog *>().isEmpty());
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(!pollThread.isRunning(), ScanLimitMs);
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), ScanLimitMs);
-    QCOMPARE(useMenuOn(0, QString()).last(), mapEntry);
+    QCOMPARE(useMenuOn(0, QString()).at(4), mapEntry);
 }
 
 void WindowMapTest::textsTranslated()
@@ -454,7 +462,7 @@ void WindowMapTest::textsTranslated()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCoreApplication::sendPostedEvents();
     const QStringList entries = useMenuOn(0, "MainWindow|" + mapEntry);
-    QCOMPARE(entries.last(), "MainWindow|" + mapEntry);
+    QCOMPARE(entries.at(4), "MainWindow|" + mapEntry);
     const QList<MapDialog *> dialogs = window->findChildren<MapDialog *>();
     QCOMPARE(dialogs.size(), 1);
     MapDialog *dialog = dialogs.first();

@@ -1,0 +1,91 @@
+// The port box's menu: the text field's own entries, then listening to the chosen port in a
+// dialog of its own, and whether a scan listens first.
+
+#include "mainwindow.h"
+
+#include "globalworker.h"
+#include "listendialog.h"
+#include "mainwindowform.h"
+#include "report/resultformat.h"
+#include "resultlist.h"
+#include "scan/line/lineguard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// As long as varnel-scan's guard by default: a master that polls within a second is heard.
+constexpr int LineGuardMs = 1000;
+
+} // namespace
+
+void MainWindow::ShowPortMenu(const QPoint &position)
+{
+    QLineEdit *field = ui->comPortName->lineEdit();
+    QMenu *menu = field->createStandardContextMenu();
+    menu->addSeparator();
+    // The scan holds the port; a Modbus TCP server has no line to listen to.
+    listenAction->setEnabled(!pollThread.isRunning() && !tcpSweep.isRunning() &&
+                             !ui->comPortName->currentText().isEmpty());
+    menu->addAction(listenAction);
+    menu->addAction(listenFirstAction);
+    menu->exec(field->mapToGlobal(position));
+    delete menu;
+}
+
+void MainWindow::ListenToPort()
+{
+    auto *dialog = new ListenDialog(ui->comPortName->currentText(), this);
+    dialog->show();
+}
+
+void MainWindow::SetLineGuard()
+{
+    ScanPlan plan = pollThread.Plan();
+    plan.guardMs = listenFirstAction->isChecked() && !scanDespiteTraffic ? LineGuardMs : 0;
+    plan.scanDespiteTraffic = false;
+    pollThread.SetPlan(plan);
+    scanDespiteTraffic = false;
+    otherMasterHeard = false;
+}
+
+void MainWindow::ReportOtherMaster()
+{
+    const ScanEnd end = pollThread.LastScanEnd();
+    const LineGuard &guard = end.guard;
+    if (end.state == ScanEnd::State::HeldBack) {
+        const QString heard =
+            guard.heard == LineGuard::Heard::Frames
+                ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
+                     "baud before the scan, to %4.")
+                      .arg(scannedPort)
+                      .arg(guard.frames)
+                      .arg(guard.settings.speed)
+                      .arg(numberList(guard.addresses))
+                : tr("%1: %2 bytes were heard on this line before the scan, in no valid frame: "
+                     "a master at other settings, or noise.")
+                      .arg(scannedPort)
+                      .arg(guard.strayBytes);
+        QMessageBox box(QMessageBox::Question, tr("Warning!!!"), heard, QMessageBox::NoButton,
+                        this);
+        box.setInformativeText(tr("A scan would collide with what is on the line. Scan all the "
+                                  "same?"));
+        QPushButton *scan = box.addButton(tr("Scan"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(tr("Do not scan"), QMessageBox::RejectRole));
+        box.exec();
+        if (box.clickedButton() == scan) {
+            scanDespiteTraffic = true;
+            StartScan();
+        }
+        return;
+    }
+    if (otherMasterHeard || guard.busy())
+        appendNote(ui->listWidget, tr("%1: another master seems to be polling the line: the scan "
+                                      "heard frames it did not ask for.")
+                                       .arg(scannedPort));
+}
