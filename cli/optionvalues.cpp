@@ -291,9 +291,10 @@ bool applyCount(const QString &option, const QString &value, ScanOptions *option
     const int function = options->plan.readFunction;
     const int largest = largestReadQuantity(function);
     int count = 0;
-    if (!parseBounded(option, value, 0, std::numeric_limits<int>::max(), &count, error))
-        return false;
-    if (count < 1 || count > largest) {
+    // Anything but digits is no number at all; digits past an int's reach are a count too large.
+    if (!allDecimalDigits(value))
+        return parseBounded(option, value, 1, largest, &count, error);
+    if (!parseStrictNumber(value, &count) || count < 1 || count > largest) {
         *error = QStringLiteral("%1: %2 is out of range (1 to %3 %4 for function %5)")
                      .arg(option, value)
                      .arg(largest)

@@ -64,7 +64,8 @@ void MainWindow::pollthread_finished()
 void MainWindow::ReportScanEnd()
 {
     const ScanEnd end = pollThread.LastScanEnd();
-    if (end.state == ScanEnd::State::NotOpened)
+    // A port not opened has its warning box, a line held back the question the user answered.
+    if (end.state == ScanEnd::State::NotOpened || end.state == ScanEnd::State::HeldBack)
         return;
     // Visibly no result, and left out when copying: how the scan ended, where Stop stopped it.
     appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + scanSummaryText(end));

@@ -246,7 +246,7 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("values while listening")
         << QStringList{"--listen", "1", "--values", "p"}
         << "--values: a listener sends nothing, so it takes no --values (with --listen, only "
-           "--speeds, --format and --quiet)";
+           "--speeds, --format, --quiet and --rs485 with its settings)";
     QTest::newRow("map while listening")
         << QStringList{"--listen", "1", "--map", "all", "p"}
         << "--map: a listener sends nothing, so it takes no --map (with --listen, only --speeds, "
@@ -277,7 +277,7 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("count 0") << QStringList{"--function", "2", "--count", "0", "p"}
                              << "--count: 0 is out of range (1 to 2000 bits for function 2)";
     QTest::newRow("huge number") << QStringList{"--count", "99999999999", "p"}
-                                 << "--count: 99999999999 is out of range (1 to 255)";
+                                 << "--count: 99999999999 is out of range (1 to 125 registers for function 3)";
     QTest::newRow("timeout past an int")
         << QStringList{"--timeout", "2147483648", "p"}
         << "--timeout: 2147483648 is out of range (1 to 10000)";

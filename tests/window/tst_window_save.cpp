@@ -3,6 +3,7 @@
 // Identify Device… where it was read, and Save Trace… every probe as varnel-scan --trace does.
 
 #include "support/contextmenu.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
@@ -24,6 +25,7 @@
 namespace {
 
 const QStringList bus = {"--device", "5@9600,8,N,1", "--device", "6@9600,8,N,1"};
+constexpr int FoundDevices = 2;
 // The plan of the window's form below, for varnel-scan.
 const QStringList plan = {"--addresses", "4-7", "--timeout", "500", "--guard", "0"};
 
@@ -87,7 +89,9 @@ void WindowSaveTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    QCOMPARE(list->count(), 2);
+    // The two devices, then the note of how the scan ended.
+    QCOMPARE(list->count(), FoundDevices + 1);
+    QVERIFY(isScanSummary(list->item(FoundDevices)->text()));
 }
 
 void WindowSaveTest::saveThroughMenu(const QString &entry, const QString &path,
@@ -149,7 +153,7 @@ void WindowSaveTest::resultsAsVarnelScanWritesThem()
     QFETCH(QStringList, options);
 
     if (identified && window->findChildren<IdentifyDialog *>().isEmpty()) {
-        for (int row = 0; row < list->count(); ++row) {
+        for (int row = 0; row < FoundDevices; ++row) {
             const QPoint at = list->visualItemRect(list->item(row)).center();
             useContextMenu(list->viewport(), at, QStringLiteral("Identify Device…"));
             const QList<IdentifyDialog *> dialogs = window->findChildren<IdentifyDialog *>();
