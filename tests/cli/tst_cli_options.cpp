@@ -276,11 +276,11 @@ void TestCliOptions::usageErrors_data()
                                 << "--count: 2001 is out of range (1 to 2000 bits for function 1)";
     QTest::newRow("count 0") << QStringList{"--function", "2", "--count", "0", "p"}
                              << "--count: 0 is out of range (1 to 2000 bits for function 2)";
-    QTest::newRow("huge number") << QStringList{"--count", "99999999999", "p"}
-                                 << "--count: 99999999999 is out of range (1 to 125 registers for function 3)";
-    QTest::newRow("timeout past an int")
-        << QStringList{"--timeout", "2147483648", "p"}
-        << "--timeout: 2147483648 is out of range (1 to 10000)";
+    QTest::newRow("huge number")
+        << QStringList{"--count", "99999999999", "p"}
+        << "--count: 99999999999 is out of range (1 to 125 registers for function 3)";
+    QTest::newRow("timeout past an int") << QStringList{"--timeout", "2147483648", "p"}
+                                         << "--timeout: 2147483648 is out of range (1 to 10000)";
     QTest::newRow("negative") << QStringList{"--timeout", "-5", "p"}
                               << "--timeout: '-5' is not a number";
     QTest::newRow("trailing letters")
@@ -349,9 +349,8 @@ void TestCliOptions::usageErrors_data()
            "--speeds, --format, --quiet and --rs485 with its settings)";
     QTest::newRow("guard too long")
         << QStringList{"--guard", "600.5", "p"} << "--guard: 600.5 is out of range (0 to 600)";
-    QTest::newRow("guard past an int")
-        << QStringList{"--guard", "99999999999.5", "p"}
-        << "--guard: 99999999999.5 is out of range (0 to 600)";
+    QTest::newRow("guard past an int") << QStringList{"--guard", "99999999999.5", "p"}
+                                       << "--guard: 99999999999.5 is out of range (0 to 600)";
     QTest::newRow("guard negative")
         << QStringList{"--guard", "-1", "p"} << "--guard: '-1' is not a number of seconds";
     QTest::newRow("guard without decimals after the point")
