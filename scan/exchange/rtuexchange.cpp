@@ -1,6 +1,5 @@
 #include "rtuexchange.h"
 
-#include "modbus/crc16.h"
 #include "modbus/rtuframe.h"
 #include "receivereply.h"
 
@@ -70,11 +69,8 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
     }
     const int function = request[0];
     const int quantity = readRequestQuantity(request);
-    sent[0] = static_cast<unsigned char>(unit);
-    std::copy(request.begin(), request.end(), sent + 1);
-    const int crc = Crc16(sent, RequestSize - 2);
-    sent[RequestSize - 2] = static_cast<unsigned char>(crc & 0xFF);
-    sent[RequestSize - 1] = static_cast<unsigned char>(crc >> 8);
+    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
+    std::copy(frame.begin(), frame.end(), sent);
 
     // What is still waiting was judged by the request before, or is not worth judging.
     port.purgeOutput();
