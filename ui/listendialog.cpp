@@ -166,6 +166,7 @@ void ListenDialog::showPassStarted(int speed, int parity, bool parityChecked, in
 
 void ListenDialog::showPass(const ListenPass &pass)
 {
+    takeOver(pass);
     passes.push_back(pass);
     report->setPlainText(listenText(heardSoFar()).join(QLatin1Char('\n')));
 }

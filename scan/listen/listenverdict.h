@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modbus/traffic.h"
+#include "scan/exchange/handover.h"
 #include "serial/linesettings.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct ListenPass
     // line was set up arrives garbled whatever the parity, so only what comes after a frame
     // tells a wrong parity.
     std::uint64_t errorsAfterFirstFrame = 0;
+    HandOverMark handOver{};
 };
 
 // The speed to check parities at: the one whose first pass found the most frames, or 0 when no
