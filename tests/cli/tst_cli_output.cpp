@@ -519,6 +519,16 @@ void TestCliOutput::guardMessages()
              QString("ttyUSB0: 40 bytes without frames heard at 9600 baud on a line that should be "
                      "silent (a master at other settings, or noise); scanned anyway (--force), so "
                      "answers may have collided with it"));
+    // At the plan's fastest speed, bytes are what any slower master gives: no speed is named.
+    bytes.settings.speed = 115200;
+    bytes.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(bytes),
+             QString("40 bytes (a master at a slower speed?) heard at 115200 baud on a line that "
+                     "should be silent"));
+    // Frames there are a master at that speed.
+    frames.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(frames),
+             QString("a master is polling this line (frames at 19200 baud to all (broadcasts))"));
 }
 
 namespace {

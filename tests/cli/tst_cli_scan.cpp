@@ -167,6 +167,8 @@ private slots:
     void lateAnswerNote();
     void guardHoldsBackALiveLine_data();
     void guardHoldsBackALiveLine();
+    void guardHearsAFasterMaster_data();
+    void guardHearsAFasterMaster();
     void guardForced();
     void guardOnRemoteLines_data();
     void guardOnRemoteLines();
@@ -643,6 +645,46 @@ void TestCliScan::guardHoldsBackALiveLine()
     QCOMPARE(quietLine.stop(), 0);
     QCOMPARE(sim.errorOutput().count("frame "), 0);
     QCOMPARE(quietLine.errorOutput().count("frame "), 5);
+}
+
+// A receiver at a slow speed does not hear a fast master at all: a whole 115200 baud poll is
+// over before a UART at 300 checks its start bit again. The guard listens at the plan's
+// fastest speed as well, where the master is heard: as frames at its own speed, as bytes above
+// it, which name no speed.
+void TestCliScan::guardHearsAFasterMaster_data()
+{
+    QTest::addColumn<QString>("speeds");
+    // After the port's name.
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("at its speed") << "300,115200"
+                                  << QRegularExpression::escape("a master is polling this line "
+                                                                "(frames at 115200 baud to 1, 3)");
+    QTest::newRow("above its speed")
+        << "300,256000"
+        << "[0-9]+ " +
+               QRegularExpression::escape("bytes (a master at a slower speed?) heard at 256000 "
+                                          "baud on a line that should be silent");
+}
+
+void TestCliScan::guardHearsAFasterMaster()
+{
+    QFETCH(QString, speeds);
+    QFETCH(QString, heard);
+
+    SimProcess sim({"--log", "--master", "20", "--device", "3@115200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--speeds", speeds, "--addresses", "1-3", sim.path()});
+    QCOMPARE(run.exitCode, 3);
+    const QRegularExpression message(
+        "^" + QRegularExpression::escape(sim.path() + ": ") + heard +
+        QRegularExpression::escape("; a scan would collide with it: use --listen, or --force to "
+                                   "scan anyway\n") +
+        "$");
+    QVERIFY2(message.match(run.err).hasMatch(), qPrintable(run.err));
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.errorOutput().count("frame "), 0);
 }
 
 // --force scans a live line all the same, and says what its guard heard.

@@ -641,6 +641,60 @@ private slots:
         }
     }
 
+    // A plan that starts slow is listened to at its fastest speed too, as long again, unless
+    // its first speed heard something already; a master there is named at its speed.
+    void guardAtTheFastestSpeed_data()
+    {
+        QTest::addColumn<QList<int>>("speeds");
+        QTest::addColumn<int>("masterSpeed");
+        QTest::addColumn<QStringList>("listenedAt");
+        QTest::addColumn<bool>("atFastestSpeed");
+
+        QTest::newRow("fast master") << QList<int>{300, 9600, 115200} << 115200
+                                     << QStringList{"300,8,0,0", "115200,8,0,0"} << true;
+        QTest::newRow("master at the first speed")
+            << QList<int>{9600, 115200} << 9600 << QStringList{"9600,8,0,0"} << false;
+    }
+
+    void guardAtTheFastestSpeed()
+    {
+        QFETCH(QList<int>, speeds);
+        QFETCH(int, masterSpeed);
+        QFETCH(QStringList, listenedAt);
+        QFETCH(bool, atFastestSpeed);
+
+        const std::vector<SimDevice> devices{{3, {masterSpeed, 8, 0, 0}}};
+        SimBus bus = busWith({devices[0]});
+        auto line = std::make_unique<SimPort>(
+            bus.responder(),
+            MasterTraffic(masterFor(devices, std::chrono::milliseconds(100)), bus.responder()));
+        SimPort *port = line.get();
+        PollThread worker;
+        worker.SetSerialPort(std::move(line));
+        QList<int> guardStarted;
+        connect(&worker, &PollThread::guardStarted, this,
+                [&](int milliseconds) { guardStarted << milliseconds; });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{speeds.begin(), speeds.end()}, {8}, {0}, {0}, {3}, 3, 1, 2, 50};
+        plan.guardMs = 400;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(guardStarted, QList<int>{800});
+        QCOMPARE(matching(port->calls(), "configureForListening"), [&listenedAt] {
+            QStringList calls;
+            for (const QString &settings : listenedAt)
+                calls << "configureForListening " + settings;
+            return calls;
+        }());
+        QCOMPARE(matching(port->calls(), "write").size(), 0);
+        const ScanEnd &scanEnd = worker.LastScanEnd();
+        QCOMPARE(scanEndWord(scanEnd.state), QString("held back"));
+        QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Frames);
+        QCOMPARE(scanEnd.guard.settings.speed, masterSpeed);
+        QCOMPARE(scanEnd.guard.atFastestSpeed, atFastestSpeed);
+    }
+
     // The longest reply a byte count can describe (127 registers), after the line's echo.
     void longestReplyAfterEcho()
     {
