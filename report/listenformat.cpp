@@ -194,27 +194,29 @@ QString listenCsvHeader()
 {
     return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                           "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                          "alsoheard");
+                          "alsoheard,stopped");
 }
 
 QStringList listenCsvRows(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
     const QString port = csvField(heard.port);
+    // Nothing heard before a stop is no silent line: the row says so as well.
+    const QString stopped = heard.stoppedAt ? QStringLiteral("true") : QStringLiteral("false");
     if (verdict.silent)
-        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped};
 
     const FrameCounts &counts = verdict.traffic.counts;
     const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
                              .arg(port)
                              .arg(verdict.speed)
                              .arg(parityWords(verdict.parities));
-    const QString totals = QStringLiteral("%1,%2,%3,%4,%5")
+    const QString totals = QStringLiteral("%1,%2,%3,%4,%5,%6")
                                .arg(counts.frames)
                                .arg(counts.badCrcFrames)
                                .arg(counts.unstructuredBytes)
                                .arg(counts.errorBytes)
-                               .arg(otherSpeedsField(verdict));
+                               .arg(otherSpeedsField(verdict), stopped);
     QStringList rows;
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)

@@ -35,7 +35,8 @@ QStringList listenText(const PortHeard &heard);
 QString listenCsvHeader();
 // One row per request heard for each slave (and one for a slave only heard replying), and per
 // broadcast, at address 0 with its replies and exceptions empty; each with the line's settings
-// and counts; one row with the port alone for a silent line.
+// and counts; one row with the port alone for a silent line. The last field, stopped, is true
+// for a listen stopped before its end, false otherwise.
 QStringList listenCsvRows(const PortHeard &heard);
 
 // One JSON array, an object per port; one stopped before its end has "stopped": true.

@@ -980,6 +980,7 @@ void TestCliScan::stoppedListenIsNotSilent_data()
 {
     QTest::addColumn<QString>("format");
     QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
     QTest::newRow("json") << "json";
 }
 
@@ -999,6 +1000,13 @@ void TestCliScan::stoppedListenIsNotSilent()
     if (format == QLatin1String("text")) {
         QCOMPARE(run.out, sim.path() + ": nothing heard; the listen was stopped at 9600 baud; "
                                        "19200 and 38400 baud not listened to\n");
+        return;
+    }
+    if (format == QLatin1String("csv")) {
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).endsWith(",stopped"), qPrintable(run.out));
+        QCOMPARE(lines.at(1), sim.path() + ",,,,,,,,,,,,0,0,0,0,,true");
         return;
     }
     const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();
