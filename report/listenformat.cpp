@@ -1,6 +1,7 @@
 #include "listenformat.h"
 
 #include "counttext.h"
+#include "escapedtext.h"
 #include "resultcsv.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -141,17 +142,16 @@ QString parityText(const std::vector<int> &parities)
 QStringList listenText(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
+    const QString port = escapedText(heard.port);
     if (verdict.silent && heard.stoppedAt)
-        return {QStringLiteral("%1: nothing heard; %2").arg(heard.port, stoppedText(heard))};
+        return {QStringLiteral("%1: nothing heard; %2").arg(port, stoppedText(heard))};
     if (verdict.silent)
         return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
-                    .arg(heard.port, speedList(heard.speeds))};
+                    .arg(port, speedList(heard.speeds))};
 
     const TrafficSummary summary = Summarize(verdict.traffic);
     QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
-                       .arg(heard.port)
-                       .arg(verdict.speed)
-                       .arg(parityText(verdict.parities));
+                       .arg(port, QString::number(verdict.speed), parityText(verdict.parities));
     if (!summary.asked.empty())
         line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
     else if (!verdict.traffic.broadcasts.empty())

@@ -29,7 +29,8 @@ QString parityText(const std::vector<int> &parities);
 // The text report of a port: a summary line such as
 // "ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master asks 3, 5, 17;
 // answered: 3, 5 (17 silent)", then a line of the broadcasts, a line per slave and the counts,
-// indented. A stopped listen says where it stopped and which speeds it never listened at.
+// indented. A stopped listen says where it stopped and which speeds it never listened at. The port
+// name is shown escaped (escapedText).
 QStringList listenText(const PortHeard &heard);
 
 QString listenCsvHeader();

@@ -684,6 +684,12 @@ void TestCliOutput::silentLineReports()
     // Stopped before the end, the same row is no silent line.
     heard.stoppedAt = 9600;
     QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,true"});
+    // The window's listen dialog shows the report as it is: a name's escape sequence is seen,
+    // not obeyed.
+    heard.port = QStringLiteral("/dev/tty\x1b[2J");
+    QCOMPARE(listenText(heard).first(),
+             QStringLiteral("/dev/tty\\x1b[2J: nothing heard; the listen was stopped at 9600 baud; "
+                            "19200 and 38400 baud not listened to"));
 }
 
 void TestCliOutput::countsAgreeWithTheirNouns_data()
