@@ -1,6 +1,7 @@
 #include "listenformat.h"
 
 #include "counttext.h"
+#include "escapedtext.h"
 #include "resultcsv.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -141,17 +142,16 @@ QString parityText(const std::vector<int> &parities)
 QStringList listenText(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
+    const QString port = escapedText(heard.port);
     if (verdict.silent && heard.stoppedAt)
-        return {QStringLiteral("%1: nothing heard; %2").arg(heard.port, stoppedText(heard))};
+        return {QStringLiteral("%1: nothing heard; %2").arg(port, stoppedText(heard))};
     if (verdict.silent)
         return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
-                    .arg(heard.port, speedList(heard.speeds))};
+                    .arg(port, speedList(heard.speeds))};
 
     const TrafficSummary summary = Summarize(verdict.traffic);
     QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
-                       .arg(heard.port)
-                       .arg(verdict.speed)
-                       .arg(parityText(verdict.parities));
+                       .arg(port, QString::number(verdict.speed), parityText(verdict.parities));
     if (!summary.asked.empty())
         line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
     else if (!verdict.traffic.broadcasts.empty())
@@ -194,27 +194,29 @@ QString listenCsvHeader()
 {
     return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                           "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                          "alsoheard");
+                          "alsoheard,stopped");
 }
 
 QStringList listenCsvRows(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
     const QString port = csvField(heard.port);
+    // Nothing heard before a stop is no silent line: the row says so as well.
+    const QString stopped = heard.stoppedAt ? QStringLiteral("true") : QStringLiteral("false");
     if (verdict.silent)
-        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped};
 
     const FrameCounts &counts = verdict.traffic.counts;
     const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
                              .arg(port)
                              .arg(verdict.speed)
                              .arg(parityWords(verdict.parities));
-    const QString totals = QStringLiteral("%1,%2,%3,%4,%5")
+    const QString totals = QStringLiteral("%1,%2,%3,%4,%5,%6")
                                .arg(counts.frames)
                                .arg(counts.badCrcFrames)
                                .arg(counts.unstructuredBytes)
                                .arg(counts.errorBytes)
-                               .arg(otherSpeedsField(verdict));
+                               .arg(otherSpeedsField(verdict), stopped);
     QStringList rows;
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)

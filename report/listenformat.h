@@ -29,13 +29,15 @@ QString parityText(const std::vector<int> &parities);
 // The text report of a port: a summary line such as
 // "ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master asks 3, 5, 17;
 // answered: 3, 5 (17 silent)", then a line of the broadcasts, a line per slave and the counts,
-// indented. A stopped listen says where it stopped and which speeds it never listened at.
+// indented. A stopped listen says where it stopped and which speeds it never listened at. The port
+// name is shown escaped (escapedText).
 QStringList listenText(const PortHeard &heard);
 
 QString listenCsvHeader();
 // One row per request heard for each slave (and one for a slave only heard replying), and per
 // broadcast, at address 0 with its replies and exceptions empty; each with the line's settings
-// and counts; one row with the port alone for a silent line.
+// and counts; one row with the port alone for a silent line. The last field, stopped, is true
+// for a listen stopped before its end, false otherwise.
 QStringList listenCsvRows(const PortHeard &heard);
 
 // One JSON array, an object per port; one stopped before its end has "stopped": true.

@@ -1,5 +1,6 @@
 #include "resultline.h"
 
+#include "escapedtext.h"
 #include "serial/linesettings.h"
 
 QString parityWord(int parity)
@@ -27,7 +28,7 @@ QString stopBitsDigit(int stopBits)
 // place marker.
 QString resultLine(const FoundDevice &device)
 {
-    QString line = device.port;
+    QString line = escapedText(device.port);
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         break;

@@ -83,10 +83,16 @@ QString guardHeardText(const LineGuard &guard)
             .arg(guard.settings.speed)
             .arg(to);
     }
+    const QString bytes = guard.strayBytes == 1 ? QStringLiteral("1 byte")
+                                                : QStringLiteral("%1 bytes").arg(guard.strayBytes);
+    if (guard.atFastestSpeed)
+        return QStringLiteral("%1 (a master at a slower speed?) heard at %2 baud on a line that "
+                              "should be silent")
+            .arg(bytes)
+            .arg(guard.settings.speed);
     return QStringLiteral("%1 without frames heard at %2 baud on a line that should be silent (a "
                           "master at other settings, or noise)")
-        .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")
-                                   : QStringLiteral("%1 bytes").arg(guard.strayBytes))
+        .arg(bytes)
         .arg(guard.settings.speed);
 }
 

@@ -44,7 +44,8 @@ QString lateAnswerNote(const QString &port, int devices, int timeoutMs);
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);
 
 // What the guard heard on a line that should be silent, as a clause: "a master is polling this
-// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without frames.
+// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without frames; bytes heard at
+// the plan's fastest speed are "bytes (a master at a slower speed?)", which name no speed.
 QString guardHeardText(const LineGuard &guard);
 
 // The line was not scanned, since its guard heard traffic.

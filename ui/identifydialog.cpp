@@ -1,5 +1,6 @@
 #include "identifydialog.h"
 
+#include "report/escapedtext.h"
 #include "report/identificationtext.h"
 #include "report/resultline.h"
 #include "tableroom.h"
@@ -129,15 +130,16 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
 {
     using Line = LineIdentification::Line;
     using State = PartEnd::State;
+    const QString port = escapedText(device.port);
+    const QString reason = escapedLines(result.reason);
     switch (result.line) {
     case Line::NotOpened:
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(device.port, result.reason);
+            .arg(port, reason);
     case Line::Refused:
-        return tr("The port %1 does not take the device's settings: %2.")
-            .arg(device.port, result.reason);
+        return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:
-        return tr("The port %1 was lost: %2.").arg(device.port, result.reason);
+        return tr("The port %1 was lost: %2.").arg(port, reason);
     case Line::Used:
         break;
     }
@@ -165,7 +167,7 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
     case State::Stopped:
         return tr("Stopped.");
     }
-    return tr("The port %1 was lost: %2.").arg(device.port, result.reason);
+    return tr("The port %1 was lost: %2.").arg(port, reason);
 }
 
 QString IdentifyDialog::serverIdText(const DeviceIdentification &identification) const

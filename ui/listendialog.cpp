@@ -1,5 +1,6 @@
 #include "listendialog.h"
 
+#include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
@@ -39,7 +40,7 @@ ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
 {
     worker->setParent(this);
     setWindowTitle(tr("Listen"));
-    auto *heading = new QLabel(port, this);
+    auto *heading = new QLabel(escapedText(port), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -144,7 +145,7 @@ void ListenDialog::startListening()
     worker->SetSeconds(seconds->value());
     progress->setRange(0, worker->PlannedPasses());
     progress->setValue(0);
-    status->setText(tr("Opening the port %1…").arg(port));
+    status->setText(tr("Opening the port %1…").arg(escapedText(port)));
     setChoicesEnabled(false);
     stopButton->setEnabled(true);
     copyButton->setEnabled(false);
@@ -181,11 +182,12 @@ void ListenDialog::showEnd()
     switch (end.state) {
     case ScanEnd::State::NotOpened:
         status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(port, openFailureReason(devicePathForPort(port), end.reason)));
+                            .arg(escapedText(port), escapedLines(openFailureReason(
+                                                        devicePathForPort(port), end.reason))));
         return;
     case ScanEnd::State::Lost:
-        status->setText(
-            tr("The port %1 was lost: %2. What was heard before is shown.").arg(port, end.reason));
+        status->setText(tr("The port %1 was lost: %2. What was heard before is shown.")
+                            .arg(escapedText(port), escapedLines(end.reason)));
         break;
     case ScanEnd::State::Stopped:
         stoppedAt = listeningSpeed;

@@ -2,6 +2,7 @@
 
 #include "modbus/frame.h"
 #include "registervaluesview.h"
+#include "report/escapedtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
 #include "report/resultline.h"
@@ -231,7 +232,7 @@ void MapDialog::startMapping()
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
     stopButton->setEnabled(true);
-    status->setText(tr("Opening the port %1…").arg(mapped.device.port));
+    status->setText(tr("Opening the port %1…").arg(escapedText(mapped.device.port)));
 
     // The last worker has ended: its result is in.
     delete worker;
@@ -329,8 +330,9 @@ bool MapDialog::saveCsv(const QString &path)
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Save as CSV"),
-                    tr("The map could not be saved to %1.").arg(path), QMessageBox::Ok, this);
-    box.setInformativeText(file.errorString());
+                    tr("The map could not be saved to %1.").arg(escapedText(path)), QMessageBox::Ok,
+                    this);
+    box.setInformativeText(escapedLines(file.errorString()));
     box.exec();
     return false;
 }
@@ -338,16 +340,16 @@ bool MapDialog::saveCsv(const QString &path)
 QString MapDialog::outcomeText(const LineMap &lineMap) const
 {
     using Line = LineMap::Line;
-    const QString &port = mapped.device.port;
+    const QString port = escapedText(mapped.device.port);
+    const QString reason = escapedLines(lineMap.reason);
     switch (lineMap.line) {
     case Line::NotOpened:
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(port, lineMap.reason);
+            .arg(port, reason);
     case Line::Refused:
-        return tr("The port %1 does not take the device's settings: %2.").arg(port, lineMap.reason);
+        return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:
-        return tr("The port %1 was lost: %2. What was mapped before is shown.")
-            .arg(port, lineMap.reason);
+        return tr("The port %1 was lost: %2. What was mapped before is shown.").arg(port, reason);
     case Line::Used:
         break;
     }

@@ -6,6 +6,7 @@
 #include "globalworker.h"
 #include "listendialog.h"
 #include "mainwindowform.h"
+#include "report/escapedtext.h"
 #include "report/resultformat.h"
 #include "resultlist.h"
 #include "scan/line/lineguard.h"
@@ -59,17 +60,18 @@ void MainWindow::ReportOtherMaster()
     const ScanEnd end = pollThread.LastScanEnd();
     const LineGuard &guard = end.guard;
     if (end.state == ScanEnd::State::HeldBack) {
+        const QString port = escapedText(scannedPort);
         const QString heard =
             guard.heard == LineGuard::Heard::Frames
                 ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
                      "baud before the scan, to %4.")
-                      .arg(scannedPort)
+                      .arg(port)
                       .arg(guard.frames)
                       .arg(guard.settings.speed)
                       .arg(numberList(guard.addresses))
                 : tr("%1: %2 bytes were heard on this line before the scan, in no valid frame: "
                      "a master at other settings, or noise.")
-                      .arg(scannedPort)
+                      .arg(port)
                       .arg(guard.strayBytes);
         QMessageBox box(QMessageBox::Question, tr("Warning!!!"), heard, QMessageBox::NoButton,
                         this);

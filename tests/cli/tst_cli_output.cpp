@@ -519,6 +519,16 @@ void TestCliOutput::guardMessages()
              QString("ttyUSB0: 40 bytes without frames heard at 9600 baud on a line that should be "
                      "silent (a master at other settings, or noise); scanned anyway (--force), so "
                      "answers may have collided with it"));
+    // At the plan's fastest speed, bytes are what any slower master gives: no speed is named.
+    bytes.settings.speed = 115200;
+    bytes.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(bytes),
+             QString("40 bytes (a master at a slower speed?) heard at 115200 baud on a line that "
+                     "should be silent"));
+    // Frames there are a master at that speed.
+    frames.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(frames),
+             QString("a master is polling this line (frames at 19200 baud to all (broadcasts))"));
 }
 
 namespace {
@@ -570,12 +580,12 @@ void TestCliOutput::listenReports()
     QCOMPARE(listenCsvHeader(),
              QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                             "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                            "alsoheard"));
+                            "alsoheard,stopped"));
     QCOMPARE(listenCsvRows(heard),
-             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4"}));
+             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4,false"}));
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
@@ -624,11 +634,11 @@ void TestCliOutput::listenReportsBroadcasts()
     const QStringList rows = listenCsvRows(heard);
     QCOMPARE(rows.size(), 7);
     QCOMPARE(rows.at(0),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4,false"));
     QCOMPARE(rows.at(1),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4,false"));
     QCOMPARE(rows.at(6),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4,false"));
     const int columns = listenCsvHeader().count(QLatin1Char(',')) + 1;
     for (const QString &row : rows)
         QCOMPARE(row.count(QLatin1Char(',')) + 1, columns);
@@ -665,12 +675,21 @@ void TestCliOutput::silentLineReports()
     QCOMPARE(listenText(heard),
              QStringList{"/dev/ttyS1: nothing heard at 9600, 19200 and 38400 baud; the line is "
                          "silent"});
-    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,"});
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,false"});
     const QJsonObject port =
         QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
+    // Stopped before the end, the same row is no silent line.
+    heard.stoppedAt = 9600;
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,true"});
+    // The window's listen dialog shows the report as it is: a name's escape sequence is seen,
+    // not obeyed.
+    heard.port = QStringLiteral("/dev/tty\x1b[2J");
+    QCOMPARE(listenText(heard).first(),
+             QStringLiteral("/dev/tty\\x1b[2J: nothing heard; the listen was stopped at 9600 baud; "
+                            "19200 and 38400 baud not listened to"));
 }
 
 void TestCliOutput::countsAgreeWithTheirNouns_data()
