@@ -207,10 +207,9 @@ QStringList listenCsvRows(const PortHeard &heard)
         return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped};
 
     const FrameCounts &counts = verdict.traffic.counts;
-    const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
-                             .arg(port)
-                             .arg(verdict.speed)
-                             .arg(parityWords(verdict.parities));
+    const QString line =
+        QStringLiteral("%1,%2,8,%3,1 or 2")
+            .arg(port, QString::number(verdict.speed), parityWords(verdict.parities));
     const QString totals = QStringLiteral("%1,%2,%3,%4,%5,%6")
                                .arg(counts.frames)
                                .arg(counts.badCrcFrames)
@@ -221,23 +220,18 @@ QStringList listenCsvRows(const PortHeard &heard)
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)
         rows << QStringLiteral("%1,%2,%3,,,%4")
-                    .arg(line)
-                    .arg(BroadcastAddress)
-                    .arg(requestCsv(request), totals);
+                    .arg(line, QString::number(BroadcastAddress), requestCsv(request), totals);
     for (const auto &entry : verdict.traffic.slaves) {
         const SlaveTraffic &slave = entry.second;
         const QString replies =
             QStringLiteral("%1,%2").arg(slave.normalReplies).arg(exceptionCount(slave));
         if (slave.requests.empty())
             rows << QStringLiteral("%1,%2,,,,0,%3,%4")
-                        .arg(line)
-                        .arg(entry.first)
-                        .arg(replies, totals);
+                        .arg(line, QString::number(entry.first), replies, totals);
         for (const RequestSeen &request : slave.requests)
             rows << QStringLiteral("%1,%2,%3,%4,%5")
-                        .arg(line)
-                        .arg(entry.first)
-                        .arg(requestCsv(request), replies, totals);
+                        .arg(line, QString::number(entry.first), requestCsv(request), replies,
+                             totals);
     }
     return rows;
 }

@@ -63,8 +63,7 @@ QString lateAnswerNote(const QString &port, int devices, int timeoutMs)
 {
     return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
                           "finds slow devices reliably")
-        .arg(port, countText(devices, "device", "devices"))
-        .arg(timeoutMs);
+        .arg(port, countText(devices, "device", "devices"), QString::number(timeoutMs));
 }
 
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)

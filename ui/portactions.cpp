@@ -65,14 +65,11 @@ void MainWindow::ReportOtherMaster()
             guard.heard == LineGuard::Heard::Frames
                 ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
                      "baud before the scan, to %4.")
-                      .arg(port)
-                      .arg(guard.frames)
-                      .arg(guard.settings.speed)
-                      .arg(numberList(guard.addresses))
+                      .arg(port, QString::number(guard.frames),
+                           QString::number(guard.settings.speed), numberList(guard.addresses))
                 : tr("%1: %2 bytes were heard on this line before the scan, in no valid frame: "
                      "a master at other settings, or noise.")
-                      .arg(port)
-                      .arg(guard.strayBytes);
+                      .arg(port, QString::number(guard.strayBytes));
         QMessageBox box(QMessageBox::Question, tr("Warning!!!"), heard, QMessageBox::NoButton,
                         this);
         box.setInformativeText(tr("A scan would collide with what is on the line. Scan all the "

@@ -587,6 +587,12 @@ void TestCliOutput::listenReports()
                           "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4,false",
                           "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4,false"}));
 
+    PortHeard placeholders = heard;
+    placeholders.port = QStringLiteral("/dev/p%2%3");
+    QCOMPARE(
+        listenCsvRows(placeholders).first(),
+        QStringLiteral("/dev/p%2%3,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false"));
+
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -704,6 +710,11 @@ void TestCliOutput::countsAgreeWithTheirNouns_data()
     QTest::newRow("two late devices")
         << lateAnswerNote("ttyUSB0", 2, 500)
         << "ttyUSB0: 2 devices answered only after the time-out of 500 ms; a longer --timeout "
+           "finds slow devices reliably";
+    // A name is text, never a template: its own %N stays as it is.
+    QTest::newRow("a name with placeholders")
+        << lateAnswerNote("/dev/p%3%2", 1, 500)
+        << "/dev/p%3%2: 1 device answered only after the time-out of 500 ms; a longer --timeout "
            "finds slow devices reliably";
     QTest::newRow("the one combination refused")
         << refusedSettingsNote("COM3", 1, 1, "the line does not take 7 data bits")
