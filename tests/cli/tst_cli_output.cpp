@@ -51,6 +51,8 @@ private slots:
     void modbusTcpTraceLines_data();
     void modbusTcpTraceLines();
     void sweepNotes();
+    void sweepEndLines_data();
+    void sweepEndLines();
     void countsAgreeWithTheirNouns_data();
     void countsAgreeWithTheirNouns();
 };
@@ -671,6 +673,42 @@ void TestCliOutput::silentLineReports()
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
+}
+
+// A sweep ends in the words a line's scan ends in; having no settings, a stopped one names the
+// unit it stopped at, unit 0 among them.
+void TestCliOutput::sweepEndLines_data()
+{
+    QTest::addColumn<ScanEnd>("end");
+    QTest::addColumn<QString>("line");
+
+    ScanEnd done;
+    done.found = 2;
+    done.probesSent = 249;
+    done.lastAddress = 247;
+    done.took = std::chrono::milliseconds(12449);
+    QTest::newRow("done") << done << "2 devices found in 249 probes, 12.4 s";
+    ScanEnd stopped = done;
+    stopped.state = ScanEnd::State::Stopped;
+    stopped.lastAddress = 7;
+    QTest::newRow("stopped") << stopped
+                             << "stopped at unit 7, 2 devices found in 249 probes, 12.4 s";
+    ScanEnd atZero;
+    atZero.state = ScanEnd::State::Stopped;
+    atZero.probesSent = 1;
+    QTest::newRow("stopped at unit 0")
+        << atZero << "stopped at unit 0, 0 devices found in 1 probe, 0.0 s";
+    ScanEnd early;
+    early.state = ScanEnd::State::Stopped;
+    QTest::newRow("stopped before the first unit")
+        << early << "stopped before the first probe, 0 devices found in 0 probes, 0.0 s";
+}
+
+void TestCliOutput::sweepEndLines()
+{
+    QFETCH(ScanEnd, end);
+    QFETCH(QString, line);
+    QCOMPARE(sweepSummaryText(end), line);
 }
 
 void TestCliOutput::countsAgreeWithTheirNouns_data()
