@@ -1,6 +1,7 @@
 #include "scanendnote.h"
 
 #include "counttext.h"
+#include "listenformat.h"
 #include "report/timeformat.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -98,11 +99,9 @@ QString guardHeardText(const LineGuard &guard)
             .arg(guard.settings.speed)
             .arg(to);
     }
-    return QStringLiteral("%1 without frames heard at %2 baud on a line that should be silent (a "
-                          "master at other settings, or noise)")
-        .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")
-                                   : QStringLiteral("%1 bytes").arg(guard.strayBytes))
-        .arg(guard.settings.speed);
+    return bytesWithoutFramesText(guard.strayBytes, {guard.settings.speed}) +
+           QStringLiteral(" on a line that should be silent (a master at other settings, or "
+                          "noise)");
 }
 
 QString heldBackMessage(const QString &port, const LineGuard &guard)

@@ -673,6 +673,26 @@ void TestCliOutput::silentLineReports()
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
+
+    // Bytes without frames name no speed, but the line is not silent.
+    heard.verdict.strayBytes = 40;
+    heard.verdict.strayBytesAt = {9600, 38400};
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 40 bytes without frames heard at 9600 and 38400 baud (a "
+                         "master at other settings, or noise); the line is not silent"});
+    QVERIFY(!QJsonDocument::fromJson(listenJson({heard}).toUtf8())
+                 .array()
+                 .at(0)
+                 .toObject()
+                 .value("silent")
+                 .toBool(true));
+    heard.verdict.strayBytes = 1;
+    heard.verdict.strayBytesAt = {9600};
+    heard.stoppedAt = 19200;
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 1 byte without frames heard at 9600 baud (a master at other "
+                         "settings, or noise); the listen was stopped at 19200 baud; 38400 baud "
+                         "not listened to"});
 }
 
 // A sweep ends in the words a line's scan ends in; having no settings, a stopped one names the
