@@ -179,8 +179,8 @@ void ListenDialog::showEnd()
     setChoicesEnabled(true);
     switch (end.state) {
     case ScanEnd::State::NotOpened:
-        status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(port, openFailureReason(devicePathForPort(port), end.reason)));
+        status->setText(tr("The port %1 could not be opened: %2.").arg(port, end.reason) +
+                        openFailureHint(devicePathForPort(port), end.reason));
         return;
     case ScanEnd::State::Lost:
         status->setText(

@@ -4,8 +4,10 @@
 #include "registervaluesview.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/openfailure.h"
 #include "report/resultline.h"
 #include "report/timeformat.h"
+#include "serial/serialport.h"
 #include "tableroom.h"
 
 #include <QCheckBox>
@@ -291,8 +293,11 @@ void MapDialog::showResult(const LineMap &lineMap)
         progress->setValue(progress->maximum());
 
     resultText = resultLine(mapped.device) + QLatin1Char('\n');
+    // Each line of a status with a paragraph beneath indented under the device.
     if (result.line != LineMap::Line::Used && result.tables.empty())
-        resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
+        resultText += QStringLiteral("  ") +
+                      status->text().replace(QLatin1Char('\n'), QLatin1String("\n  ")) +
+                      QLatin1Char('\n');
     // The lines varnel-scan prints, how each search ended included: they are pasted beside them.
     for (const TableMap &map : result.tables)
         resultText += QStringLiteral("  ") + tableMapLine(map) + QLatin1Char('\n');
@@ -341,8 +346,10 @@ QString MapDialog::outcomeText(const LineMap &lineMap) const
     const QString &port = mapped.device.port;
     switch (lineMap.line) {
     case Line::NotOpened:
+        // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(port, lineMap.reason);
+                   .arg(port, lineMap.reason) +
+               openFailureHint(devicePathForPort(port), lineMap.reason);
     case Line::Refused:
         return tr("The port %1 does not take the device's settings: %2.").arg(port, lineMap.reason);
     case Line::Lost:

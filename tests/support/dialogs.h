@@ -37,6 +37,15 @@ inline QPushButton *button(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// This process as a busy port's message names its holder: "4711 (tst_window_map)", the name as
+// the system keeps it, cut at 15 characters.
+inline QString holderText()
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QCoreApplication::applicationName().left(15));
+}
+
 // Opens the list's context menu on a line (row -1: below the lines) and picks the entry choice
 // when it is offered enabled. Gives the entries as the menu showed them, " (disabled)" after each
 // greyed one. The menu runs its own event loop within the click; a timer acts inside it.

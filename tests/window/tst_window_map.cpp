@@ -372,7 +372,8 @@ void WindowMapTest::deviceStoppedAnswering()
                            "  coils: none (no answer: 0-2); device stopped answering after 2\n");
 }
 
-// Another holder of the port: the dialog says so, and nothing is asked.
+// Another holder of the port: the dialog says so, names the holder as the scan does (this
+// process, by its id and name), and nothing is asked.
 void WindowMapTest::busyPort()
 {
     const std::unique_ptr<SerialPort> holder = createSystemSerialPort();
@@ -382,13 +383,18 @@ void WindowMapTest::busyPort()
     QVERIFY(map(dialog, {{"Coils"}, 0, 10}));
     const QString text = "The port " + sim->path() +
                          " could not be opened: Device or resource busy. Another program may be "
-                         "using it.";
-    QVERIFY2(labelTexts(dialog).contains(text), qPrintable(labelTexts(dialog).join('\n')));
+                         "using it.\n";
+    const QStringList busy = labelTexts(dialog).filter(text);
+    QCOMPARE(busy.size(), 1);
+    QVERIFY2(busy.first().startsWith(text), qPrintable(busy.first()));
+    QVERIFY2(busy.first().contains(holderText()), qPrintable(busy.first()));
     QCOMPARE(dialog->findChild<QTableWidget *>()->rowCount(), 0);
     QVERIFY(!button(dialog, "Save as CSV…")->isEnabled());
     button(dialog, "Copy")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             sim->path() + ": 1 (9600,8,none,1)\n  " + text + "\n");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(sim->path() + ": 1 (9600,8,none,1)\n  " + text + "  "),
+             qPrintable(copied));
+    QVERIFY2(copied.contains(holderText()), qPrintable(copied));
 }
 
 // Stop during a long map ends it at once and keeps what was found: the whole space holds about
