@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -207,10 +208,13 @@ void WindowMapTest::menuEntry()
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    // Eight rows in sight, and the columns share the table's whole width.
+    // This screen, 600 pixels tall, has no room for eight rows (tst_window_mapscreen shows them
+    // on a large one): the dialog fits it with fewer, and the columns share the table's whole
+    // width.
     auto *results = dialog->findChild<QTableWidget *>();
     QTRY_VERIFY(results->viewport()->height() >=
-                8 * results->verticalHeader()->defaultSectionSize());
+                3 * results->verticalHeader()->defaultSectionSize());
+    QVERIFY(dialog->frameGeometry().height() <= dialog->screen()->availableGeometry().height());
     QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
     QVERIFY(dialog->isSizeGripEnabled());
     QVERIFY2(labelTexts(dialog).contains(sim->path() + ": 1 (9600,8,none,1)"),
