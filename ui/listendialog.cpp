@@ -30,7 +30,7 @@ constexpr int MostSeconds = 3600;
 
 } // namespace
 
-ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
+ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
     : QDialog(parent), port(portName), worker(new ListenThread), seconds(new QSpinBox(this)),
       status(new QLabel(this)), progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
       listenButton(new QPushButton(tr("Listen"), this)),
@@ -38,6 +38,7 @@ ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
       saveButton(new QPushButton(tr("Save…"), this))
 {
     worker->setParent(this);
+    worker->SetDirection(direction);
     setWindowTitle(tr("Listen"));
     auto *heading = new QLabel(port, this);
     QFont bold = heading->font();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,15 @@ inline QStringList tableRows(const QTableWidget *table)
         rows << cells.join(" | ");
     }
     return rows;
+}
+
+// The texts of every label of dialog.
+inline QStringList labelTexts(QWidget *dialog)
+{
+    QStringList labels;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        labels << label->text();
+    return labels;
 }
 
 inline QPushButton *button(QWidget *dialog, const QString &text)

@@ -66,14 +66,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QStringList labelTexts(QWidget *dialog)
-{
-    QStringList labels;
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        labels << label->text();
-    return labels;
-}
-
 // What a map asks for: the tables by their boxes' labels, and the range.
 struct Choice
 {
