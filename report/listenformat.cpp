@@ -139,10 +139,24 @@ QString parityText(const std::vector<int> &parities)
     return parityWords(parities) + QLatin1String(" parity");
 }
 
+QString bytesWithoutFramesText(std::uint64_t bytes, const std::vector<int> &speeds)
+{
+    return QStringLiteral("%1 without frames heard at %2 baud")
+        .arg(countText(static_cast<long long>(bytes), "byte", "bytes"), speedList(speeds));
+}
+
 QStringList listenText(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
     const QString port = escapedText(heard.port);
+    if (verdict.silent && verdict.strayBytes > 0) {
+        const QString bytes = bytesWithoutFramesText(verdict.strayBytes, verdict.strayBytesAt) +
+                              QStringLiteral(" (a master at other settings, or noise)");
+        return {QStringLiteral("%1: %2; %3")
+                    .arg(port, bytes,
+                         heard.stoppedAt ? stoppedText(heard)
+                                         : QStringLiteral("the line is not silent"))};
+    }
     if (verdict.silent && heard.stoppedAt)
         return {QStringLiteral("%1: nothing heard; %2").arg(port, stoppedText(heard))};
     if (verdict.silent)
@@ -270,8 +284,9 @@ QString listenJson(const std::vector<PortHeard> &ports)
                        "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
                        "\"frames\": %9, ")
                            .arg(jsonString(heard.port),
-                                verdict.silent && !heard.stoppedAt ? QStringLiteral("true")
-                                                                   : QStringLiteral("false"),
+                                verdict.silent && verdict.strayBytes == 0 && !heard.stoppedAt
+                                    ? QStringLiteral("true")
+                                    : QStringLiteral("false"),
                                 verdict.silent ? QStringLiteral("null")
                                                : QString::number(verdict.speed),
                                 parities.join(QLatin1String(", ")), numberList(summary.asked),

@@ -21,6 +21,10 @@
 // was stopped "stopped at 9600,8,none,1 address 7, 1 device found in 14 probes, 1.5 s".
 QString scanSummaryText(const ScanEnd &end);
 
+// The same for a Modbus TCP server's sweep, which has no settings to stop at: "3 devices found
+// in 24 probes, 0.4 s", "stopped at unit 7, 1 device found in 7 probes, 10.2 s".
+QString sweepSummaryText(const ScanEnd &end);
+
 // What the note needs beyond the scan's end.
 struct ScanEndContext
 {

@@ -2,7 +2,9 @@
 
 #include "report/escapedtext.h"
 #include "report/identificationtext.h"
+#include "report/openfailure.h"
 #include "report/resultline.h"
+#include "serial/serialport.h"
 #include "tableroom.h"
 
 #include <QClipboard>
@@ -116,7 +118,10 @@ void IdentifyDialog::showResult(const LineIdentification &result)
         for (const QString &line : identificationLines(identification))
             resultText += line + QLatin1Char('\n');
     } else {
-        resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
+        // Each line of a status with a paragraph beneath indented under the device.
+        resultText += QStringLiteral("  ") +
+                      status->text().replace(QLatin1Char('\n'), QLatin1String("\n  ")) +
+                      QLatin1Char('\n');
     }
     copyButton->setEnabled(true);
 }
@@ -134,8 +139,10 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
     const QString reason = escapedLines(result.reason);
     switch (result.line) {
     case Line::NotOpened:
+        // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(port, reason);
+                   .arg(port, reason) +
+               escapedLines(openFailureHint(devicePathForPort(device.port), result.reason));
     case Line::Refused:
         return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:

@@ -31,7 +31,7 @@ constexpr int MostSeconds = 3600;
 
 } // namespace
 
-ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
+ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
     : QDialog(parent), port(portName), worker(new ListenThread), seconds(new QSpinBox(this)),
       status(new QLabel(this)), progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
       listenButton(new QPushButton(tr("Listen"), this)),
@@ -39,6 +39,7 @@ ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
       saveButton(new QPushButton(tr("Save…"), this))
 {
     worker->setParent(this);
+    worker->SetDirection(direction);
     setWindowTitle(tr("Listen"));
     auto *heading = new QLabel(escapedText(port), this);
     QFont bold = heading->font();
@@ -182,8 +183,8 @@ void ListenDialog::showEnd()
     switch (end.state) {
     case ScanEnd::State::NotOpened:
         status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(escapedText(port), escapedLines(openFailureReason(
-                                                        devicePathForPort(port), end.reason))));
+                            .arg(escapedText(port), escapedLines(end.reason)) +
+                        escapedLines(openFailureHint(devicePathForPort(port), end.reason)));
         return;
     case ScanEnd::State::Lost:
         status->setText(tr("The port %1 was lost: %2. What was heard before is shown.")

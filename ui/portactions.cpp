@@ -1,9 +1,11 @@
 // The port box's menu: the text field's own entries, then listening to the chosen port in a
-// dialog of its own, and whether a scan listens first.
+// dialog of its own, whether a scan listens first, and how the lines switch an RS-485
+// transmitter.
 
 #include "mainwindow.h"
 
 #include "globalworker.h"
+#include "linesettingsdialog.h"
 #include "listendialog.h"
 #include "mainwindowform.h"
 #include "report/escapedtext.h"
@@ -35,21 +37,32 @@ void MainWindow::ShowPortMenu(const QPoint &position)
                              !ui->comPortName->currentText().isEmpty());
     menu->addAction(listenAction);
     menu->addAction(listenFirstAction);
+    menu->addAction(lineSettingsAction);
     menu->exec(field->mapToGlobal(position));
     delete menu;
 }
 
 void MainWindow::ListenToPort()
 {
-    auto *dialog = new ListenDialog(ui->comPortName->currentText(), this);
+    auto *dialog = new ListenDialog(ui->comPortName->currentText(), lineDirection, this);
     dialog->show();
 }
 
-void MainWindow::SetLineGuard()
+void MainWindow::ChooseLineSettings()
+{
+    auto *dialog = new LineSettingsDialog(lineDirection, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { lineDirection = dialog->direction(); });
+    dialog->open();
+}
+
+void MainWindow::PlanLineHandling()
 {
     ScanPlan plan = pollThread.Plan();
     plan.guardMs = listenFirstAction->isChecked() && !scanDespiteTraffic ? LineGuardMs : 0;
     plan.scanDespiteTraffic = false;
+    plan.direction = lineDirection;
     pollThread.SetPlan(plan);
     scanDespiteTraffic = false;
     otherMasterHeard = false;

@@ -148,7 +148,7 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedPort = portName;
-    SetLineGuard();
+    PlanLineHandling();
     BeginTrace(scannedPort);
     pollThread.StartPolling(scannedPort);
 }

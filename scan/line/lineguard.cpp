@@ -36,17 +36,14 @@ bool listenAt(SerialPort &port, const LineSettings &settings, std::chrono::milli
     ListenedTraffic heard;
     if (!listenToLine(port, duration, false, stop, &heard))
         return false;
-    const FrameCounts &counts = heard.traffic.counts;
-    guard->strayBytes = counts.badCrcBytes + counts.unstructuredBytes + counts.errorBytes;
+    guard->strayBytes = bytesWithoutFrames(heard.traffic);
     if (heardFrames(heard.traffic)) {
-        guard->frames = counts.frames;
+        guard->frames = heard.traffic.counts.frames;
         for (const auto &slave : heard.traffic.slaves)
             guard->addresses.push_back(slave.first);
         guard->broadcasts = !heard.traffic.broadcasts.empty();
         guard->heard = LineGuard::Heard::Frames;
-    } else if (guard->strayBytes + counts.frameBytes > StrayBytesTolerated) {
-        // Frames too few to tell a chance match from a master are bytes like the others.
-        guard->strayBytes += counts.frameBytes;
+    } else if (heardBytes(heard.traffic)) {
         guard->heard = LineGuard::Heard::Bytes;
     } else {
         guard->heard = LineGuard::Heard::Nothing;

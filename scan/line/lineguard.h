@@ -46,10 +46,6 @@ struct LineGuard
     bool busy() const { return heard == Heard::Frames || heard == Heard::Bytes; }
 };
 
-// A USB adapter may hand over a byte or two of what reached it while it was plugged in or
-// opened; more than that on a line nobody polls is traffic or noise.
-constexpr std::uint64_t StrayBytesTolerated = 2;
-
 // Listens to an open line for the duration before anything is sent, at the first of the plan's
 // settings the line takes (a raw gateway takes only its own line), and when that heard nothing,
 // for the duration again at the plan's fastest speed. A UART checks its start bit again half a

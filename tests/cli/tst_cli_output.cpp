@@ -51,6 +51,8 @@ private slots:
     void modbusTcpTraceLines_data();
     void modbusTcpTraceLines();
     void sweepNotes();
+    void sweepEndLines_data();
+    void sweepEndLines();
     void countsAgreeWithTheirNouns_data();
     void countsAgreeWithTheirNouns();
 };
@@ -696,6 +698,64 @@ void TestCliOutput::silentLineReports()
     QCOMPARE(listenText(heard).first(),
              QStringLiteral("/dev/tty\\x1b[2J: nothing heard; the listen was stopped at 9600 baud; "
                             "19200 and 38400 baud not listened to"));
+
+    // Bytes without frames name no speed, but the line is not silent.
+    heard.port = QStringLiteral("/dev/ttyS1");
+    heard.stoppedAt.reset();
+    heard.verdict.strayBytes = 40;
+    heard.verdict.strayBytesAt = {9600, 38400};
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 40 bytes without frames heard at 9600 and 38400 baud (a "
+                         "master at other settings, or noise); the line is not silent"});
+    QVERIFY(!QJsonDocument::fromJson(listenJson({heard}).toUtf8())
+                 .array()
+                 .at(0)
+                 .toObject()
+                 .value("silent")
+                 .toBool(true));
+    heard.verdict.strayBytes = 1;
+    heard.verdict.strayBytesAt = {9600};
+    heard.stoppedAt = 19200;
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 1 byte without frames heard at 9600 baud (a master at other "
+                         "settings, or noise); the listen was stopped at 19200 baud; 38400 baud "
+                         "not listened to"});
+}
+
+// A sweep ends in the words a line's scan ends in; having no settings, a stopped one names the
+// unit it stopped at, unit 0 among them.
+void TestCliOutput::sweepEndLines_data()
+{
+    QTest::addColumn<ScanEnd>("end");
+    QTest::addColumn<QString>("line");
+
+    ScanEnd done;
+    done.found = 2;
+    done.probesSent = 249;
+    done.lastAddress = 247;
+    done.took = std::chrono::milliseconds(12449);
+    QTest::newRow("done") << done << "2 devices found in 249 probes, 12.4 s";
+    ScanEnd stopped = done;
+    stopped.state = ScanEnd::State::Stopped;
+    stopped.lastAddress = 7;
+    QTest::newRow("stopped") << stopped
+                             << "stopped at unit 7, 2 devices found in 249 probes, 12.4 s";
+    ScanEnd atZero;
+    atZero.state = ScanEnd::State::Stopped;
+    atZero.probesSent = 1;
+    QTest::newRow("stopped at unit 0")
+        << atZero << "stopped at unit 0, 0 devices found in 1 probe, 0.0 s";
+    ScanEnd early;
+    early.state = ScanEnd::State::Stopped;
+    QTest::newRow("stopped before the first unit")
+        << early << "stopped before the first probe, 0 devices found in 0 probes, 0.0 s";
+}
+
+void TestCliOutput::sweepEndLines()
+{
+    QFETCH(ScanEnd, end);
+    QFETCH(QString, line);
+    QCOMPARE(sweepSummaryText(end), line);
 }
 
 void TestCliOutput::countsAgreeWithTheirNouns_data()

@@ -180,6 +180,7 @@ private slots:
     void remoteLines();
     void listenFindsTheBus();
     void listenToASilentLine();
+    void listenHearsBytesWithoutFrames();
     void listenInterrupted();
     void stoppedListenIsNotSilent_data();
     void stoppedListenIsNotSilent();
@@ -945,6 +946,29 @@ void TestCliScan::listenToASilentLine()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, sim.path() + ": nothing heard at 19200 and 38400 baud; the line is "
                                    "silent\n");
+}
+
+// A master heard only at a speed not its own gives bytes without frames: no speed is named, and
+// the line is not called silent, in text or json.
+void TestCliScan::listenHearsBytesWithoutFrames()
+{
+    SimProcess sim(
+        {"--log", "--master", "20", "--device", "3@19200,8,N,1", "--device", "5@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    ScanRun run = runScan({"--listen", "1", "--speeds", "9600", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QRegularExpression bytes(
+        "^" + QRegularExpression::escape(sim.path()) +
+        ": \\d+ bytes without frames heard at 9600 baud \\(a master at other settings, or "
+        "noise\\); the line is not silent\n$");
+    QVERIFY2(bytes.match(run.out).hasMatch(), qPrintable(run.out));
+
+    run = runScan({"--listen", "1", "--speeds", "9600", "--format", "json", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();
+    QCOMPARE(port.value("silent"), QJsonValue(false));
+    QVERIFY(port.value("speed").isNull());
+    QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
 }
 
 // Stopped during its first pass: what was heard so far is reported, the parity not yet known.
