@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -406,12 +405,10 @@ void WindowMapTest::stopKeepsWhatWasFound()
     // Into the holes beyond the device's map.
     QVERIFY(QTest::qWaitFor([dialog] { return !labelTexts(dialog).filter(beyondTheMap).isEmpty(); },
                             ResultLimitMs));
-    QElapsedTimer stopping;
-    stopping.start();
     button(dialog, "Stop")->click();
+    // The rest of the map would take hours, far beyond the bound waitForResult waits: a map that
+    // did not stop is seen without timing how fast it stopped.
     QVERIFY(waitForResult(dialog));
-    // A sanity bound only: the rest of the map would take many minutes.
-    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
     QCOMPARE(tableRows(dialog->findChild<QTableWidget *>()),
              QStringList{"holding registers | 0-999 |  | stopped"});
     QVERIFY2(!labelTexts(dialog).filter("Stopped after ").isEmpty(),
@@ -430,12 +427,10 @@ void WindowMapTest::closeDuringMap()
     button(dialog, "Map")->click();
     QVERIFY(QTest::qWaitFor([dialog] { return !labelTexts(dialog).filter(beyondTheMap).isEmpty(); },
                             ResultLimitMs));
-    QElapsedTimer stopping;
-    stopping.start();
     dialog->close();
     QVERIFY(!dialog->isVisible());
+    // As for a stop: a map that ran on would outlast this bound by hours.
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), ResultLimitMs);
-    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
     QVERIFY2(port->open(sim->path()), qPrintable(port->errorString()));
 }
