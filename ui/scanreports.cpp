@@ -143,6 +143,12 @@ void MainWindow::sweep_device_found(const FoundDevice &device)
 void MainWindow::sweep_finished()
 {
     ShowIdle();
+    // As under a line's results: how the sweep ended, in the words varnel-scan ends it with. A
+    // server not reached has its warning box.
+    const ScanEnd &end = tcpSweep.lastScanEnd();
+    if (end.state != ScanEnd::State::NotOpened)
+        appendNote(ui->listWidget, modbusTcpName(tcpSweep.plan().server) + QLatin1String(": ") +
+                                       sweepSummaryText(end));
     const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
     if (!noPath.empty())
         showWarning(this,

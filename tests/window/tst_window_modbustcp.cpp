@@ -11,6 +11,7 @@
 #include "ui/identifydialog.h"
 #include "ui/mainwindow.h"
 #include "ui/mapdialog.h"
+#include "ui/resultlist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,12 +122,16 @@ private:
         widget<QSpinBox>("address_from")->setValue(from);
         widget<QSpinBox>("address_to")->setValue(to);
     }
-    QStringList results()
+    QStringList results() { return listed(false); }
+    // The notes under the results: how the sweep ended.
+    QStringList notes() { return listed(true); }
+    QStringList listed(bool notes)
     {
         auto *list = widget<QListWidget>("listWidget");
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
+            if (list->item(i)->data(NoteRole).toBool() == notes)
+                lines << list->item(i)->text();
         return lines;
     }
     bool settingsShown()
@@ -222,6 +227,9 @@ void WindowModbusTcpTest::typedNameSweepsTheUnits()
 
     QVERIFY(waitForIdle());
     QCOMPARE(results(), (QStringList{gateway.name() + ": 3 (tcp)", gateway.name() + ": 9 (tcp)"}));
+    QCOMPARE(notes().size(), 1);
+    QVERIFY2(notes().first().startsWith(gateway.name() + ": 2 devices found in 12 probes, "),
+             qPrintable(notes().first()));
     QCOMPARE(unitsShown, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     QCOMPARE(text("now_speed"), QStringLiteral("Speed : "));
     QCOMPARE(text("now_databits"), QStringLiteral("DataBits :"));
@@ -270,6 +278,10 @@ void WindowModbusTcpTest::stopEndsTheSweep()
     QVERIFY(!startButton()->isEnabled());
     QVERIFY(waitForIdle());
     QCOMPARE(results(), QStringList{gateway.name() + ": 1 (tcp)"});
+    QCOMPARE(notes().size(), 1);
+    QVERIFY2(notes().first().startsWith(gateway.name() +
+                                        ": stopped at unit 2, 1 device found in 2 probes, "),
+             qPrintable(notes().first()));
     QCOMPARE(gateway.askedUnits(), (QList<int>{1, 2}));
     QVERIFY(closer->messages.isEmpty());
 }
@@ -286,6 +298,8 @@ void WindowModbusTcpTest::refusedConnection()
                                           QString::fromLocal8Bit(std::strerror(ECONNREFUSED))},
                               SweepLimitMs);
     QVERIFY(results().isEmpty());
+    // The warning says it: no note of a sweep that never began.
+    QVERIFY(notes().isEmpty());
 }
 
 void WindowModbusTcpTest::unitsWithoutAPath()
