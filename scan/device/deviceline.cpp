@@ -94,7 +94,8 @@ void openLine(const FoundDevice &device, StopSignal &stop, DeviceExchange *openi
 DeviceExchange openDeviceExchange(const FoundDevice &device, StopSignal &stop)
 {
     DeviceExchange opening;
-    if (device.kind == FoundDevice::Kind::AtSettings)
+    if (device.kind == FoundDevice::Kind::AtSettings ||
+        device.kind == FoundDevice::Kind::EveryAddress)
         openLine(device, stop, &opening);
     else
         openServer(device, stop, &opening);
