@@ -178,9 +178,8 @@ void TestCliAlike::everyAddressAtBothStopBits()
 {
     SimProcess sim(words("--device 1@9600,8,N,1 --any-address 1 --either-stop-bits 1"));
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    const ScanRun run =
-        runScan({"--timeout", QString::number(ReplyTimeoutMs), "--speeds", "9600", "--stopbits",
-                 "1,2", "--addresses", "1-8", sim.path()});
+    const ScanRun run = runScan({"--timeout", QString::number(ReplyTimeoutMs), "--speeds", "9600",
+                                 "--stopbits", "1,2", "--addresses", "1-8", sim.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
              QStringList({sim.path() + ": every address answers (9600,8,none,1)",
