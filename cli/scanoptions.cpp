@@ -22,7 +22,7 @@ QString lineIdentity(const QString &port, RemoteName *remote, QString *error)
         return devicePathForPort(port);
     if (!parseRemoteName(port, remote, error))
         return QString();
-    return QStringLiteral("tcp:%1:%2").arg(remote->host.toLower()).arg(remote->port);
+    return QStringLiteral("tcp:%1:%2").arg(remote->host.toLower(), QString::number(remote->port));
 }
 
 CommandLine usageError(const QString &error)

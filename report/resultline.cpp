@@ -1,5 +1,6 @@
 #include "resultline.h"
 
+#include "escapedtext.h"
 #include "serial/linesettings.h"
 
 QString parityWord(int parity)
@@ -34,7 +35,7 @@ QString settingsText(const LineSettings &settings)
 // place marker.
 QString resultLine(const FoundDevice &device)
 {
-    QString line = device.port;
+    QString line = escapedText(device.port);
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));

@@ -1,5 +1,6 @@
 #include "listendialog.h"
 
+#include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
@@ -30,7 +31,7 @@ constexpr int MostSeconds = 3600;
 
 } // namespace
 
-ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
+ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
     : QDialog(parent), port(portName), worker(new ListenThread), seconds(new QSpinBox(this)),
       status(new QLabel(this)), progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
       listenButton(new QPushButton(tr("Listen"), this)),
@@ -38,8 +39,9 @@ ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
       saveButton(new QPushButton(tr("Save…"), this))
 {
     worker->setParent(this);
+    worker->SetDirection(direction);
     setWindowTitle(tr("Listen"));
-    auto *heading = new QLabel(port, this);
+    auto *heading = new QLabel(escapedText(port), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -144,7 +146,7 @@ void ListenDialog::startListening()
     worker->SetSeconds(seconds->value());
     progress->setRange(0, worker->PlannedPasses());
     progress->setValue(0);
-    status->setText(tr("Opening the port %1…").arg(port));
+    status->setText(tr("Opening the port %1…").arg(escapedText(port)));
     setChoicesEnabled(false);
     stopButton->setEnabled(true);
     copyButton->setEnabled(false);
@@ -166,6 +168,7 @@ void ListenDialog::showPassStarted(int speed, int parity, bool parityChecked, in
 
 void ListenDialog::showPass(const ListenPass &pass)
 {
+    takeOver(pass);
     passes.push_back(pass);
     report->setPlainText(listenText(heardSoFar()).join(QLatin1Char('\n')));
 }
@@ -180,11 +183,12 @@ void ListenDialog::showEnd()
     switch (end.state) {
     case ScanEnd::State::NotOpened:
         status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(port, openFailureReason(devicePathForPort(port), end.reason)));
+                            .arg(escapedText(port), escapedLines(end.reason)) +
+                        escapedLines(openFailureHint(devicePathForPort(port), end.reason)));
         return;
     case ScanEnd::State::Lost:
-        status->setText(
-            tr("The port %1 was lost: %2. What was heard before is shown.").arg(port, end.reason));
+        status->setText(tr("The port %1 was lost: %2. What was heard before is shown.")
+                            .arg(escapedText(port), escapedLines(end.reason)));
         break;
     case ScanEnd::State::Stopped:
         stoppedAt = listeningSpeed;

@@ -6,6 +6,7 @@
 
 #include "globalworker.h"
 #include "mainwindowform.h"
+#include "report/escapedtext.h"
 #include "scan/line/speeds.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
@@ -147,7 +148,7 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedPort = portName;
-    SetLineGuard();
+    PlanLineHandling();
     BeginTrace(scannedPort);
     pollThread.StartPolling(scannedPort);
 }
@@ -157,7 +158,7 @@ void MainWindow::StartSweep(const QString &name)
     TcpSweepPlan plan;
     QString error;
     if (!parseRemoteName(name, &plan.server, &error)) {
-        showWarning(this, name + QStringLiteral(":\n") + error);
+        showWarning(this, escapedText(name) + QStringLiteral(":\n") + escapedLines(error));
         return;
     }
     if (!AddressesFromForm(&plan.units))

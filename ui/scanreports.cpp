@@ -7,6 +7,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "report/alikenotes.h"
+#include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "report/scanendnote.h"
 #include "report/scanendtext.h"
@@ -47,12 +48,14 @@ void MainWindow::comport_error_open(QString comPort)
         comPort.isEmpty()
             ? tr("No port given: choose one from the list, or type its name or path.")
             : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
-    showWarning(this, tr("%1 not open!\nMaybe it using by another program.").arg(comPort), reason);
+    showWarning(this,
+                tr("%1 not open!\nMaybe it using by another program.").arg(escapedText(comPort)),
+                escapedLines(reason));
 }
 
 void MainWindow::comport_error_lost(QString comPort)
 {
-    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(comPort));
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(escapedText(comPort)));
 }
 
 void MainWindow::pollthread_finished()
@@ -84,8 +87,8 @@ void MainWindow::ReportScanEnd()
     if (end.refused >= total) {
         showWarning(this,
                     tr("%1 not scanned!\nThe line refused the settings of every combination.")
-                        .arg(scannedPort),
-                    skipped);
+                        .arg(escapedText(scannedPort)),
+                    escapedLines(skipped));
         return;
     }
     appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + skipped);
@@ -117,14 +120,15 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
 void MainWindow::sweep_connect_failed(const QString &reason)
 {
     showWarning(this,
-                tr("%1 not connected!\n%2").arg(modbusTcpName(tcpSweep.plan().server), reason));
+                tr("%1 not connected!\n%2")
+                    .arg(escapedText(modbusTcpName(tcpSweep.plan().server)), escapedLines(reason)));
 }
 
 void MainWindow::sweep_connection_lost(const QString &reason)
 {
     showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
-                              .arg(modbusTcpName(tcpSweep.plan().server)) +
-                          QLatin1Char('\n') + reason);
+                              .arg(escapedText(modbusTcpName(tcpSweep.plan().server))) +
+                          QLatin1Char('\n') + escapedLines(reason));
 }
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
@@ -147,8 +151,9 @@ void MainWindow::sweep_finished()
     ShowIdle();
     const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
     if (!noPath.empty())
-        showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
-                             "twice).\nIt is misconfigured or overloaded: whether devices are "
-                             "there is not known.")
-                              .arg(modbusTcpName(tcpSweep.plan().server), unitList(noPath)));
+        showWarning(this,
+                    tr("%1: the gateway has no path to units %2 (exception 0A, asked "
+                       "twice).\nIt is misconfigured or overloaded: whether devices are "
+                       "there is not known.")
+                        .arg(escapedText(modbusTcpName(tcpSweep.plan().server)), unitList(noPath)));
 }

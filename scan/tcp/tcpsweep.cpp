@@ -72,6 +72,7 @@ void TcpSweep::run()
 {
     const std::lock_guard<std::mutex> running(runLock);
     scanEnd = ScanEnd();
+    const RunTimer timer(&scanEnd.took);
     tally = UnitTally();
     traced = isSignalConnected(QMetaMethod::fromSignal(&TcpSweep::exchangeJudged));
 
@@ -122,11 +123,17 @@ ExchangeReply TcpSweep::ask(TcpExchange &exchange, int unit)
     const Pdu request =
         readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount);
     const std::chrono::milliseconds timeout(sweepPlan.responseTimeout);
-    const ExchangeReply reply = exchange.transact(unit, request, timeout);
+    // A unit asked twice took two probes; the last unit asked is where a stop stopped the sweep.
+    const auto probe = [&] {
+        ++scanEnd.probesSent;
+        scanEnd.lastAddress = unit;
+        return exchange.transact(unit, request, timeout);
+    };
+    const ExchangeReply reply = probe();
     if (unitState(reply) != UnitState::NoPath || stopRequested.waitFor(NoPathPause))
         return reply;
     trace(reply.record);
-    return exchange.transact(unit, request, timeout);
+    return probe();
 }
 
 void TcpSweep::takeLateReplies(TcpExchange &exchange)
@@ -171,6 +178,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         FoundDevice server;
         server.port = serverName;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
+        scanEnd.found = 1;
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
         followUpFound(exchange, server, devices.front());
@@ -181,6 +189,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.port = serverName;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
+        ++scanEnd.found;
         emit deviceFound(device);
         followUpFound(exchange, device, unit);
     }
