@@ -1,9 +1,12 @@
 #include "portscan.h"
 
+#include "scan/alike/answeredalike.h"
+
 #include <QMetaMethod>
 
 PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
-    : QObject(parent), portName(port)
+    : QObject(parent), portName(port),
+      hold(static_cast<int>(plan.addresses.size()) >= AlikeAnswersForOneDevice)
 {
     worker.SetPlan(plan);
     state.secondsLeft = plan.estimatedSeconds();
@@ -12,9 +15,10 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
     // thread, in the order emitted, finished last.
     connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
     connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
-    connect(&worker, &PollThread::deviceIdentified, this, &PortScan::deviceIdentified);
+    connect(&worker, &PollThread::deviceIdentified, this, &PortScan::onDeviceIdentified);
     connect(&worker, &PollThread::mapProgressed, this, &PortScan::onMapProgressed);
-    connect(&worker, &PollThread::deviceMapped, this, &PortScan::deviceMapped);
+    connect(&worker, &PollThread::deviceMapped, this, &PortScan::onDeviceMapped);
+    connect(&worker, &PollThread::everyAddressAnswered, this, &PortScan::onEveryAddressAnswered);
     connect(&worker, &PollThread::progress_update, this, &PortScan::onProgressUpdate);
     connect(&worker, &QThread::finished, this, &PortScan::onFinished);
 }
@@ -78,12 +82,44 @@ void PortScan::onFoundDevice(const QString &port, int speed, int databits, int p
     ++state.found;
     state.mappedAddress = address;
     found.insert(address);
-    emit deviceFound(FoundDevice{port, address, speed, databits, parity, stopbits});
+    send(hold.found(FoundDevice{port, address, speed, databits, parity, stopbits}));
+}
+
+void PortScan::onDeviceIdentified(const IdentifiedDevice &device)
+{
+    takeOver(device);
+    if (!hold.holdIdentified(device))
+        emit deviceIdentified(device);
+}
+
+void PortScan::onDeviceMapped(const MappedDevice &device)
+{
+    takeOver(device);
+    if (!hold.holdMapped(device))
+        emit deviceMapped(device);
+}
+
+void PortScan::onEveryAddressAnswered(const FoundDevice &device)
+{
+    takeOver(device);
+    send(hold.everyAddress(device));
+}
+
+void PortScan::send(const std::vector<HeldFind> &finds)
+{
+    for (const HeldFind &find : finds) {
+        emit deviceFound(find.device);
+        if (find.identified)
+            emit deviceIdentified(*find.identified);
+        if (find.mapped)
+            emit deviceMapped(*find.mapped);
+    }
 }
 
 void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
                                 int databits, int parity, int stopbits, int address)
 {
+    send(hold.asked({speed, databits, parity, stopbits}, address));
     state.phase = PortProgress::Phase::Scanning;
     state.percent = progress;
     state.secondsLeft = probeSeconds(devicesleft, responsetimeout);
@@ -100,6 +136,7 @@ void PortScan::onFinished()
     // finished is queued behind run's return; waiting makes sure the worker's last writes, how
     // the scan ended among them, are done.
     worker.wait();
+    send(hold.release());
     state.phase = PortProgress::Phase::Ended;
     state.end = worker.LastScanEnd().state;
     emit ended();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alikehold.h"
 #include "progressdisplay.h"
 #include "scan/device/founddevice.h"
 #include "scan/line/pollthread.h"
@@ -30,6 +31,8 @@ public:
     const std::set<int> &foundAddresses() const;
 
 signals:
+    // Held back while every address asked at its settings has answered, so that a device that
+    // ignores the address is one find (kind EveryAddress).
     void deviceFound(const FoundDevice &device);
     // With identification in the plan: right after the device's deviceFound.
     void deviceIdentified(const IdentifiedDevice &device);
@@ -47,10 +50,17 @@ private:
                           int databits, int parity, int stopbits, int address);
     void onGuardStarted();
     void onMapProgressed(const MapProgress &progress);
+    void onDeviceIdentified(const IdentifiedDevice &device);
+    void onDeviceMapped(const MappedDevice &device);
+    void onEveryAddressAnswered(const FoundDevice &device);
     void onFinished();
+    // Emits the finds the hold let go, each with what followed it.
+    void send(const std::vector<HeldFind> &finds);
 
     QString portName;
     PollThread worker;
     PortProgress state;
     std::set<int> found;
+    // A device that ignores the address is reported once, not once per address.
+    AlikeHold hold;
 };

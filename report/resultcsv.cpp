@@ -22,6 +22,7 @@ QString csvRow(const FoundDevice &device)
     // A Modbus TCP unit names its transport where the settings go, and has none of them.
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
+    case FoundDevice::Kind::EveryAddress:
         break;
     case FoundDevice::Kind::TcpUnit:
         return QStringLiteral("%1,%2,tcp,,,")
@@ -30,7 +31,9 @@ QString csvRow(const FoundDevice &device)
         return QStringLiteral("%1,every,tcp,,,").arg(csvField(device.port));
     }
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
-        .arg(csvField(device.port), QString::number(device.address), QString::number(device.speed),
-             QString::number(device.dataBits), parityWord(device.parity),
-             stopBitsDigit(device.stopBits));
+        .arg(csvField(device.port),
+             device.kind == FoundDevice::Kind::EveryAddress ? QStringLiteral("every")
+                                                            : QString::number(device.address),
+             QString::number(device.speed), QString::number(device.dataBits),
+             parityWord(device.parity), stopBitsDigit(device.stopBits));
 }

@@ -44,6 +44,12 @@ QString jsonMembers(const FoundDevice &device)
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         break;
+    case FoundDevice::Kind::EveryAddress:
+        return QStringLiteral("\"port\": %1, \"speed\": %2, \"databits\": %3, \"parity\": \"%4\", "
+                              "\"stopbits\": %5, \"everyAddress\": true")
+            .arg(jsonString(device.port), QString::number(device.speed),
+                 QString::number(device.dataBits), parityWord(device.parity),
+                 stopBitsDigit(device.stopBits));
     case FoundDevice::Kind::TcpUnit:
         return QStringLiteral("\"port\": %1, \"address\": %2, \"transport\": \"tcp\"")
             .arg(jsonString(device.port), QString::number(device.address));

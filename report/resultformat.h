@@ -20,7 +20,8 @@ QString deviceTextCsvField(const QString &text);
 
 // The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1. A
 // Modbus TCP unit has port, address and "transport": "tcp", and no settings; a server that
-// ignores the unit id has port, "transport": "tcp" and "everyUnit": true.
+// ignores the unit id has port, "transport": "tcp" and "everyUnit": true; a device that ignores
+// the address has its settings and "everyAddress": true in place of the address.
 QString jsonMembers(const FoundDevice &device);
 
 // One JSON array of objects with jsonMembers, one object per line.

@@ -24,6 +24,13 @@ QString stopBitsDigit(int stopBits)
     return QString::number(stopBits == TwoStopBits ? 2 : 1);
 }
 
+QString settingsText(const LineSettings &settings)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(QString::number(settings.speed), QString::number(settings.dataBits),
+             parityWord(settings.parity), stopBitsDigit(settings.stopBits));
+}
+
 // Built piece by piece rather than with arg(), so a "%1" in a port name is never taken for a
 // place marker.
 QString resultLine(const FoundDevice &device)
@@ -31,18 +38,17 @@ QString resultLine(const FoundDevice &device)
     QString line = escapedText(device.port);
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
+        line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));
+        break;
+    case FoundDevice::Kind::EveryAddress:
+        line += QStringLiteral(": every address answers (");
         break;
     case FoundDevice::Kind::TcpUnit:
         return line + QString::asprintf(": %u (tcp)", static_cast<unsigned>(device.address));
     case FoundDevice::Kind::EveryTcpUnit:
         return line + QStringLiteral(": every unit answers (the server ignores the unit id)");
     }
-    line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));
-    line += QString::asprintf("%u,%u,", static_cast<unsigned>(device.speed),
-                              static_cast<unsigned>(device.dataBits));
-    line += parityWord(device.parity);
-    line += QLatin1Char(',');
-    line += stopBitsDigit(device.stopBits);
+    line += settingsText({device.speed, device.dataBits, device.parity, device.stopBits});
     line += QLatin1Char(')');
     return line;
 }

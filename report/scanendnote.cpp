@@ -1,5 +1,6 @@
 #include "scanendnote.h"
 
+#include "alikenotes.h"
 #include "counttext.h"
 #include "listenformat.h"
 #include "report/timeformat.h"
@@ -42,11 +43,9 @@ QString scanSummaryText(const ScanEnd &end)
     const LineSettings &at = end.lastSettings;
     if (end.lastAddress == 0)
         return summaryText(end, QString());
-    return summaryText(end, QStringLiteral("%1,%2,%3,%4 address %5")
-                                .arg(at.speed)
-                                .arg(at.dataBits)
-                                .arg(parityWord(at.parity), stopBitsDigit(at.stopBits))
-                                .arg(end.lastAddress));
+    return summaryText(
+        end,
+        QStringLiteral("%1 address %2").arg(settingsText(at), QString::number(end.lastAddress)));
 }
 
 QString sweepSummaryText(const ScanEnd &end)
@@ -68,6 +67,9 @@ QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndCo
         lines << scannedDespiteTrafficNote(port, end.guard);
     if (context.quiet)
         return lines;
+    for (const EveryAddressAnswer &every : end.everyAddress)
+        lines << everyAddressNote(port, every);
+    lines << stopBitTwinNotes(port, end);
     lines << garbledAnswerNotes(port, end.garbled, context.foundAddresses);
     if (!end.lateAddresses.empty())
         lines << lateAnswerNote(port, static_cast<int>(end.lateAddresses.size()),
@@ -136,6 +138,22 @@ QString shortFormat(const LineSettings &settings)
         .arg(stopBitsDigit(settings.stopBits));
 }
 
+// No other address not found gave garbled answers at any setting this one gave them at.
+bool garbledAlone(int address, const std::vector<GarbledAnswers> &garbled,
+                  const std::set<int> &found)
+{
+    for (const GarbledAnswers &entry : garbled) {
+        if (entry.address != address)
+            continue;
+        for (const GarbledAnswers &other : garbled) {
+            if (other.address != address && found.count(other.address) == 0 &&
+                other.settings == entry.settings)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
@@ -170,10 +188,19 @@ QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAns
             same->second.push_back(address);
     }
     QStringList notes;
-    for (const auto &[where, addresses] : byPlaces)
-        notes << QStringLiteral("%1: %2 gave garbled answers at %3; a device may be there at "
-                                "settings not tried, or the line is disturbed (termination, bias, "
-                                "a second master)")
-                     .arg(port, unitList(addresses), where);
+    for (const auto &[where, addresses] : byPlaces) {
+        const QString garbledAt = QStringLiteral("%1: %2 gave garbled answers at %3; ")
+                                      .arg(port, unitList(addresses), where);
+        // A disturbed line garbles the answers of every address it carries at a setting; one
+        // address alone garbled there is two answers on the wire at once.
+        if (addresses.size() == 1 && garbledAlone(addresses.front(), garbled, found))
+            notes << garbledAt + QStringLiteral("no other address did, so two devices may share "
+                                                "the address, or a device is there at settings "
+                                                "not tried");
+        else
+            notes << garbledAt + QStringLiteral("a device may be there at settings not tried, or "
+                                                "the line is disturbed (termination, bias, a "
+                                                "second master)");
+    }
     return notes;
 }

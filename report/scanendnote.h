@@ -13,8 +13,10 @@
 //   1. what the scan came to: devices found, probes sent, time taken, where a stop stopped it;
 //   2. combinations skipped because the line refused their settings;
 //   3. that the line was scanned although its guard heard traffic;
-//   4. the addresses that gave garbled answers, one line for each place they gave them;
-//   5. the devices that answered only after the time-out.
+//   4. each setting at which one device answered every address, and each device found at both
+//      stop-bit settings;
+//   5. the addresses that gave garbled answers, one line for each place they gave them;
+//   6. the devices that answered only after the time-out.
 // A quiet run keeps only lines 2 and 3, which say that the results are not the whole story.
 
 // What a scan of one line came to: "2 devices found in 20 probes, 2.1 s", or for a scan that
@@ -61,7 +63,7 @@ QString scannedDespiteTrafficNote(const QString &port, const LineGuard &guard);
 // The addresses not found that gave garbled answers, one line for all the addresses that gave
 // them at the same places, the speeds in the order probed: "ttyUSB0: 17 gave garbled answers at
 // 9600 (8N1, 8N2) and 19200 (8N1); ...", "ttyUSB0: 1-16, 18-20 gave garbled answers at 19200
-// (8N1); ..." on a line a master polls. found: the addresses found at any settings, which are
-// left out.
+// (8N1); ..." on a line a master polls. An address that alone gave them at its settings may have
+// two devices at it. found: the addresses found at any settings, which are left out.
 QStringList garbledAnswerNotes(const QString &port, const std::vector<GarbledAnswers> &garbled,
                                const std::set<int> &found);

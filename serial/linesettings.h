@@ -14,6 +14,16 @@ struct LineSettings
     int stopBits = 0;
 };
 
+inline bool operator==(const LineSettings &a, const LineSettings &b)
+{
+    return a.speed == b.speed && a.dataBits == b.dataBits && a.parity == b.parity &&
+           a.stopBits == b.stopBits;
+}
+inline bool operator!=(const LineSettings &a, const LineSettings &b)
+{
+    return !(a == b);
+}
+
 enum Parity
 {
     NoParity = 0,

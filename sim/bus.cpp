@@ -148,8 +148,18 @@ const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &f
     // Slaves act on a broadcast but never answer it.
     if (address == BroadcastAddress)
         return nullptr;
+    const auto hears = [&](const SimDevice &device) {
+        LineSettings heard = device.settings;
+        if (device.eitherStopBits)
+            heard.stopBits = line.stopBits;
+        return settingsMatch(heard, line, matching);
+    };
     for (const SimDevice &device : deviceList) {
-        if (device.address == address && settingsMatch(device.settings, line, matching))
+        if (device.address == address && hears(device))
+            return &device;
+    }
+    for (const SimDevice &device : deviceList) {
+        if (device.anyAddress && hears(device))
             return &device;
     }
     return nullptr;

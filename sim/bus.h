@@ -33,6 +33,13 @@ struct SimDevice
     // What it holds when given a map of its own; without one, every table at 0 to
     // SimMapSize - 1.
     std::optional<SimRegisterMap> map = std::nullopt;
+    // It answers every address but the broadcast, with the address asked, as a converter that
+    // answers for its line or a misconfigured slave does; a device at the address asked answers
+    // in its place.
+    bool anyAddress = false;
+    // It answers at its settings with the other number of stop bits too, as a real UART does,
+    // which does not check the second stop bit on receipt.
+    bool eitherStopBits = false;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.

@@ -74,6 +74,24 @@ bool checkBadCrc(const SimOptions &options, QString *error)
     return true;
 }
 
+// The device options go to every device at their address: one that no device has is a mistake
+// worth naming.
+bool applyDeviceFlag(const char *option, const std::vector<int> &addresses, bool SimDevice::*flag,
+                     SimOptions *options, QString *error)
+{
+    for (const int address : addresses) {
+        if (!hasDevice(*options, address))
+            return fail(error, QStringLiteral("%1: no device has address %2")
+                                   .arg(QLatin1String(option))
+                                   .arg(address));
+        for (SimDevice &device : options->devices) {
+            if (device.address == address)
+                device.*flag = true;
+        }
+    }
+    return true;
+}
+
 // A hub carries what its ends write and nothing of its own; each line takes one link.
 bool checkLines(const SimOptions &options, const QStringList &given, QString *error)
 {
@@ -113,6 +131,8 @@ bool takesValue(const QString &option)
         QStringLiteral("--link"),
         QStringLiteral("--hub"),
         QStringLiteral("--bad-crc"),
+        QStringLiteral("--any-address"),
+        QStringLiteral("--either-stop-bits"),
         QStringLiteral("--vanish-after"),
         QStringLiteral("--silent-after"),
         QStringLiteral("--map"),
@@ -411,6 +431,14 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             if (!readNumber(option, value, 1, 255, &address, error))
                 return false;
             options->badCrcAddresses.push_back(address);
+        } else if (option == QLatin1String("--any-address") ||
+                   option == QLatin1String("--either-stop-bits")) {
+            int address = 0;
+            if (!readNumber(option, value, 1, 255, &address, error))
+                return false;
+            (option == QLatin1String("--any-address") ? options->anyAddressDevices
+                                                      : options->eitherStopBitsDevices)
+                .push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
             // A line that vanishes before any request would be no line at all.
             if (!readNumber(option, value, 1, 1000000, &options->vanishAfter, error))
@@ -493,8 +521,12 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         }
         options->devices.push_back(device);
     }
-    if (!checkBadCrc(*options, error) || !applyIdentityModes(options, error) ||
-        !applyMaps(options, error))
+    if (!checkBadCrc(*options, error) ||
+        !applyDeviceFlag("--any-address", options->anyAddressDevices, &SimDevice::anyAddress,
+                         options, error) ||
+        !applyDeviceFlag("--either-stop-bits", options->eitherStopBitsDevices,
+                         &SimDevice::eitherStopBits, options, error) ||
+        !applyIdentityModes(options, error) || !applyMaps(options, error))
         return false;
     applySetRegisters(options);
     return checkMaster(*options, error);
@@ -552,6 +584,12 @@ QString helpText()
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"
         "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
+        "  --any-address ADDR the device at ADDR ignores the address: it answers every\n"
+        "                     address but 0, with the address asked, unless a device has\n"
+        "                     that address\n"
+        "  --either-stop-bits ADDR\n"
+        "                     the device at ADDR answers with one stop bit and with two,\n"
+        "                     as a UART that does not check the second stop bit does\n"
         "  --log              write every frame sent to the line to stderr, in hex: a\n"
         "                     scanner's, never those of --master\n"
         "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"

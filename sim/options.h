@@ -24,6 +24,9 @@ struct SimOptions
     // The address whose frames make up the flood; 0 floods with plain bytes.
     int floodAddress = 0;
     std::vector<int> badCrcAddresses;
+    // The devices at these addresses answer every address, and at either stop-bit setting.
+    std::vector<int> anyAddressDevices;
+    std::vector<int> eitherStopBitsDevices;
     // The line goes away when this many requests have been seen, leaving the last one
     // unanswered; -1 never.
     int vanishAfter = -1;

@@ -86,8 +86,9 @@ private:
     void FitPortListWidth();
     // What the workers report (scanreports.cpp).
     // After a scan: a note line under the results with what it came to (devices found, probes
-    // sent, time taken, where Stop stopped it); a box when the line refused the settings of
-    // every combination, a note line too when it refused some.
+    // sent, time taken, where Stop stopped it), and one for each setting at which one device
+    // answered every address and each device found at both stop-bit settings; a box when the line
+    // refused the settings of every combination, a note line too when it refused some.
     void ReportScanEnd();
     // What is done with the results (resultactions.cpp).
     void SetCopyActionTexts();

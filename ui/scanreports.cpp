@@ -6,6 +6,7 @@
 
 #include "globalworker.h"
 #include "mainwindowform.h"
+#include "report/alikenotes.h"
 #include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "report/scanendnote.h"
@@ -72,6 +73,11 @@ void MainWindow::ReportScanEnd()
         return;
     // Visibly no result, and left out when copying: how the scan ended, where Stop stopped it.
     appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + scanSummaryText(end));
+    // The list keeps a line per address that answered: the note says which are one device.
+    for (const EveryAddressAnswer &every : end.everyAddress)
+        appendNote(ui->listWidget, everyAddressNote(scannedPort, every));
+    for (const QString &twins : stopBitTwinNotes(scannedPort, end))
+        appendNote(ui->listWidget, twins);
     // Combinations whose settings the line refused were never probed: an empty result must not
     // pass for an empty bus, nor a short one for the whole plan.
     if (end.refused == 0)

@@ -96,7 +96,8 @@ DeviceExchange openDeviceExchange(const FoundDevice &device, const LineDirection
                                   StopSignal &stop)
 {
     DeviceExchange opening;
-    if (device.kind == FoundDevice::Kind::AtSettings)
+    if (device.kind == FoundDevice::Kind::AtSettings ||
+        device.kind == FoundDevice::Kind::EveryAddress)
         openLine(device, direction, stop, &opening);
     else
         openServer(device, stop, &opening);

@@ -14,6 +14,10 @@ struct FoundDevice
     {
         // A slave on a serial line, at the settings given.
         AtSettings,
+        // A device on a serial line that answered every address asked alike, and the addresses
+        // outside the range asked too: it ignores the address, so it is one device at the
+        // settings given. address is the first address it answered, where it is asked again.
+        EveryAddress,
         // A unit behind a Modbus TCP server or gateway: address is its unit id, and there are no
         // settings.
         TcpUnit,

@@ -1,7 +1,9 @@
 #include "pollthread.h"
 
 #include "lineguard.h"
+#include "scan/alike/answeredalike.h"
 #include "scan/followup/followup.h"
+#include "stopbitanswers.h"
 
 #include <QMetaMethod>
 
@@ -10,6 +12,7 @@
 PollThread::PollThread()
 {
     qRegisterMetaType<ExchangeRecord>();
+    qRegisterMetaType<FoundDevice>();
     qRegisterMetaType<IdentifiedDevice>();
     qRegisterMetaType<MappedDevice>();
     qRegisterMetaType<MapProgress>();
@@ -160,6 +163,7 @@ void PollThread::run()
 
     probeRequest = readRequestPdu(plan.readFunction, plan.registerAddress, plan.registerCount);
     int count = 0;
+    StopBitAnswers stopBitAnswers;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
             for (const int parity : plan.parities) {
@@ -168,6 +172,10 @@ void PollThread::run()
                     // A late answer counts only for the probe just before, at these settings.
                     RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
                     int previousAddress = 0;
+                    // What the addresses asked at these settings answered, to tell one device
+                    // that ignores the address from a device at each.
+                    int asked = 0;
+                    std::map<int, Pdu> replies;
                     for (const int address : plan.addresses) {
                         const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
                         if (setup == LineSetup::Failed) {
@@ -195,6 +203,12 @@ void PollThread::run()
                         }
                         const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
                                               probe.outcome == ExchangeReply::Outcome::Exception;
+                        asked += setup == LineSetup::Applied ? 1 : 0;
+                        if (answered) {
+                            replies[address] = probe.pdu;
+                            if (const auto twin = stopBitAnswers.note(settings, address, probe.pdu))
+                                scanEnd.stopBitTwins.push_back(*twin);
+                        }
                         const std::chrono::milliseconds timeout(plan.responseTimeout);
                         if (probe.earlierAnswered) {
                             scanEnd.noteLateAnswer(previousAddress);
@@ -224,11 +238,47 @@ void PollThread::run()
                             return;
                         }
                     }
+                    if (answeredAlike(replies, asked) && !AskOutside(exchange, settings, replies))
+                        return;
                 }
             }
         }
     }
     port->close();
+}
+
+bool PollThread::AskOutside(RtuExchange &exchange, const LineSettings &settings,
+                            const std::map<int, Pdu> &replies)
+{
+    EveryAddressAnswer every{settings, static_cast<int>(replies.size()),
+                             addressesOutside(plan.addresses)};
+    std::vector<Pdu> confirmations;
+    for (const int address : every.outside) {
+        const ExchangeReply probe = PollDevice(exchange, address);
+        if (probe.outcome == ExchangeReply::Outcome::Lost) {
+            ReportLost();
+            return false;
+        }
+        // The stop ends the scan at the next probe.
+        if (probe.outcome == ExchangeReply::Outcome::Stopped)
+            return true;
+        ++scanEnd.probesSent;
+        if (probesTraced)
+            emit probeJudged(probe.record);
+        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                              probe.outcome == ExchangeReply::Outcome::Exception;
+        confirmations.push_back(answered ? probe.pdu : Pdu());
+    }
+    const auto &[first, reply] = *replies.begin();
+    if (!confirmedAlike(reply, confirmations))
+        return true;
+    scanEnd.found -= every.asked - 1;
+    scanEnd.everyAddress.push_back(every);
+    FoundDevice device{portName,          first,           settings.speed,
+                       settings.dataBits, settings.parity, settings.stopBits};
+    device.kind = FoundDevice::Kind::EveryAddress;
+    emit everyAddressAnswered(device);
+    return true;
 }
 
 bool PollThread::GuardLine()

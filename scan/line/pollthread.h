@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modbus/pdu.h"
+#include "scan/device/founddevice.h"
 #include "scan/exchange/exchangerecord.h"
 #include "scan/exchange/rtuexchange.h"
 #include "scan/exchange/stopsignal.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -85,6 +87,11 @@ signals:
     // A device found was mapped, when the plan asks for it: right after its found_device and
     // deviceIdentified, before the next probe; also when a stop or a lost line cut it short.
     void deviceMapped(const MappedDevice &device);
+    // Every address asked at one setting answered alike, and so did the addresses outside the
+    // range asked: the found_device of each was one device, which ignores the address (kind
+    // EveryAddress, at the first address it answered). After the setting's last
+    // progress_update, before anything of the next setting.
+    void everyAddressAnswered(const FoundDevice &device);
 
 protected:
     void run() override;
@@ -102,6 +109,11 @@ private:
     // Reports a device found and follows it up as the plan asks. false when the port was lost
     // meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
+    // Every address asked at settings answered alike (replies): asks the addresses outside the
+    // range whether they answer alike too, and reports one device that ignores the address
+    // when they do. false when the port was lost meanwhile: it has been reported so.
+    bool AskOutside(RtuExchange &exchange, const LineSettings &settings,
+                    const std::map<int, Pdu> &replies);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
     // A line that refused the settings: nothing was sent.

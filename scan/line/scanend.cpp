@@ -10,10 +10,7 @@ void ScanEnd::noteGarbled(int address, const LineSettings &settings)
     // A plan visits each address at each setting once in a row, so a repeat is the last entry.
     if (!garbled.empty()) {
         GarbledAnswers &last = garbled.back();
-        if (last.address == address && last.settings.speed == settings.speed &&
-            last.settings.dataBits == settings.dataBits &&
-            last.settings.parity == settings.parity &&
-            last.settings.stopBits == settings.stopBits) {
+        if (last.address == address && last.settings == settings) {
             ++last.probes;
             return;
         }

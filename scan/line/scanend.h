@@ -18,6 +18,26 @@ struct GarbledAnswers
     int probes = 0;
 };
 
+// Every address asked at one setting answered alike, and the addresses outside the range asked
+// answered alike too: one device that ignores the address, found once per address.
+struct EveryAddressAnswer
+{
+    LineSettings settings;
+    int asked = 0;
+    // The addresses outside the range that were asked to confirm it, in the order asked.
+    std::vector<int> outside;
+};
+
+// One address answered alike at two settings that differ only in their stop bits. Most UARTs do
+// not check the second stop bit on receipt, so a device at either setting answers at both: one
+// device, not two.
+struct StopBitTwin
+{
+    int address = 0;
+    LineSettings oneStopBit;
+    LineSettings twoStopBits;
+};
+
 // How a scan ended, with what the results alone cannot tell.
 struct ScanEnd
 {
@@ -47,8 +67,13 @@ struct ScanEnd
     std::vector<GarbledAnswers> garbled;
     // What listening before the scan heard.
     LineGuard guard;
-    // Result lines: a device found at two settings is two.
+    // Result lines: a device found at two settings is two; a device that ignores the address is
+    // one, however many addresses it answered.
     int found = 0;
+    // The settings at which one device answered every address, in the order probed.
+    std::vector<EveryAddressAnswer> everyAddress;
+    // The devices found at both stop-bit settings, in the order found.
+    std::vector<StopBitTwin> stopBitTwins;
     // Requests sent; a combination the line refused sends none.
     int probesSent = 0;
     // The last combination walked, sent or refused: where a stopped scan stopped. Address 0

@@ -1,5 +1,6 @@
 #include "tcpsweep.h"
 
+#include "scan/alike/answeredalike.h"
 #include "scan/exchange/tcpexchange.h"
 #include "scan/followup/followup.h"
 
@@ -150,9 +151,28 @@ void TcpSweep::trace(const ExchangeRecord &record)
         emit exchangeJudged(record);
 }
 
+void TcpSweep::askOutside(TcpExchange &exchange)
+{
+    std::vector<Pdu> confirmations;
+    for (const int unit : addressesOutside(sweepPlan.units)) {
+        const ExchangeReply reply = ask(exchange, unit);
+        if (reply.outcome == ExchangeReply::Outcome::Stopped)
+            return;
+        trace(reply.record);
+        if (reply.outcome == ExchangeReply::Outcome::Lost) {
+            noteFollowUpLost(exchange);
+            return;
+        }
+        confirmations.push_back(unitState(reply) == UnitState::Device ? reply.pdu : Pdu());
+    }
+    tally.outsideAnsweredAlike = confirmedAlike(tally.replies.begin()->second, confirmations);
+}
+
 void TcpSweep::reportDevices(TcpExchange &exchange)
 {
     followUpLost = false;
+    if (tally.unitsAnsweredAlike())
+        askOutside(exchange);
     const std::vector<int> devices = tally.unitsIn(UnitState::Device);
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;

@@ -82,6 +82,9 @@ private:
     // Credits the replies that came late to their own units.
     void takeLateReplies(TcpExchange &exchange);
     void trace(const ExchangeRecord &record);
+    // Every unit asked answered alike: asks the units outside the sweep's range whether they
+    // answer alike too, which only a server that ignores the unit id does.
+    void askOutside(TcpExchange &exchange);
     // Reports the devices found, once the sweep is over: one line for a server that ignores the
     // unit id, one per device otherwise, each identified over the still open connection when the
     // plan says so.

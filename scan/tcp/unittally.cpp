@@ -1,5 +1,7 @@
 #include "unittally.h"
 
+#include "scan/alike/answeredalike.h"
+
 #include <QStringList>
 
 UnitState unitState(const ExchangeReply &reply)
@@ -48,16 +50,9 @@ std::vector<int> UnitTally::unitsIn(UnitState state) const
     return found;
 }
 
-bool UnitTally::serverIgnoresUnitId() const
+bool UnitTally::unitsAnsweredAlike() const
 {
-    if (static_cast<int>(units.size()) < AlikeUnitsForOneServer || replies.size() != units.size())
-        return false;
-    const Pdu &first = replies.begin()->second;
-    for (const auto &[unit, pdu] : replies) {
-        if (pdu != first)
-            return false;
-    }
-    return true;
+    return answeredAlike(replies, static_cast<int>(units.size()));
 }
 
 QString unitList(const std::vector<int> &units)

@@ -41,14 +41,16 @@ struct UnitTally
     void note(int unit, const ExchangeReply &reply);
     // The units in this state, in ascending order.
     std::vector<int> unitsIn(UnitState state) const;
-    // Every unit of a sweep of eight or more answered with the same reply: a server that ignores
-    // the unit id, one device that would otherwise be listed once per unit. With fewer units,
-    // devices answering alike are too likely to be told apart.
-    bool serverIgnoresUnitId() const;
-};
+    // Every unit of a sweep of eight or more answered with the same reply (answeredAlike): the
+    // units outside the sweep's range are worth asking.
+    bool unitsAnsweredAlike() const;
+    // They answered alike too: a server that ignores the unit id, one device that would
+    // otherwise be listed once per unit.
+    bool serverIgnoresUnitId() const { return unitsAnsweredAlike() && outsideAnsweredAlike; }
 
-// The fewest units that, all answering alike, make a server that ignores the unit id.
-constexpr int AlikeUnitsForOneServer = 8;
+    // Set by the sweep once it asked the units outside its range.
+    bool outsideAnsweredAlike = false;
+};
 
 // Ascending unit ids with their runs drawn together: "1-5, 9, 17-18".
 QString unitList(const std::vector<int> &units);

@@ -343,19 +343,22 @@ void TestCliOutput::garbledAnswerNotes_data()
 
     const QString tail = "; a device may be there at settings not tried, or the line is disturbed "
                          "(termination, bias, a second master)";
+    // Garbled at an address alone, where the others answered cleanly or not at all.
+    const QString alone = "; no other address did, so two devices may share the address, or a "
+                          "device is there at settings not tried";
     const LineSettings n1{9600, 8, NoParity, OneStopBit};
     const LineSettings n2{9600, 8, NoParity, TwoStopBits};
     const LineSettings e1{9600, 7, EvenParity, OneStopBit};
     const LineSettings fast{19200, 8, NoParity, OneStopBit};
     const LineSettings faster{38400, 8, OddParity, TwoStopBits};
     QTest::newRow("one setting") << std::vector<GarbledAnswers>{{17, n1, 1}}
-                                 << "ttyUSB0: 17 gave garbled answers at 9600 (8N1)" + tail;
+                                 << "ttyUSB0: 17 gave garbled answers at 9600 (8N1)" + alone;
     QTest::newRow("formats grouped by speed, twice asked once named")
         << std::vector<GarbledAnswers>{{17, n1, 2}, {17, n2, 1}, {17, fast, 1}}
-        << "ttyUSB0: 17 gave garbled answers at 9600 (8N1, 8N2) and 19200 (8N1)" + tail;
+        << "ttyUSB0: 17 gave garbled answers at 9600 (8N1, 8N2) and 19200 (8N1)" + alone;
     QTest::newRow("three speeds")
         << std::vector<GarbledAnswers>{{4, e1, 1}, {4, fast, 1}, {4, faster, 1}}
-        << "ttyUSB0: 4 gave garbled answers at 9600 (7E1), 19200 (8N1) and 38400 (8O2)" + tail;
+        << "ttyUSB0: 4 gave garbled answers at 9600 (7E1), 19200 (8N1) and 38400 (8O2)" + alone;
     QTest::newRow("a line per address, ascending, the found one left out")
         << std::vector<GarbledAnswers>{{9, n1, 1}, {5, n1, 1}, {30, n1, 1}, {9, fast, 1}}
         << "ttyUSB0: 9 gave garbled answers at 9600 (8N1) and 19200 (8N1)" + tail +
@@ -365,7 +368,16 @@ void TestCliOutput::garbledAnswerNotes_data()
         << std::vector<GarbledAnswers>{{1, fast, 1}, {2, fast, 1}, {3, fast, 1},
                                        {7, fast, 2}, {8, fast, 1}, {9, n1, 1}}
         << "ttyUSB0: 1-3, 7-8 gave garbled answers at 19200 (8N1)" + tail +
-               "\nttyUSB0: 9 gave garbled answers at 9600 (8N1)" + tail;
+               "\nttyUSB0: 9 gave garbled answers at 9600 (8N1)" + alone;
+    // An address found elsewhere garbling at the same setting leaves 17 alone there; one not
+    // found does not.
+    QTest::newRow("alone beside a found address")
+        << std::vector<GarbledAnswers>{{5, n1, 1}, {17, n1, 1}}
+        << "ttyUSB0: 17 gave garbled answers at 9600 (8N1)" + alone;
+    QTest::newRow("alone at one of its settings only")
+        << std::vector<GarbledAnswers>{{17, n1, 1}, {17, fast, 1}, {30, fast, 1}}
+        << "ttyUSB0: 17 gave garbled answers at 9600 (8N1) and 19200 (8N1)" + tail +
+               "\nttyUSB0: 30 gave garbled answers at 19200 (8N1)" + tail;
     QTest::newRow("the same speeds, other formats: lines apart")
         << std::vector<GarbledAnswers>{{1, n1, 1}, {1, n2, 1}, {2, n1, 1}, {3, n1, 1}, {3, n2, 1}}
         << "ttyUSB0: 1, 3 gave garbled answers at 9600 (8N1, 8N2)" + tail +
@@ -423,14 +435,25 @@ void TestCliOutput::scanEndNoteOrder_data()
     everything.guard.heard = LineGuard::Heard::Bytes;
     everything.guard.settings = {9600, 8, NoParity, OneStopBit};
     everything.guard.strayBytes = 40;
+    everything.everyAddress.push_back({{9600, 8, NoParity, OneStopBit}, 247, {248, 249, 250}});
+    everything.everyAddress.push_back({{19200, 8, NoParity, OneStopBit}, 255, {}});
+    everything.stopBitTwins.push_back(
+        {5, {9600, 8, NoParity, OneStopBit}, {9600, 8, NoParity, TwoStopBits}});
     const QStringList all = {
         "COM3: 1 device found in 20 probes, 2.0 s",
         "COM3: 1 of 21 combinations skipped, the line refused its settings (why)",
         "COM3: 40 bytes without frames heard at 9600 baud on a line that should be silent (a "
         "master at other settings, or noise); scanned anyway (--force), so answers may have "
         "collided with it",
-        "COM3: 9 gave garbled answers at 9600 (8N1); a device may be there at settings not tried, "
-        "or the line is disturbed (termination, bias, a second master)",
+        "COM3: all 247 addresses asked answered alike at 9600,8,none,1, and so did 248-250 "
+        "outside the range: one device, which ignores the address",
+        // With every address there is asked, none is left outside.
+        "COM3: all 255 addresses asked answered alike at 19200,8,none,1: one device, which "
+        "ignores the address",
+        "COM3: 5 answered at 9600,8,none,1 and 9600,8,none,2: one device; a receiver does not "
+        "check the second stop bit, so either setting works",
+        "COM3: 9 gave garbled answers at 9600 (8N1); no other address did, so two devices may "
+        "share the address, or a device is there at settings not tried",
         "COM3: 1 device answered only after the time-out of 300 ms; a longer --timeout finds slow "
         "devices reliably"};
     QTest::newRow("every line, in order") << everything << false << all;
@@ -973,9 +996,14 @@ void TestCliOutput::sweepNotes()
              QStringLiteral("modbus-tcp://gw:502: 13 gave answers that fit no request (a wrong "
                             "transaction or unit id, a wrong length); --trace shows them"));
 
+    // Alike within the range is not enough: the units outside it must answer alike too.
     UnitTally alike;
     for (int unit = 1; unit <= 8; ++unit)
         alike.note(unit, reply);
+    QCOMPARE(sweepSummary("modbus-tcp://gw:502", alike),
+             QStringLiteral("modbus-tcp://gw:502: 8 units asked: 8 found, 0 reported empty by the "
+                            "gateway, 0 silent"));
+    alike.outsideAnsweredAlike = true;
     QCOMPARE(sweepSummary("modbus-tcp://gw:502", alike),
              QStringLiteral("modbus-tcp://gw:502: all 8 units asked answered alike: one server, "
                             "which ignores the unit id"));

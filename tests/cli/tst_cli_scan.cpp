@@ -758,8 +758,9 @@ void TestCliScan::garbledAnswers()
     const ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(resultLines("json", run.out), QStringList{sim.path() + ": 5 (9600,8,none,1)"});
-    const QString tail = "; a device may be there at settings not tried, or the line is disturbed "
-                         "(termination, bias, a second master)\n";
+    // Each garbled alone at its settings, as two devices at one address answering at once are.
+    const QString tail = "; no other address did, so two devices may share the address, or a "
+                         "device is there at settings not tried\n";
     QCOMPARE(run.err, quiet ? QString()
                             : sim.path() + ": 17 gave garbled answers at 9600 (8N2)" + tail +
                                   sim.path() + ": 18 gave garbled answers at 19200 (8N1)" + tail);

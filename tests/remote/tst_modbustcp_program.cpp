@@ -330,7 +330,9 @@ void TestModbusTcpProgram::serverIgnoresTheUnitId()
     ScanRun run = runScan({"--addresses", "1-247", "--timeout", "1000", gateway.name()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, gateway.name() + ": every unit answers (the server ignores the unit id)\n");
-    QCOMPARE(takeSweepSummary(&run.err), gateway.name() + ": 1 device found in 247 probes, ");
+    // Units 248 to 250 are asked too, and answer alike: the server ignores the unit id.
+    QCOMPARE(takeSweepSummary(&run.err), gateway.name() + ": 1 device found in 250 probes, ");
+    QCOMPARE(gateway.askedUnits().mid(247), (QList<int>{248, 249, 250}));
     QCOMPARE(run.err, gateway.name() +
                           ": all 247 units asked answered alike: one server, which ignores the "
                           "unit id\n");

@@ -152,37 +152,51 @@ void TestTcpSweep::gatewayUnits()
     QCOMPARE(recorder.records.size(), 24 + 4 + 1);
 }
 
-// Every unit of a sweep of eight or more answering alike is one server; fewer may be devices
-// that happen to hold the same values.
+// Every unit of a sweep of eight or more answering alike is one server when the units above the
+// range answer alike too; fewer may be devices that happen to hold the same values, and so may
+// eight whose neighbours outside are silent.
 void TestTcpSweep::serverIgnoresTheUnitId_data()
 {
     QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("everyUnit");
+    QTest::addColumn<int>("lastAsked");
     QTest::addColumn<bool>("ignores");
-    QTest::newRow("eight units") << 8 << true;
-    QTest::newRow("seven units") << 7 << false;
+    QTest::newRow("eight units") << 8 << true << 11 << true;
+    QTest::newRow("seven units") << 7 << true << 7 << false;
+    QTest::newRow("eight alike, silent outside") << 8 << false << 11 << false;
 }
 
 void TestTcpSweep::serverIgnoresTheUnitId()
 {
     QFETCH(int, units);
+    QFETCH(bool, everyUnit);
+    QFETCH(int, lastAsked);
     QFETCH(bool, ignores);
-    ModbusTcpGateway gateway;
-    gateway.ignoreUnitId();
+    // Exception 02 from each of the units asked is one answer, whatever the unit.
+    Unit refusing{Kind::Device};
+    refusing.exceptionCode = 2;
+    std::map<int, Unit> alike;
+    for (int unit = 1; unit <= units; ++unit)
+        alike[unit] = refusing;
+    ModbusTcpGateway gateway(everyUnit ? std::map<int, Unit>{} : alike, Unit{Kind::Silent});
+    if (everyUnit)
+        gateway.ignoreUnitId();
     TcpSweep sweep;
     SweepRecorder recorder(sweep);
     sweep.setPlan(planFor(gateway, 1, units, 1000));
     sweep.startSweep();
     QVERIFY(recorder.waitFinished());
     QCOMPARE(sweep.lastTally().serverIgnoresUnitId(), ignores);
+    QList<int> asked;
+    for (int unit = 1; unit <= lastAsked; ++unit)
+        asked << unit;
+    QCOMPARE(gateway.askedUnits(), asked);
     if (ignores) {
         QCOMPARE(
             recorder.found,
             QStringList{gateway.name() + ": every unit answers (the server ignores the unit id)"});
     } else {
-        QList<int> all;
-        for (int unit = 1; unit <= units; ++unit)
-            all << unit;
-        QCOMPARE(recorder.found, unitLines(gateway, all));
+        QCOMPARE(recorder.found, unitLines(gateway, asked.mid(0, units)));
     }
 }
 

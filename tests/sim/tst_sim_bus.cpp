@@ -41,6 +41,8 @@ private slots:
     void normalReplyLengths();
     void matching_data();
     void matching();
+    void devicesThatAnswerWhereTheyShouldNot_data();
+    void devicesThatAnswerWhereTheyShouldNot();
     void timing();
     void deviceText_data();
     void deviceText();
@@ -185,6 +187,53 @@ void TestSimBus::matching()
     SimBus ptyBus(SettingsMatching::PseudoTerminal);
     ptyBus.addDevice(device(1, deviceSettings));
     QCOMPARE(!ptyBus.reply(line, hex("01 03 00 01 00 02 95 CB")).isEmpty(), pseudoTerminal);
+}
+
+// A device that ignores the address answers every address but the broadcast, with the address
+// asked, a device of that address in its place; one that does not check the second stop bit
+// answers at either, and at nothing else it would not.
+void TestSimBus::devicesThatAnswerWhereTheyShouldNot_data()
+{
+    QTest::addColumn<LineSettings>("line");
+    QTest::addColumn<int>("address");
+    // The delay of the device expected to answer; -1 for silence.
+    QTest::addColumn<int>("answerer");
+
+    const LineSettings n1{9600, 8, NoParity, OneStopBit};
+    const LineSettings n2{9600, 8, NoParity, TwoStopBits};
+    const LineSettings fast{19200, 8, NoParity, OneStopBit};
+    QTest::newRow("its own address") << n1 << 1 << 10;
+    QTest::newRow("any other address") << n1 << 200 << 10;
+    QTest::newRow("another device's address") << n1 << 7 << 70;
+    QTest::newRow("the broadcast") << n1 << 0 << -1;
+    QTest::newRow("two stop bits") << n2 << 7 << 70;
+    QTest::newRow("two stop bits, any address") << n2 << 200 << -1;
+    QTest::newRow("another speed") << fast << 7 << -1;
+}
+
+void TestSimBus::devicesThatAnswerWhereTheyShouldNot()
+{
+    QFETCH(LineSettings, line);
+    QFETCH(int, address);
+    QFETCH(int, answerer);
+    SimDevice everyAddress = device(1, {9600, 8, NoParity, OneStopBit});
+    everyAddress.anyAddress = true;
+    everyAddress.replyDelayMs = 10;
+    SimDevice eitherStopBits = device(7, {9600, 8, NoParity, OneStopBit});
+    eitherStopBits.eitherStopBits = true;
+    eitherStopBits.replyDelayMs = 70;
+    SimBus bus;
+    bus.addDevice(everyAddress);
+    bus.addDevice(eitherStopBits);
+
+    QByteArray request = hex("00 03 00 01 00 02");
+    request[0] = static_cast<char>(address);
+    request = withCrc(request);
+    const SimDevice *taker = bus.addressee(line, request);
+    QCOMPARE(taker ? taker->replyDelayMs : -1, answerer);
+    if (taker)
+        QCOMPARE(static_cast<int>(static_cast<unsigned char>(bus.reply(line, request).at(0))),
+                 address);
 }
 
 void TestSimBus::timing()

@@ -463,6 +463,10 @@ void TestSimProgram::badOption_data()
     QTest::newRow("bad-crc address 300") << words("--bad-crc 300") << "--bad-crc";
     QTest::newRow("bad-crc for an address no device has")
         << words("--bad-crc 3 --device 17@19200,8,N,1") << "--bad-crc";
+    QTest::newRow("any-address for an address no device has")
+        << words("--any-address 3 --device 17@19200,8,N,1") << "--any-address";
+    QTest::newRow("either-stop-bits address 0")
+        << words("--either-stop-bits 0 --device 17@19200,8,N,1") << "--either-stop-bits";
     QTest::newRow("vanish before the first request")
         << words("--vanish-after 0 --device 17@19200,8,N,1") << "--vanish-after";
     // Delays apart, the second would never answer.
@@ -562,6 +566,8 @@ void TestSimProgram::help()
                                "--noise",
                                "--flood",
                                "--bad-crc",
+                               "--any-address",
+                               "--either-stop-bits",
                                "--vanish-after",
                                "--master",
                                "--master-absent",

@@ -122,6 +122,8 @@ private slots:
     void namesShownEscaped();
     void everyCombinationRefused();
     void someCombinationsRefused();
+    void everyAddressAnsweredAlike();
+    void stopBitTwins();
     void validation_data();
     void validation();
     void estimate_data();
@@ -580,6 +582,52 @@ void WindowTest::someCombinationsRefused()
 
     widget<QPushButton>("button_Clean")->click();
     QVERIFY(results().isEmpty());
+}
+
+// A device that ignores the address keeps its line per address here, as the window's list is
+// of what answered; the note under them says it is one device.
+void WindowTest::everyAddressAnsweredAlike()
+{
+    SimProcess sim({"--device", "1@9600,8,N,1", "--any-address", "1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    choosePort(sim.path());
+    setAddresses(1, 10);
+    spin("spinBox_ResponseTimeout")->setValue(300);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QVERIFY(closer->messages.isEmpty());
+    QStringList expected;
+    for (int address = 1; address <= 10; ++address)
+        expected << QStringLiteral("%1: %2 (9600,8,none,1)").arg(sim.path()).arg(address);
+    expected << sim.path() + ": all 10 addresses asked answered alike at 9600,8,none,1, and so "
+                             "did 11-13 outside the range: one device, which ignores the address";
+    QCOMPARE(results(), expected);
+    QCOMPARE(summaries().size(), 1);
+    QVERIFY2(summaries().first().startsWith(sim.path() + ": 1 device found in 13 probes, "),
+             qPrintable(summaries().first()));
+    auto *list = widget<QListWidget>("listWidget");
+    QVERIFY(list->item(list->count() - 1)->font().italic());
+    QVERIFY(!list->item(9)->font().italic());
+}
+
+// A device whose UART does not check the second stop bit is listed at both settings, and the
+// note under them says they are one.
+void WindowTest::stopBitTwins()
+{
+    SimProcess sim({"--device", "5@9600,8,N,1", "--either-stop-bits", "5"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    choosePort(sim.path());
+    box("stopbits2")->setChecked(true);
+    setAddresses(5, 5);
+    spin("spinBox_ResponseTimeout")->setValue(300);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QVERIFY(closer->messages.isEmpty());
+    QCOMPARE(results(),
+             QStringList({sim.path() + ": 5 (9600,8,none,1)", sim.path() + ": 5 (9600,8,none,2)",
+                          sim.path() + ": 5 answered at 9600,8,none,1 and 9600,8,none,2: one "
+                                       "device; a receiver does not check the second stop bit, "
+                                       "so either setting works"}));
 }
 
 void WindowTest::validation_data()
