@@ -41,7 +41,7 @@ Figures measure(const QString &path, int speed, int delayMs, int repeats)
 {
     Figures figures;
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-    const LineSettings line{speed, 8, NoParity, OneStopBit};
+    const LineSettings line{speed, 8, Parity::None, StopBits::One};
     if (!port->open(path) || port->configure(line) != LineSetup::Applied) {
         std::fprintf(stderr, "identifybench: %s: %s\n", qPrintable(path),
                      qPrintable(port->errorString()));

@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     const QString simulator = arguments.at(1);
     const QString delay = arguments.at(2);
     const int speed = arguments.at(3).toInt();
-    const LineSettings line{speed, 8, NoParity, OneStopBit};
+    const LineSettings line{speed, 8, Parity::None, StopBits::One};
     const Shape shapes[] = {
         // Holes cost about one request each, by nature.
         {"sparse", {{0, 9}, {100, 119}, {1000, 1049}, {5000, 5003}, {9990, 9999}}, ""},

@@ -14,7 +14,7 @@ namespace {
 
 // Four bytes that are no Modbus frame (too short for one), at the scan's default settings.
 const unsigned char echoProbe[] = {0x55, 0xAA, 0x5A, 0xA5};
-const LineSettings echoSettings{9600, 8, NoParity, OneStopBit};
+const LineSettings echoSettings{9600, 8, Parity::None, StopBits::One};
 constexpr std::chrono::milliseconds EchoGuard(1000);
 constexpr std::chrono::milliseconds EchoWait(200);
 

@@ -15,7 +15,7 @@ PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int 
     worker.SetDirection(direction);
     // Queued from the worker's thread, in the order emitted, finished last.
     connect(&worker, &ListenThread::pass_started, this,
-            [this](int passSpeed, int passParity, bool checked, int left) {
+            [this](int passSpeed, Parity passParity, bool checked, int left) {
                 speed = passSpeed;
                 parity = passParity;
                 parityChecked = checked;

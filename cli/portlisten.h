@@ -40,7 +40,7 @@ private:
     ListenThread worker;
     // The pass under way: its settings, and how many are left with it.
     int speed = 0;
-    int parity = 0;
+    Parity parity = Parity::None;
     bool parityChecked = false;
     int passesLeft = 0;
     QElapsedTimer sincePassStart;

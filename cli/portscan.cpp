@@ -1,5 +1,7 @@
 #include "portscan.h"
 
+#include "scan/line/workerencoding.h"
+
 #include <QMetaMethod>
 
 PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
@@ -78,7 +80,8 @@ void PortScan::onFoundDevice(const QString &port, int speed, int databits, int p
     ++state.found;
     state.mappedAddress = address;
     found.insert(address);
-    emit deviceFound(FoundDevice{port, address, speed, databits, parity, stopbits});
+    emit deviceFound(FoundDevice{port, address, speed, databits, parityFromWorker(parity),
+                                 stopBitsFromWorker(stopbits)});
 }
 
 void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
@@ -89,8 +92,8 @@ void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progre
     state.secondsLeft = probeSeconds(devicesleft, responsetimeout);
     state.speed = speed;
     state.dataBits = databits;
-    state.parity = parity;
-    state.stopBits = stopbits;
+    state.parity = parityFromWorker(parity);
+    state.stopBits = stopBitsFromWorker(stopbits);
     state.address = address;
     emit progressChanged();
 }

@@ -24,7 +24,7 @@ struct PortHeard
 // The line's settings as a listener can tell them: "19200 baud, 8 data bits, even parity,
 // stop bits 1 or 2". Parity reads "even or no parity" where the line could not tell them apart, and
 // "parity unknown" where no pass was clean.
-QString parityText(const std::vector<int> &parities);
+QString parityText(const std::vector<Parity> &parities);
 
 // The text report of a port: a summary line such as
 // "ttyUSB0: 19200 baud, 8 data bits, even parity, stop bits 1 or 2: master asks 3, 5, 17;

@@ -2,25 +2,25 @@
 
 #include "serial/linesettings.h"
 
-QString parityWord(int parity)
+QString parityWord(Parity parity)
 {
     switch (parity) {
-    case NoParity:
+    case Parity::None:
         return QStringLiteral("none");
-    case OddParity:
+    case Parity::Odd:
         return QStringLiteral("odd");
-    case EvenParity:
+    case Parity::Even:
         return QStringLiteral("even");
     default:
         return QString();
     }
 }
 
-QString stopBitsDigit(int stopBits)
+QString stopBitsDigit(StopBits stopBits)
 {
-    if (stopBits != OneStopBit && stopBits != TwoStopBits)
+    if (stopBits != StopBits::One && stopBits != StopBits::Two)
         return QString();
-    return QString::number(stopBits == TwoStopBits ? 2 : 1);
+    return QString::number(stopBits == StopBits::Two ? 2 : 1);
 }
 
 // Built piece by piece rather than with arg(), so a "%1" in a port name is never taken for a

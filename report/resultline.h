@@ -5,9 +5,9 @@
 #include <QString>
 
 // "none", "odd" or "even"; empty for a value no plan holds.
-QString parityWord(int parity);
+QString parityWord(Parity parity);
 // "1" or "2"; empty for a value no plan holds.
-QString stopBitsDigit(int stopBits);
+QString stopBitsDigit(StopBits stopBits);
 
 // The result line, "ttyUSB0: 17 (9600,8,none,1)", or for a Modbus TCP server
 // "modbus-tcp://10.0.0.7:502: 17 (tcp)" and "modbus-tcp://10.0.0.7:502: every unit answers (the

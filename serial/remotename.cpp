@@ -81,17 +81,17 @@ bool parseLine(const QString &text, LineSettings *line, QString *error)
         return bad(QStringLiteral("the data bits must be 7 or 8"));
     const QString parity = fields[2].toUpper();
     if (parity == QLatin1String("N"))
-        line->parity = NoParity;
+        line->parity = Parity::None;
     else if (parity == QLatin1String("O"))
-        line->parity = OddParity;
+        line->parity = Parity::Odd;
     else if (parity == QLatin1String("E"))
-        line->parity = EvenParity;
+        line->parity = Parity::Even;
     else
         return bad(QStringLiteral("the parity must be N, O or E"));
     if (fields[3] == QLatin1String("1"))
-        line->stopBits = OneStopBit;
+        line->stopBits = StopBits::One;
     else if (fields[3] == QLatin1String("2"))
-        line->stopBits = TwoStopBits;
+        line->stopBits = StopBits::Two;
     else
         return bad(QStringLiteral("the stop bits must be 1 or 2"));
     return true;
@@ -187,10 +187,10 @@ bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
 
 QString lineText(const LineSettings &line)
 {
-    const char parity = line.parity == OddParity ? 'O' : line.parity == EvenParity ? 'E' : 'N';
+    const char parity = line.parity == Parity::Odd ? 'O' : line.parity == Parity::Even ? 'E' : 'N';
     return QStringLiteral("%1,%2,%3,%4")
         .arg(line.speed)
         .arg(line.dataBits)
         .arg(QLatin1Char(parity))
-        .arg(line.stopBits == TwoStopBits ? 2 : 1);
+        .arg(line.stopBits == StopBits::Two ? 2 : 1);
 }

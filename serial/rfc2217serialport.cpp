@@ -269,30 +269,31 @@ LineSetup Rfc2217SerialPort::configure(const LineSettings &settings)
 {
     if (!pull())
         return LineSetup::Failed;
-    const bool encodable = settings.speed > 0 && settings.dataBits >= 5 && settings.dataBits <= 8 &&
-                           settings.parity >= NoParity && settings.parity <= EvenParity &&
-                           (settings.stopBits == OneStopBit || settings.stopBits == TwoStopBits);
+    const bool encodable =
+        settings.speed > 0 && settings.dataBits >= 5 && settings.dataBits <= 8 &&
+        settings.parity >= Parity::None && settings.parity <= Parity::Even &&
+        (settings.stopBits == StopBits::One || settings.stopBits == StopBits::Two);
     if (!encodable) {
         error = QStringLiteral("RFC 2217 cannot ask for %1,%2,%3,%4")
                     .arg(settings.speed)
                     .arg(settings.dataBits)
-                    .arg(settings.parity)
-                    .arg(settings.stopBits);
+                    .arg(static_cast<int>(settings.parity))
+                    .arg(static_cast<int>(settings.stopBits));
         return LineSetup::Refused;
     }
     const ComPortValue values[] = {
         {SetBaudrate, static_cast<unsigned>(settings.speed)},
         {SetDatasize, static_cast<unsigned>(settings.dataBits)},
-        {SetParity, settings.parity == OddParity    ? ParityOdd
-                    : settings.parity == EvenParity ? ParityEven
-                                                    : ParityNone},
+        {SetParity, settings.parity == Parity::Odd    ? ParityOdd
+                    : settings.parity == Parity::Even ? ParityEven
+                                                      : ParityNone},
         // 1 and 2 stop bits are 1 and 2.
-        {SetStopsize, settings.stopBits == TwoStopBits ? 2u : 1u},
+        {SetStopsize, settings.stopBits == StopBits::Two ? 2u : 1u},
     };
     // ser2net sets no parity by clearing parity-enable alone and keeps the odd flag, so a line
     // that has only that flag (a pseudo-terminal, whose other side reads it) would stay odd. Even
     // parity clears it on the way; whether the server takes it does not matter otherwise.
-    if (settings.parity == NoParity && confirmed[SetParity] == ParityOdd &&
+    if (settings.parity == Parity::None && confirmed[SetParity] == ParityOdd &&
         setValue(ComPortValue{SetParity, ParityEven}) == LineSetup::Failed)
         return LineSetup::Failed;
     for (const ComPortValue &value : values) {

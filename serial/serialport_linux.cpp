@@ -222,10 +222,10 @@ LineSetup LinuxSerialPort::setUp(const LineSettings &settings, LineUse use)
         fail(readBack);
         return LineSetup::Failed;
     }
-    const LineSettings taken{observed.speed, observed.dataBits,
-                             observed.parityEnabled ? (observed.parityOdd ? OddParity : EvenParity)
-                                                    : NoParity,
-                             observed.twoStopBits ? TwoStopBits : OneStopBit};
+    const LineSettings taken{
+        observed.speed, observed.dataBits,
+        observed.parityEnabled ? (observed.parityOdd ? Parity::Odd : Parity::Even) : Parity::None,
+        observed.twoStopBits ? StopBits::Two : StopBits::One};
     const QString notTaken = settingsNotTaken(settings, taken, !pseudoTerminal);
     if (!notTaken.isEmpty()) {
         error = notTaken;

@@ -29,6 +29,57 @@ constexpr DWORD IoctlSerialGetLineControl =
 // In none of the record's fields does a driver report this.
 constexpr UCHAR NotReported = 0xFF;
 
+// Parity and stop bits in Win32's encoding. A value of neither kind, which only the worker's
+// unchecked calls can bring, passes as it came, for the driver to refuse; one read back that is
+// not of the kind (mark or space parity, 1.5 stop bits, NotReported) stays unequal to every
+// setting asked for.
+BYTE win32Parity(Parity parity)
+{
+    switch (parity) {
+    case Parity::None:
+        return NOPARITY;
+    case Parity::Odd:
+        return ODDPARITY;
+    case Parity::Even:
+        return EVENPARITY;
+    }
+    return static_cast<BYTE>(parity);
+}
+BYTE win32StopBits(StopBits stopBits)
+{
+    switch (stopBits) {
+    case StopBits::One:
+        return ONESTOPBIT;
+    case StopBits::Two:
+        return TWOSTOPBITS;
+    }
+    return static_cast<BYTE>(stopBits);
+}
+Parity parityFromWin32(UCHAR parity)
+{
+    switch (parity) {
+    case NOPARITY:
+        return Parity::None;
+    case ODDPARITY:
+        return Parity::Odd;
+    case EVENPARITY:
+        return Parity::Even;
+    default:
+        return static_cast<Parity>(parity);
+    }
+}
+StopBits stopBitsFromWin32(UCHAR stopBits)
+{
+    switch (stopBits) {
+    case ONESTOPBIT:
+        return StopBits::One;
+    case TWOSTOPBITS:
+        return StopBits::Two;
+    default:
+        return static_cast<StopBits>(stopBits);
+    }
+}
+
 class Win32SerialPort final : public SerialPort, private LineOpening
 {
 public:
@@ -159,8 +210,8 @@ LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
     }
     dcb.BaudRate = static_cast<DWORD>(settings.speed);
     dcb.ByteSize = static_cast<BYTE>(settings.dataBits);
-    dcb.Parity = static_cast<BYTE>(settings.parity);
-    dcb.StopBits = static_cast<BYTE>(settings.stopBits);
+    dcb.Parity = win32Parity(settings.parity);
+    dcb.StopBits = win32StopBits(settings.stopBits);
     // Binary data, parity checked; no flow control of any kind, in or out.
     dcb.fBinary = TRUE;
     dcb.fParity = TRUE;
@@ -225,8 +276,8 @@ bool Win32SerialPort::readBack(LineSettings *taken)
     if (!DeviceIoControl(handle, IoctlSerialGetLineControl, nullptr, 0, &control, sizeof control,
                          &returned, nullptr))
         return fail();
-    *taken = LineSettings{static_cast<int>(dcb.BaudRate), control.wordLength, control.parity,
-                          control.stopBits};
+    *taken = LineSettings{static_cast<int>(dcb.BaudRate), control.wordLength,
+                          parityFromWin32(control.parity), stopBitsFromWin32(control.stopBits)};
     return true;
 }
 

@@ -152,16 +152,15 @@ void ListenDialog::startListening()
     worker->StartListening(port);
 }
 
-void ListenDialog::showPassStarted(int speed, int parity, bool parityChecked, int passesLeft)
+void ListenDialog::showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft)
 {
     listeningSpeed = speed;
     progress->setValue(progress->maximum() - passesLeft);
     const char *const parityPasses[] = {QT_TR_NOOP("Listening at %1 baud, no parity…"),
                                         QT_TR_NOOP("Listening at %1 baud, odd parity…"),
                                         QT_TR_NOOP("Listening at %1 baud, even parity…")};
-    const bool knownParity = parity >= NoParity && parity <= EvenParity;
-    status->setText(parityChecked && knownParity ? tr(parityPasses[parity]).arg(speed)
-                                                 : tr("Listening at %1 baud…").arg(speed));
+    status->setText(parityChecked ? tr(parityPasses[static_cast<int>(parity)]).arg(speed)
+                                  : tr("Listening at %1 baud…").arg(speed));
 }
 
 void ListenDialog::showPass(const ListenPass &pass)

@@ -36,7 +36,7 @@ public:
 private:
     std::vector<int> chosenSpeeds() const;
     void startListening();
-    void showPassStarted(int speed, int parity, bool parityChecked, int passesLeft);
+    void showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft);
     void showPass(const ListenPass &pass);
     void showEnd();
     void setChoicesEnabled(bool enabled);

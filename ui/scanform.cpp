@@ -7,6 +7,7 @@
 #include "globalworker.h"
 #include "mainwindowform.h"
 #include "scan/line/speeds.h"
+#include "scan/line/workerencoding.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"
@@ -96,11 +97,14 @@ void MainWindow::StartScan()
          &PollThread::AddDataBits,
          &PollThread::DataBitsCount,
          QT_TR_NOOP("Select one or more COM port data bits")},
-        {{{ui->paritynone, NoParity}, {ui->parityodd, OddParity}, {ui->parityeven, EvenParity}},
+        {{{ui->paritynone, workerParity(Parity::None)},
+          {ui->parityodd, workerParity(Parity::Odd)},
+          {ui->parityeven, workerParity(Parity::Even)}},
          &PollThread::AddParity,
          &PollThread::ParityCount,
          QT_TR_NOOP("Select one or more COM parity checks")},
-        {{{ui->stopbits1, OneStopBit}, {ui->stopbits2, TwoStopBits}},
+        {{{ui->stopbits1, workerStopBits(StopBits::One)},
+          {ui->stopbits2, workerStopBits(StopBits::Two)}},
          &PollThread::AddStopBits,
          &PollThread::StopBitsCount,
          QT_TR_NOOP("Select one or more COM port stop bits.")},

@@ -13,6 +13,7 @@
 #include "resultlist.h"
 #include "scan/device/founddevice.h"
 #include "scan/line/scanend.h"
+#include "scan/line/workerencoding.h"
 #include "serial/remotename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"
@@ -26,14 +27,14 @@
 
 namespace {
 
-// Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
+// Indexed by the parity's value: none, odd, even.
 const char *const parityLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "Parity : None"),
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Odd"),
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Even")};
 
-bool isParity(int parity)
+bool isParity(Parity parity)
 {
-    return parity >= NoParity && parity <= EvenParity;
+    return parity >= Parity::None && parity <= Parity::Even;
 }
 
 } // namespace
@@ -92,11 +93,12 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
     ui->label_TimeLeft->setText(FormatSeconds(probeSeconds(devicesleft, responsetimeout)));
     ui->now_speed->setText(tr("Speed : %1").arg(static_cast<unsigned>(speed)));
     ui->now_databits->setText(tr("DataBits : %1").arg(static_cast<unsigned>(databits)));
-    if (isParity(parity))
-        ui->now_parity->setText(tr(parityLabels[parity]));
-    if (stopbits == OneStopBit)
+    const Parity lineParity = parityFromWorker(parity);
+    if (isParity(lineParity))
+        ui->now_parity->setText(tr(parityLabels[static_cast<int>(lineParity)]));
+    if (stopBitsFromWorker(stopbits) == StopBits::One)
         ui->now_stopbits->setText(tr("StopBits : %1").arg(1));
-    if (stopbits == TwoStopBits)
+    if (stopBitsFromWorker(stopbits) == StopBits::Two)
         ui->now_stopbits->setText(tr("StopBits : %1").arg(2));
     ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(address)));
 }
@@ -104,7 +106,8 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
 void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                               int address)
 {
-    const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
+    const FoundDevice device{
+        comPort, address, speed, databits, parityFromWorker(parity), stopBitsFromWorker(stopbits)};
     appendResult(ui->listWidget, device, scannedProbe);
 }
 

@@ -2,6 +2,7 @@
 
 #include "lineguard.h"
 #include "scan/followup/followup.h"
+#include "workerencoding.h"
 
 #include <QMetaMethod>
 
@@ -51,11 +52,11 @@ void PollThread::AddDataBits(int dataBits)
 }
 void PollThread::AddParity(int parity)
 {
-    plan.parities.push_back(parity);
+    plan.parities.push_back(parityFromWorker(parity));
 }
 void PollThread::AddStopBits(int stopBits)
 {
-    plan.stopBits.push_back(stopBits);
+    plan.stopBits.push_back(stopBitsFromWorker(stopBits));
 }
 void PollThread::AddAddress(int address)
 {
@@ -162,14 +163,14 @@ void PollThread::run()
     int count = 0;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
-            for (const int parity : plan.parities) {
-                for (const int stopBits : plan.stopBits) {
+            for (const Parity parity : plan.parities) {
+                for (const StopBits stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
                     // A late answer counts only for the probe just before, at these settings.
                     RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
                     int previousAddress = 0;
                     for (const int address : plan.addresses) {
-                        const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
+                        const LineSetup setup = SetupPort(settings);
                         if (setup == LineSetup::Failed) {
                             ReportLost();
                             return;
@@ -216,7 +217,8 @@ void PollThread::run()
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
                         emit progress_update(total - count, plan.responseTimeout, progress, speed,
-                                             dataBits, parity, stopBits, address);
+                                             dataBits, workerParity(parity),
+                                             workerStopBits(stopBits), address);
                         if (stopRequested.raised()) {
                             if (count < total)
                                 scanEnd.state = ScanEnd::State::Stopped;
@@ -260,11 +262,11 @@ bool PollThread::OpenPort()
     return false;
 }
 
-LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBits)
+LineSetup PollThread::SetupPort(const LineSettings &settings)
 {
     if (!port->isOpen())
         return LineSetup::Failed;
-    return port->configure(LineSettings{speed, dataBits, parity, stopBits});
+    return port->configure(settings);
 }
 
 ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
@@ -288,8 +290,8 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
                              std::chrono::milliseconds timeout)
 {
     ++scanEnd.found;
-    emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
-                      settings.stopBits, address);
+    emit found_device(portName, settings.speed, settings.dataBits, workerParity(settings.parity),
+                      workerStopBits(settings.stopBits), address);
     if (!plan.identify && plan.map.tables.empty())
         return true;
     const FoundDevice found{portName,          address,         settings.speed,

@@ -94,7 +94,7 @@ private:
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
     bool GuardLine();
-    LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
+    LineSetup SetupPort(const LineSettings &settings);
     // One probe on the exchange that waits the whole time-out; the probe before on it, at the
     // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
     // port failed, and an unplugged adapter must not pass for an empty bus.

@@ -45,7 +45,7 @@ public:
 
 signals:
     // A pass begins; passesLeft counts it and those planned after it.
-    void pass_started(int speed, int parity, bool paritychecked, int passesleft);
+    void pass_started(int speed, Parity parity, bool paritychecked, int passesleft);
     // A pass is over: what it heard, as Passes() will hold it, for a report as listening goes on.
     void passHeard(const ListenPass &pass);
 

@@ -9,11 +9,12 @@
 
 namespace {
 
-QString joined(const std::vector<int> &values)
+// Parity and stop bits by their enumerators' numbers, as the worker's calls carry them.
+template <typename Value> QString joined(const std::vector<Value> &values)
 {
     QStringList texts;
-    for (const int value : values)
-        texts << QString::number(value);
+    for (const Value value : values)
+        texts << QString::number(static_cast<int>(value));
     return texts.join(QLatin1Char(','));
 }
 

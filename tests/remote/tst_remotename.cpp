@@ -124,11 +124,11 @@ private slots:
         QVERIFY(parseRemoteName("socket://gw:1?line=115200,7,O,2", &remote, &error));
         QCOMPARE(remote.line.speed, 115200);
         QCOMPARE(remote.line.dataBits, 7);
-        QCOMPARE(remote.line.parity, int(OddParity));
-        QCOMPARE(remote.line.stopBits, int(TwoStopBits));
+        QCOMPARE(remote.line.parity, Parity::Odd);
+        QCOMPARE(remote.line.stopBits, StopBits::Two);
         QVERIFY(parseRemoteName("socket://gw:1?line=300,8,e,1", &remote, &error));
-        QCOMPARE(remote.line.parity, int(EvenParity));
-        QCOMPARE(remote.line.stopBits, int(OneStopBit));
+        QCOMPARE(remote.line.parity, Parity::Even);
+        QCOMPARE(remote.line.stopBits, StopBits::One);
     }
 
     void invalidNames_data()

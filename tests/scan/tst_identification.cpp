@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int Unit = 17;
-const LineSettings line{19200, 8, NoParity, OneStopBit};
+const LineSettings line{19200, 8, Parity::None, StopBits::One};
 
 // Objects as a reply carries them: id, length, value.
 const QString basicObjects = "000441636d65"      // VendorName "Acme"
@@ -252,7 +252,8 @@ private slots:
         // Over a line a count beyond the objects sent leaves the reply's end unknown: its CRC is
         // read as an object, so no whole reply is ever found.
         QTest::newRow("a count beyond its objects")
-            << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
+            << QStringList{basicRequest + ">" +
+                               idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
                            sid}
             << QStringList{basicRequest, serverIdRequest} << QStringList{"garbled", "answer"}
             << "garbled reply" << sidText << ConformityLevel::Unknown;

@@ -72,7 +72,7 @@ private slots:
 
         const ListenVerdict verdict = JudgeListening(listener.Passes());
         QCOMPARE(verdict.speed, 19200);
-        QCOMPARE(verdict.parities, asVector({EvenParity}));
+        QCOMPARE(verdict.parities, std::vector<Parity>{Parity::Even});
         const TrafficSummary summary = Summarize(verdict.traffic);
         QCOMPARE(summary.asked, asVector({1, 3, 5, 9}));
         QCOMPARE(summary.answered, asVector({3, 5}));

@@ -19,7 +19,7 @@ constexpr int EndLimitMs = 60000;
 MapTarget targetOn(const QString &port, std::vector<MapTable> tables, AddressRange range)
 {
     MapTarget target;
-    target.device = {port, 1, 115200, 8, NoParity, OneStopBit};
+    target.device = {port, 1, 115200, 8, Parity::None, StopBits::One};
     target.tables = std::move(tables);
     target.range = range;
     target.timeoutMs = 500;

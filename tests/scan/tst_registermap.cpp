@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int Unit = 7;
-const LineSettings line{115200, 8, NoParity, OneStopBit};
+const LineSettings line{115200, 8, Parity::None, StopBits::One};
 
 // The device answers in RTU framing at once, its reply taking its time on the wire.
 Responder deviceWith(const SimRegisterMap &map)

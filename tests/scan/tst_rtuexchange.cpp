@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const LineSettings line{19200, 8, NoParity, OneStopBit};
+const LineSettings line{19200, 8, Parity::None, StopBits::One};
 
 QByteArray frameOf(int unit, const Pdu &pdu)
 {

@@ -335,19 +335,19 @@ private slots:
     void lineSettingsReachTheLine_data()
     {
         QTest::addColumn<int>("speed");
-        QTest::addColumn<int>("parity");
-        QTest::addColumn<int>("stopBits");
+        QTest::addColumn<Parity>("parity");
+        QTest::addColumn<StopBits>("stopBits");
         for (int speed : {300, 7200, 9600, 14400, 56000, 115200, 128000, 256000})
-            QTest::addRow("%d 8N1", speed) << speed << int(NoParity) << int(OneStopBit);
-        QTest::newRow("19200 odd, two stop bits") << 19200 << int(OddParity) << int(TwoStopBits);
-        QTest::newRow("19200 even") << 19200 << int(EvenParity) << int(OneStopBit);
+            QTest::addRow("%d 8N1", speed) << speed << Parity::None << StopBits::One;
+        QTest::newRow("19200 odd, two stop bits") << 19200 << Parity::Odd << StopBits::Two;
+        QTest::newRow("19200 even") << 19200 << Parity::Even << StopBits::One;
     }
 
     void lineSettingsReachTheLine()
     {
         QFETCH(int, speed);
-        QFETCH(int, parity);
-        QFETCH(int, stopBits);
+        QFETCH(Parity, parity);
+        QFETCH(StopBits, stopBits);
         PtyPair pty;
         auto port = createSystemSerialPort();
         QVERIFY(port->open(pty.slavePath));
@@ -356,8 +356,8 @@ private slots:
         ObservedLine seen;
         QCOMPARE(readLineSettings(pty.master, &seen), 0);
         QCOMPARE(seen.speed, speed);
-        QCOMPARE(seen.twoStopBits, stopBits == TwoStopBits);
-        QCOMPARE(seen.parityOdd, parity == OddParity);
+        QCOMPARE(seen.twoStopBits, stopBits == StopBits::Two);
+        QCOMPARE(seen.parityOdd, parity == Parity::Odd);
     }
 
     void bytesBothWays()
@@ -365,7 +365,8 @@ private slots:
         PtyPair pty;
         auto port = createSystemSerialPort();
         QVERIFY(port->open(pty.slavePath));
-        QVERIFY(port->configure(LineSettings{9600, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+        QVERIFY(port->configure(LineSettings{9600, 8, Parity::None, StopBits::One}) ==
+                LineSetup::Applied);
 
         unsigned char buffer[64];
         QCOMPARE(port->bytesWaiting(), 0);
@@ -398,23 +399,24 @@ private slots:
         QTest::addColumn<LineSettings>("taken");
         QTest::addColumn<bool>("compareFormat");
         QTest::addColumn<QString>("complaint");
-        const LineSettings asked{56000, 7, EvenParity, TwoStopBits};
+        const LineSettings asked{56000, 7, Parity::Even, StopBits::Two};
         QTest::newRow("as asked") << asked << true << "";
         QTest::newRow("speed rounded by 1 %")
-            << LineSettings{56560, 7, EvenParity, TwoStopBits} << true << "";
-        QTest::newRow("57600 instead") << LineSettings{57600, 7, EvenParity, TwoStopBits} << true
-                                       << "the line runs at 57600 baud when asked for 56000";
+            << LineSettings{56560, 7, Parity::Even, StopBits::Two} << true << "";
+        QTest::newRow("57600 instead")
+            << LineSettings{57600, 7, Parity::Even, StopBits::Two} << true
+            << "the line runs at 57600 baud when asked for 56000";
         QTest::newRow("speed kept at 38400")
-            << LineSettings{38400, 7, EvenParity, TwoStopBits} << false
+            << LineSettings{38400, 7, Parity::Even, StopBits::Two} << false
             << "the line runs at 38400 baud when asked for 56000";
-        QTest::newRow("one stop bit") << LineSettings{56000, 7, EvenParity, OneStopBit} << false
-                                      << "the line does not take 2 stop bits";
-        QTest::newRow("8 data bits") << LineSettings{56000, 8, EvenParity, TwoStopBits} << true
+        QTest::newRow("one stop bit") << LineSettings{56000, 7, Parity::Even, StopBits::One}
+                                      << false << "the line does not take 2 stop bits";
+        QTest::newRow("8 data bits") << LineSettings{56000, 8, Parity::Even, StopBits::Two} << true
                                      << "the line does not take 7 data bits";
-        QTest::newRow("no parity") << LineSettings{56000, 7, NoParity, TwoStopBits} << true
+        QTest::newRow("no parity") << LineSettings{56000, 7, Parity::None, StopBits::Two} << true
                                    << "the line does not take even parity";
         QTest::newRow("pty: format not compared")
-            << LineSettings{56000, 8, NoParity, TwoStopBits} << false << "";
+            << LineSettings{56000, 8, Parity::None, StopBits::Two} << false << "";
     }
 
     void settingsReadBack()
@@ -422,9 +424,9 @@ private slots:
         QFETCH(LineSettings, taken);
         QFETCH(bool, compareFormat);
         QFETCH(QString, complaint);
-        QCOMPARE(
-            settingsNotTaken(LineSettings{56000, 7, EvenParity, TwoStopBits}, taken, compareFormat),
-            complaint);
+        QCOMPARE(settingsNotTaken(LineSettings{56000, 7, Parity::Even, StopBits::Two}, taken,
+                                  compareFormat),
+                 complaint);
     }
 
     // An unplugged adapter: the far side is gone and the next write must say so.

@@ -173,7 +173,7 @@ void TestRs485::rtsAroundEachRequest()
     FakeDirectionCalls calls;
     calls.sendTakes = microseconds(sendTakesUs);
     const LineDirection direction{DirectionControl::Rts, RtsLevel(level), before, after};
-    QVERIFY(sendSwitchingRts(calls, direction, LineSettings{speed, 8, NoParity, OneStopBit},
+    QVERIFY(sendSwitchingRts(calls, direction, LineSettings{speed, 8, Parity::None, StopBits::One},
                              request, int(sizeof request)));
     QCOMPARE(calls.log, expected);
 }

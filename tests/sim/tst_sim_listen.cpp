@@ -59,7 +59,7 @@ void TestSimListen::heard()
 // that is 67 ms after polling began, long enough for the test to notice if it were left out.
 void TestSimListen::arrivesInTime()
 {
-    const LineSettings slow{1200, 8, NoParity, OneStopBit};
+    const LineSettings slow{1200, 8, Parity::None, StopBits::One};
     const std::vector<SimDevice> list = simDevices({QStringLiteral("17@1200,8,N,1")});
     const SimBus bus = busOf(list);
     const SimMaster master = masterFor(list, std::chrono::seconds(1));

@@ -60,7 +60,8 @@ void TestSimListenPty::absentAddressGiven()
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     auto port = createSystemSerialPort();
     QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
-    QVERIFY(port->configureForListening({19200, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+    QVERIFY(port->configureForListening({19200, 8, Parity::None, StopBits::One}) ==
+            LineSetup::Applied);
     QVERIFY(settle(*port));
     const TrafficSummary summary = Summarize(listen(*port).traffic);
     QCOMPARE(summary.asked, (std::vector<int>{17, 200}));
@@ -78,7 +79,8 @@ void TestSimListenPty::broadcastsAndHighAddresses()
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     auto port = createSystemSerialPort();
     QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
-    QVERIFY(port->configureForListening({19200, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+    QVERIFY(port->configureForListening({19200, 8, Parity::None, StopBits::One}) ==
+            LineSetup::Applied);
     QVERIFY(settle(*port));
     const Listening heard = listen(*port);
     const FrameCounts &counts = heard.traffic.counts;

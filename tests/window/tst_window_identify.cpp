@@ -143,8 +143,8 @@ void WindowIdentifyTest::linesKeepTheirDevice()
         QCOMPARE(device.address, row + 1);
         QCOMPARE(device.speed, 9600);
         QCOMPARE(device.dataBits, 8);
-        QCOMPARE(device.parity, int(NoParity));
-        QCOMPARE(device.stopBits, int(OneStopBit));
+        QCOMPARE(device.parity, Parity::None);
+        QCOMPARE(device.stopBits, StopBits::One);
     }
     // Below the lines there is no device to identify; copying is offered as before.
     QCOMPARE(useMenuOn(-1, QString()),
