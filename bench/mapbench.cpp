@@ -12,6 +12,7 @@
 #include "serial/serialport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -97,7 +98,9 @@ int main(int argc, char **argv)
         }
         const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
         const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-        if (!port->open(path) || port->configure(line) != LineSetup::Applied) {
+        LineName name;
+        name.path = QFile::encodeName(path);
+        if (!port->open(name) || port->configure(line) != LineSetup::Applied) {
             std::fprintf(stderr, "mapbench: %s: %s\n", qPrintable(path),
                          qPrintable(port->errorString()));
             return 1;

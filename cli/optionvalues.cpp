@@ -271,7 +271,7 @@ bool applyStopBits(const QString &option, const QString &value, ScanOptions *opt
 bool applyAddresses(const QString &option, const QString &value, ScanOptions *options,
                     QString *error)
 {
-    return parseAddresses(option, value, options->ports.isEmpty() ? 0 : 1, options, error);
+    return parseAddresses(option, value, options->ports.empty() ? 0 : 1, options, error);
 }
 
 bool applyFunction(const QString &option, const QString &value, ScanOptions *options,

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int listenSeconds,
+PortListen::PortListen(const LineName &port, const std::vector<int> &speeds, int listenSeconds,
                        const LineDirection &direction, QObject *parent)
-    : QObject(parent), portName(port), seconds(listenSeconds)
+    : QObject(parent), portLine(port), seconds(listenSeconds)
 {
     worker.SetSpeeds(speeds);
     worker.SetSeconds(seconds);
@@ -33,12 +33,17 @@ PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int 
 
 QString PortListen::port() const
 {
-    return portName;
+    return portLine.text;
+}
+
+const LineName &PortListen::line() const
+{
+    return portLine;
 }
 
 void PortListen::start()
 {
-    worker.StartListening(portName);
+    worker.StartListening(portLine);
 }
 
 void PortListen::requestStop()
@@ -48,7 +53,7 @@ void PortListen::requestStop()
 
 QString PortListen::progressLine(int portWidth) const
 {
-    const QString name = portName.leftJustified(portWidth);
+    const QString name = portLine.text.leftJustified(portWidth);
     if (finished)
         return QStringLiteral("%1  %2").arg(name, scanEndWord(worker.LastEnd().state));
     if (!sincePassStart.isValid())

@@ -4,8 +4,8 @@
 
 #include <QMetaMethod>
 
-PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
-    : QObject(parent), portName(port)
+PortScan::PortScan(const LineName &port, const ScanPlan &plan, QObject *parent)
+    : QObject(parent), portLine(port)
 {
     worker.SetPlan(plan);
     state.secondsLeft = plan.estimatedSeconds();
@@ -23,7 +23,12 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
 
 QString PortScan::port() const
 {
-    return portName;
+    return portLine.text;
+}
+
+const LineName &PortScan::line() const
+{
+    return portLine;
 }
 
 void PortScan::start()
@@ -32,7 +37,7 @@ void PortScan::start()
     if (isSignalConnected(QMetaMethod::fromSignal(&PortScan::probeJudged)))
         connect(&worker, &PollThread::probeJudged, this, &PortScan::probeJudged,
                 Qt::UniqueConnection);
-    worker.StartPolling(portName);
+    worker.StartPolling(portLine);
 }
 
 void PortScan::requestStop()
@@ -74,13 +79,13 @@ void PortScan::onMapProgressed(const MapProgress &progress)
     emit progressChanged();
 }
 
-void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
+void PortScan::onFoundDevice(const QString &, int speed, int databits, int parity, int stopbits,
                              int address)
 {
     ++state.found;
     state.mappedAddress = address;
     found.insert(address);
-    emit deviceFound(FoundDevice{port, address, speed, databits, parityFromWorker(parity),
+    emit deviceFound(FoundDevice{portLine, address, speed, databits, parityFromWorker(parity),
                                  stopBitsFromWorker(stopbits)});
 }
 

@@ -14,9 +14,10 @@ class PortScan : public QObject
     Q_OBJECT
 
 public:
-    PortScan(const QString &port, const ScanPlan &plan, QObject *parent = nullptr);
+    PortScan(const LineName &port, const ScanPlan &plan, QObject *parent = nullptr);
 
     QString port() const;
+    const LineName &line() const;
     void start();
     // Returns at once; the probe in progress ends at once too, and its report and ended()
     // follow.
@@ -49,7 +50,7 @@ private:
     void onMapProgressed(const MapProgress &progress);
     void onFinished();
 
-    QString portName;
+    LineName portLine;
     PollThread worker;
     PortProgress state;
     std::set<int> found;

@@ -27,7 +27,7 @@ QString stopBitsDigit(StopBits stopBits)
 // place marker.
 QString resultLine(const FoundDevice &device)
 {
-    QString line = device.port;
+    QString line = device.port.text;
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         break;

@@ -1,4 +1,3 @@
-#include "remotename.h"
 #include "remoteserialport.h"
 #include "telnetcodec.h"
 
@@ -30,8 +29,7 @@ constexpr unsigned ParityEven = 3;
 
 QString rawTcpHint()
 {
-    return QStringLiteral("a raw TCP port is reached as %1")
-        .arg(remoteNameForm(RemoteKind::RawTcp));
+    return QStringLiteral("a raw TCP port is reached as %1").arg(remoteNameForm(LineKind::RawTcp));
 }
 
 // One value of one set-up command, in RFC 2217's encoding.
@@ -72,7 +70,7 @@ TelnetOptions clientOptions()
 class Rfc2217SerialPort final : public RemoteSerialPort
 {
 public:
-    bool open(const QString &name) override;
+    bool open(const LineName &name) override;
     LineSetup configure(const LineSettings &settings) override;
     bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;
@@ -124,10 +122,9 @@ private:
     bool purgeUnconfirmed = false;
 };
 
-bool Rfc2217SerialPort::open(const QString &name)
+bool Rfc2217SerialPort::open(const LineName &name)
 {
-    RemoteName remote;
-    if (!connectTo(name, RemoteKind::Rfc2217, &remote))
+    if (!connectTo(name, LineKind::Rfc2217))
         return false;
     decoder = TelnetDecoder();
     options = clientOptions();

@@ -1,5 +1,4 @@
 #include "lineopening.h"
-#include "remotename.h"
 #include "serialport.h"
 #include "systemmessage_win.h"
 
@@ -85,7 +84,7 @@ class Win32SerialPort final : public SerialPort, private LineOpening
 public:
     ~Win32SerialPort() override { close(); }
 
-    bool open(const QString &devicePath) override;
+    bool open(const LineName &name) override;
     bool isOpen() const override { return handle != INVALID_HANDLE_VALUE; }
     void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override;
@@ -102,7 +101,7 @@ public:
     QString errorString() const override { return error; }
 
 private:
-    bool openDevice(const QString &devicePath) override;
+    bool openDevice(const QByteArray &devicePath) override;
     // The device was opened shared with nobody: it is held already.
     bool holdExclusively() override { return true; }
     bool makeRaw() override;
@@ -133,10 +132,10 @@ private:
     LineDirection direction;
 };
 
-bool Win32SerialPort::open(const QString &devicePath)
+bool Win32SerialPort::open(const LineName &name)
 {
     close();
-    if (!openLine(*this, devicePath))
+    if (!openLine(*this, name.path))
         return false;
     error.clear();
     if (takeDirection())
@@ -165,11 +164,11 @@ bool Win32SerialPort::takeDirection()
                     .arg(systemMessage(GetLastError())));
 }
 
-bool Win32SerialPort::openDevice(const QString &devicePath)
+bool Win32SerialPort::openDevice(const QByteArray &devicePath)
 {
     // Read and write, shared with nobody: another program's open fails while this one holds
     // the port. Synchronous I/O, so every call returns when it is done.
-    const std::wstring path = devicePath.toStdWString();
+    const std::wstring path = QString::fromLocal8Bit(devicePath).toStdWString();
     handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
                          nullptr);
     return handle != INVALID_HANDLE_VALUE || fail();
@@ -343,11 +342,11 @@ int Win32SerialPort::read(unsigned char *data, int maxSize)
 
 } // namespace
 
-QString devicePathForPort(const QString &portName)
+QByteArray devicePathForPort(const QByteArray &portName)
 {
-    if (isRemoteName(portName) || portName.startsWith(QLatin1String("\\\\")))
+    if (portName.startsWith("\\\\"))
         return portName;
-    return QStringLiteral("\\\\.\\") + portName;
+    return "\\\\.\\" + portName;
 }
 
 bool directionSettingsAvailable()

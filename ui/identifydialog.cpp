@@ -132,12 +132,12 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
     switch (result.line) {
     case Line::NotOpened:
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(device.port, result.reason);
+            .arg(device.port.text, result.reason);
     case Line::Refused:
         return tr("The port %1 does not take the device's settings: %2.")
-            .arg(device.port, result.reason);
+            .arg(device.port.text, result.reason);
     case Line::Lost:
-        return tr("The port %1 was lost: %2.").arg(device.port, result.reason);
+        return tr("The port %1 was lost: %2.").arg(device.port.text, result.reason);
     case Line::Used:
         break;
     }
@@ -165,7 +165,7 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
     case State::Stopped:
         return tr("Stopped.");
     }
-    return tr("The port %1 was lost: %2.").arg(device.port, result.reason);
+    return tr("The port %1 was lost: %2.").arg(device.port.text, result.reason);
 }
 
 QString IdentifyDialog::serverIdText(const DeviceIdentification &identification) const

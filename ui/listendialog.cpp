@@ -31,9 +31,10 @@ constexpr int MostSeconds = 3600;
 } // namespace
 
 ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
-    : QDialog(parent), port(portName), worker(new ListenThread), seconds(new QSpinBox(this)),
-      status(new QLabel(this)), progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
-      listenButton(new QPushButton(tr("Listen"), this)),
+    : QDialog(parent), port(portName),
+      lineNameValid(parseLineName(portName, &line, &lineNameError)), worker(new ListenThread),
+      seconds(new QSpinBox(this)), status(new QLabel(this)), progress(new QProgressBar(this)),
+      report(new QPlainTextEdit(this)), listenButton(new QPushButton(tr("Listen"), this)),
       stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save…"), this))
 {
@@ -145,11 +146,15 @@ void ListenDialog::startListening()
     progress->setRange(0, worker->PlannedPasses());
     progress->setValue(0);
     status->setText(tr("Opening the port %1…").arg(port));
+    if (!lineNameValid) {
+        showNotOpened(lineNameError);
+        return;
+    }
     setChoicesEnabled(false);
     stopButton->setEnabled(true);
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
-    worker->StartListening(port);
+    worker->StartListening(line);
 }
 
 void ListenDialog::showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft)
@@ -169,6 +174,12 @@ void ListenDialog::showPass(const ListenPass &pass)
     report->setPlainText(listenText(heardSoFar()).join(QLatin1Char('\n')));
 }
 
+void ListenDialog::showNotOpened(const QString &reason)
+{
+    status->setText(tr("The port %1 could not be opened: %2.")
+                        .arg(port, openFailureReason(devicePathText(line), reason)));
+}
+
 void ListenDialog::showEnd()
 {
     // The worker's last writes, how it ended, are done once it is waited for.
@@ -178,8 +189,7 @@ void ListenDialog::showEnd()
     setChoicesEnabled(true);
     switch (end.state) {
     case ScanEnd::State::NotOpened:
-        status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(port, openFailureReason(devicePathForPort(port), end.reason)));
+        showNotOpened(end.reason);
         return;
     case ScanEnd::State::Lost:
         status->setText(

@@ -38,6 +38,7 @@ private:
     void startListening();
     void showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft);
     void showPass(const ListenPass &pass);
+    void showNotOpened(const QString &reason);
     void showEnd();
     void setChoicesEnabled(bool enabled);
     PortHeard heardSoFar() const;
@@ -45,6 +46,10 @@ private:
     void chooseFile();
 
     QString port;
+    // The port's name, read once; a name that is not valid does not open, for this reason.
+    LineName line;
+    QString lineNameError;
+    bool lineNameValid;
     ListenThread *worker;
     std::vector<QCheckBox *> speedBoxes;
     QSpinBox *seconds;

@@ -231,7 +231,7 @@ void MapDialog::startMapping()
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
     stopButton->setEnabled(true);
-    status->setText(tr("Opening the port %1…").arg(mapped.device.port));
+    status->setText(tr("Opening the port %1…").arg(mapped.device.port.text));
 
     // The last worker has ended: its result is in.
     delete worker;
@@ -338,7 +338,7 @@ bool MapDialog::saveCsv(const QString &path)
 QString MapDialog::outcomeText(const LineMap &lineMap) const
 {
     using Line = LineMap::Line;
-    const QString &port = mapped.device.port;
+    const QString &port = mapped.device.port.text;
     switch (lineMap.line) {
     case Line::NotOpened:
         return tr("The port %1 could not be opened: %2. Another program may be using it.")

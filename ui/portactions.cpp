@@ -63,13 +63,13 @@ void MainWindow::ReportOtherMaster()
             guard.heard == LineGuard::Heard::Frames
                 ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
                      "baud before the scan, to %4.")
-                      .arg(scannedPort)
+                      .arg(scannedLine.text)
                       .arg(guard.frames)
                       .arg(guard.settings.speed)
                       .arg(numberList(guard.addresses))
                 : tr("%1: %2 bytes were heard on this line before the scan, in no valid frame: "
                      "a master at other settings, or noise.")
-                      .arg(scannedPort)
+                      .arg(scannedLine.text)
                       .arg(guard.strayBytes);
         QMessageBox box(QMessageBox::Question, tr("Warning!!!"), heard, QMessageBox::NoButton,
                         this);
@@ -87,5 +87,5 @@ void MainWindow::ReportOtherMaster()
     if (otherMasterHeard || guard.busy())
         appendNote(ui->listWidget, tr("%1: another master seems to be polling the line: the scan "
                                       "heard frames it did not ask for.")
-                                       .arg(scannedPort));
+                                       .arg(scannedLine.text));
 }

@@ -14,7 +14,7 @@
 #include "scan/device/founddevice.h"
 #include "scan/line/scanend.h"
 #include "scan/line/workerencoding.h"
-#include "serial/remotename.h"
+#include "serial/linename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"
 
@@ -32,6 +32,15 @@ const char *const parityLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "Parity : No
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Odd"),
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Even")};
 
+// The line a port name the worker reports leads to: its signals carry the name as text.
+LineName reportedLine(const QString &comPort)
+{
+    LineName line;
+    QString error;
+    parseLineName(comPort, &line, &error);
+    return line;
+}
+
 bool isParity(Parity parity)
 {
     return parity >= Parity::None && parity <= Parity::Even;
@@ -44,9 +53,9 @@ void MainWindow::comport_error_open(QString comPort)
     // The text guesses at one cause; the system's reason tells the true one: a device that is
     // not there, one the user may not open, one another program holds.
     const QString reason =
-        comPort.isEmpty()
-            ? tr("No port given: choose one from the list, or type its name or path.")
-            : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
+        comPort.isEmpty() ? tr("No port given: choose one from the list, or type its name or path.")
+                          : openFailureReason(devicePathText(reportedLine(comPort)),
+                                              pollThread.LastScanEnd().reason);
     showWarning(this, tr("%1 not open!\nMaybe it using by another program.").arg(comPort), reason);
 }
 
@@ -69,7 +78,7 @@ void MainWindow::ReportScanEnd()
     if (end.state == ScanEnd::State::NotOpened || end.state == ScanEnd::State::HeldBack)
         return;
     // Visibly no result, and left out when copying: how the scan ended, where Stop stopped it.
-    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + scanSummaryText(end));
+    appendNote(ui->listWidget, scannedLine.text + QLatin1String(": ") + scanSummaryText(end));
     // Combinations whose settings the line refused were never probed: an empty result must not
     // pass for an empty bus, nor a short one for the whole plan.
     if (end.refused == 0)
@@ -79,11 +88,11 @@ void MainWindow::ReportScanEnd()
     if (end.refused >= total) {
         showWarning(this,
                     tr("%1 not scanned!\nThe line refused the settings of every combination.")
-                        .arg(scannedPort),
+                        .arg(scannedLine.text),
                     skipped);
         return;
     }
-    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + skipped);
+    appendNote(ui->listWidget, scannedLine.text + QLatin1String(": ") + skipped);
 }
 
 void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
@@ -107,21 +116,21 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
                               int address)
 {
     const FoundDevice device{
-        comPort, address, speed, databits, parityFromWorker(parity), stopBitsFromWorker(stopbits)};
+        reportedLine(comPort),       address, speed, databits, parityFromWorker(parity),
+        stopBitsFromWorker(stopbits)};
     appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_connect_failed(const QString &reason)
 {
-    showWarning(this,
-                tr("%1 not connected!\n%2").arg(modbusTcpName(tcpSweep.plan().server), reason));
+    showWarning(this, tr("%1 not connected!\n%2").arg(tcpSweep.plan().server.text, reason));
 }
 
 void MainWindow::sweep_connection_lost(const QString &reason)
 {
-    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
-                              .arg(modbusTcpName(tcpSweep.plan().server)) +
-                          QLatin1Char('\n') + reason);
+    showWarning(this,
+                tr("%1 connection lost!\nThe scan was stopped.").arg(tcpSweep.plan().server.text) +
+                    QLatin1Char('\n') + reason);
 }
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
@@ -147,5 +156,5 @@ void MainWindow::sweep_finished()
         showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
                              "twice).\nIt is misconfigured or overloaded: whether devices are "
                              "there is not known.")
-                              .arg(modbusTcpName(tcpSweep.plan().server), unitList(noPath)));
+                              .arg(tcpSweep.plan().server.text, unitList(noPath)));
 }

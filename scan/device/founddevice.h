@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scan/exchange/handover.h"
-#include "serial/linesettings.h"
+#include "serial/linename.h"
 
 #include <QMetaType>
 #include <QString>
@@ -22,7 +22,7 @@ struct FoundDevice
         EveryTcpUnit
     };
 
-    QString port;
+    LineName port;
     int address = 0;
     int speed = 0;
     int dataBits = 0;

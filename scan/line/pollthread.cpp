@@ -112,7 +112,22 @@ int PollThread::TotalPolls() const
 
 void PollThread::StartPolling(const QString &name)
 {
+    lineNameError.clear();
+    parseLineName(name, &line, &lineNameError);
     portName = name;
+    StartRun();
+}
+
+void PollThread::StartPolling(const LineName &name)
+{
+    lineNameError.clear();
+    line = name;
+    portName = name.text;
+    StartRun();
+}
+
+void PollThread::StartRun()
+{
     stopRequested.clear();
     start(QThread::InheritPriority);
 }
@@ -256,7 +271,11 @@ bool PollThread::GuardLine()
 
 bool PollThread::OpenPort()
 {
-    if (openLineByName(&port, portName, plan.direction))
+    if (!lineNameError.isEmpty()) {
+        scanEnd.reason = lineNameError;
+        return false;
+    }
+    if (openLineByName(&port, line, plan.direction))
         return true;
     scanEnd.reason = port->errorString();
     return false;
@@ -294,8 +313,8 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
                       workerStopBits(settings.stopBits), address);
     if (!plan.identify && plan.map.tables.empty())
         return true;
-    const FoundDevice found{portName,          address,         settings.speed,
-                            settings.dataBits, settings.parity, settings.stopBits};
+    const FoundDevice found{
+        line, address, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
     FollowUpObserver observer;
     observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };

@@ -47,7 +47,10 @@ public:
     int ResponseTimeout() const;
     int TotalPolls() const;
 
+    // Reads the name as the window's port box gave it: one that is not valid does not open.
     void StartPolling(const QString &portName);
+    // The same for a line whose name was read already; its text is the port name reported.
+    void StartPolling(const LineName &line);
     // Asks the scan to end and returns at once. The probe in progress stops waiting, is judged
     // on what has arrived so far and reported, and the scan ends.
     void RequestStop();
@@ -90,6 +93,7 @@ protected:
     void run() override;
 
 private:
+    void StartRun();
     bool OpenPort();
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
@@ -109,6 +113,9 @@ private:
 
     ScanPlan plan;
     QString portName;
+    LineName line;
+    // Why the port name given as text is not valid; empty when it is.
+    QString lineNameError;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;

@@ -50,9 +50,9 @@ int ListenThread::PlannedPasses() const
     return static_cast<int>(speeds.size()) + ParityPasses;
 }
 
-void ListenThread::StartListening(const QString &name)
+void ListenThread::StartListening(const LineName &name)
 {
-    portName = name;
+    line = name;
     stopRequested.clear();
     start();
 }
@@ -81,7 +81,7 @@ void ListenThread::run()
     end = ScanEnd();
     if (!portGiven)
         port.reset();
-    if (!openLineByName(&port, portName, direction)) {
+    if (!openLineByName(&port, line, direction)) {
         end.state = ScanEnd::State::NotOpened;
         end.reason = port->errorString();
         return;

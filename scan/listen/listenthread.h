@@ -35,7 +35,7 @@ public:
     // Passes a run makes when it hears frames: one per speed and one per parity.
     int PlannedPasses() const;
 
-    void StartListening(const QString &portName);
+    void StartListening(const LineName &line);
     // Returns at once: the pass under way ends now, keeping what it heard, and the run ends.
     void RequestStop();
 
@@ -59,7 +59,7 @@ private:
     std::vector<int> speeds;
     int seconds = 2;
     LineDirection direction;
-    QString portName;
+    LineName line;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;

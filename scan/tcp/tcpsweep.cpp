@@ -36,7 +36,6 @@ TcpSweep::~TcpSweep()
 void TcpSweep::setPlan(const TcpSweepPlan &plan)
 {
     sweepPlan = plan;
-    serverName = modbusTcpName(plan.server);
 }
 
 const TcpSweepPlan &TcpSweep::plan() const
@@ -149,7 +148,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
     const std::vector<int> devices = tally.unitsIn(UnitState::Device);
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;
-        server.port = serverName;
+        server.port = sweepPlan.server;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
@@ -158,7 +157,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
     }
     for (const int unit : devices) {
         FoundDevice device;
-        device.port = serverName;
+        device.port = sweepPlan.server;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
         emit deviceFound(device);

@@ -10,6 +10,7 @@
 #include "report/resultformat.h"
 #include "report/resultline.h"
 #include "report/timeformat.h"
+#include "support/linenamed.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,7 +101,7 @@ void TestCliOutput::resultLines()
     QFETCH(QString, text);
     QFETCH(QString, csv);
 
-    const FoundDevice device{port, address, speed, dataBits, parity, stopBits};
+    const FoundDevice device{lineNamed(port), address, speed, dataBits, parity, stopBits};
     QCOMPARE(resultLine(device), text);
     QCOMPARE(csvRow(device), csv);
     QCOMPARE(csvHeader(), QStringLiteral("port,address,speed,databits,parity,stopbits"));
@@ -111,8 +112,9 @@ void TestCliOutput::jsonArrayIsValid()
     QCOMPARE(jsonArray({}), QStringLiteral("[]"));
 
     const QString oddName = QStringLiteral("/tmp/\"a\\b\"\n\t\x01%1");
-    const std::vector<FoundDevice> devices = {{"ttyUSB0", 17, 9600, 8, Parity::None, StopBits::One},
-                                              {oddName, 5, 19200, 7, Parity::Even, StopBits::Two}};
+    const std::vector<FoundDevice> devices = {
+        {lineNamed("ttyUSB0"), 17, 9600, 8, Parity::None, StopBits::One},
+        {lineNamed(oddName), 5, 19200, 7, Parity::Even, StopBits::Two}};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(jsonArray(devices).toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -160,7 +162,7 @@ void TestCliOutput::mapResults()
     QCOMPARE(csvHeader() + mapCsvColumns(), QStringLiteral("port,address,speed,databits,parity,"
                                                            "stopbits,table,readable,noanswer,"
                                                            "largestblock,ended"));
-    const FoundDevice device{"ttyS0", 17, 9600, 8, Parity::None, StopBits::One};
+    const FoundDevice device{lineNamed("ttyS0"), 17, 9600, 8, Parity::None, StopBits::One};
     QCOMPARE(mapCsvRows(csvRow(device), tables),
              (QStringList{"ttyS0,17,9600,8,none,1,coils,,,,not supported",
                           "ttyS0,17,9600,8,none,1,holding,0-2 100,7-9,10,",
@@ -222,7 +224,7 @@ void TestCliOutput::mapEstimate()
 {
     MapPlan plan;
     plan.tables = {MapTable::Coils, MapTable::HoldingRegisters};
-    const FoundDevice device{"ttyS0", 17, 9600, 8, Parity::None, StopBits::One};
+    const FoundDevice device{lineNamed("ttyS0"), 17, 9600, 8, Parity::None, StopBits::One};
     const MapEstimate slow = mostMapCost(plan, {9600, 8, Parity::None, StopBits::One}, 9);
     const MapEstimate fast = mostMapCost(plan, {115200, 8, Parity::None, StopBits::One}, 9);
     QCOMPARE(slow.requests, 2 * mostMapRequests(plan.range));
@@ -321,7 +323,7 @@ void TestCliOutput::progressLines()
 void TestCliOutput::listenProgressBeforeFirstPass()
 {
     // A port that is not there, so that no real line is touched.
-    PortListen listen("ttyVarnelNone", {9600}, 1);
+    PortListen listen(lineNamed("ttyVarnelNone"), {9600}, 1);
     QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
     listen.start();
     QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
@@ -331,9 +333,9 @@ void TestCliOutput::openFailure()
 {
     // As root every device is open to us, so only the plain reason can be shown here; the
     // permission hint is tried end to end as another user.
-    QCOMPARE(openFailureMessage(QStringLiteral("ttyNoSuch7"), QStringLiteral("No such file")),
+    QCOMPARE(openFailureMessage(lineNamed("ttyNoSuch7"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port ttyNoSuch7 (/dev/ttyNoSuch7): No such file"));
-    QCOMPARE(openFailureMessage(QStringLiteral("/dev/pts/999"), QStringLiteral("No such file")),
+    QCOMPARE(openFailureMessage(lineNamed("/dev/pts/999"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port /dev/pts/999: No such file"));
 }
 
@@ -729,11 +731,11 @@ QTEST_APPLESS_MAIN(TestCliOutput)
 void TestCliOutput::modbusTcpResults()
 {
     FoundDevice unit;
-    unit.port = "modbus-tcp://10.0.0.7:502";
+    unit.port = lineNamed("modbus-tcp://10.0.0.7:502");
     unit.address = 17;
     unit.kind = FoundDevice::Kind::TcpUnit;
     FoundDevice everyUnit;
-    everyUnit.port = "modbus-tcp://[::1]:5020";
+    everyUnit.port = lineNamed("modbus-tcp://[::1]:5020");
     everyUnit.kind = FoundDevice::Kind::EveryTcpUnit;
 
     QCOMPARE(resultLine(unit), QStringLiteral("modbus-tcp://10.0.0.7:502: 17 (tcp)"));
@@ -743,7 +745,7 @@ void TestCliOutput::modbusTcpResults()
     QCOMPARE(csvRow(unit), QStringLiteral("modbus-tcp://10.0.0.7:502,17,tcp,,,"));
     QCOMPARE(csvRow(everyUnit), QStringLiteral("modbus-tcp://[::1]:5020,every,tcp,,,"));
 
-    const FoundDevice serial{"ttyUSB0", 5, 9600, 8, Parity::None, StopBits::One};
+    const FoundDevice serial{lineNamed("ttyUSB0"), 5, 9600, 8, Parity::None, StopBits::One};
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(jsonArray({serial, unit, everyUnit}).toUtf8(), &error);

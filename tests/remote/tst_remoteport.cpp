@@ -5,6 +5,7 @@
 #include "fakeserver.h"
 #include "serial/remoteserialport.h"
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 
 #include <QtTest>
 
@@ -59,8 +60,8 @@ QList<QByteArray> commandsInHex(const FakeServer &server)
 
 std::unique_ptr<SerialPort> openPort(const QString &name)
 {
-    std::unique_ptr<SerialPort> port = createSerialPort(name);
-    if (!port->open(name))
+    std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
+    if (!port->open(lineNamed(name)))
         qWarning("open %s: %s", qPrintable(name), qPrintable(port->errorString()));
     return port;
 }
@@ -123,8 +124,8 @@ private slots:
         QFETCH(QByteArray, greeting);
         QFETCH(QString, says);
         FakeServer server(mode, greeting);
-        const std::unique_ptr<SerialPort> port = createSerialPort(server.rfc2217Name());
-        QVERIFY(!port->open(server.rfc2217Name()));
+        const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(server.rfc2217Name()));
+        QVERIFY(!port->open(lineNamed(server.rfc2217Name())));
         QVERIFY(!port->isOpen());
         QVERIFY2(port->errorString().contains(QRegularExpression(says)),
                  qPrintable(port->errorString()));
@@ -136,8 +137,8 @@ private slots:
     {
         FakeServer server(FakeServer::Mode::Raw);
         const QString name = QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(server.port());
-        const std::unique_ptr<SerialPort> port = createSerialPort(name);
-        QVERIFY(!port->open(name));
+        const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
+        QVERIFY(!port->open(lineNamed(name)));
         QVERIFY2(port->errorString().contains("Modbus TCP server has no serial line"),
                  qPrintable(port->errorString()));
         QTest::qWait(100);
@@ -152,9 +153,9 @@ private slots:
         for (const QString &name : {server.rfc2217Name(), rawName(server, "9600,8,N,1")}) {
             for (const DirectionControl control :
                  {DirectionControl::Kernel, DirectionControl::Rts}) {
-                const std::unique_ptr<SerialPort> port = createSerialPort(name);
+                const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
                 port->setDirection(LineDirection{control, RtsLevel::High, 0, 0});
-                QVERIFY(!port->open(name));
+                QVERIFY(!port->open(lineNamed(name)));
                 QVERIFY2(port->errorString().contains("RS-485 direction control does not apply"),
                          qPrintable(port->errorString()));
             }

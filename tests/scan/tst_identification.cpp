@@ -6,6 +6,7 @@
 #include "scan/exchange/rtuexchange.h"
 #include "scan/identify/identification.h"
 #include "support/frames.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QElapsedTimer>
@@ -118,7 +119,7 @@ struct Run
 Run identify(SimPort &port, int maxStreamRequests = 32)
 {
     Run run;
-    if (!port.open("ttyS0") || port.configure(line) != LineSetup::Applied)
+    if (!port.open(lineNamed("ttyS0")) || port.configure(line) != LineSetup::Applied)
         return run;
     StopSignal stop;
     RtuExchange exchange(port, line, stop);
@@ -367,7 +368,7 @@ private slots:
     {
         // Silent to everything, with a long time-out: only the stop ends the wait early.
         SimPort port(scripted({}));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);

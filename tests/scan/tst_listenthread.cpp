@@ -5,6 +5,7 @@
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 #include "sim/mastertraffic.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QElapsedTimer>
@@ -65,7 +66,7 @@ private slots:
         port->refuseSpeed(38400);
         listener.SetSpeeds({9600, 19200, 38400});
         listener.SetSeconds(1);
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         QVERIFY(waitFinished(listener));
         QCOMPARE(listener.LastEnd().state, ScanEnd::State::Done);
         QCOMPARE(listener.LastEnd().refused, 1);
@@ -89,7 +90,7 @@ private slots:
         SimPort *port = givePort(listener);
         listener.SetSpeeds({19200, 38400});
         listener.SetSeconds(60);
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         // Half a second of the pass, counted from when the thread has set the line up for it,
         // which a busy machine may delay: some 25 polls.
         QVERIFY(QTest::qWaitFor(
@@ -112,7 +113,7 @@ private slots:
         SimPort *port = givePort(listener);
         port->setOpenError(EBUSY);
         listener.SetSpeeds({19200});
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         QVERIFY(waitFinished(listener));
         QCOMPARE(listener.LastEnd().state, ScanEnd::State::NotOpened);
         QVERIFY(listener.Passes().empty());

@@ -112,7 +112,7 @@ private slots:
                                       "progress left 0 timeout 20 100% 9600,8,0,0 @3",
                                   }));
         const QStringList calls = port->calls();
-        QCOMPARE(calls.first(), "open " + devicePathForPort("ttyUSB0"));
+        QCOMPARE(calls.first(), "open " + QString(devicePathForPort("ttyUSB0")));
         QCOMPARE(calls.last(), QString("close"));
         QCOMPARE(matching(calls, "write"),
                  QStringList({"write 01 03 00 01 00 02 95 CB", "write 02 03 00 01 00 02 95 F8",
@@ -336,11 +336,11 @@ private slots:
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(port->calls(),
-                 QStringList({"open " + devicePathForPort("/dev/pts/9"), "configure 9600,8,0,0",
-                              "purgeOutput", "purgeInput", "write 01 03 00 01 00 02 95 CB",
-                              "bytesWaiting 9", "read 9", "configure 9600,8,0,0", "purgeOutput",
-                              "purgeInput", "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0",
-                              "close"}));
+                 QStringList({"open " + QString(devicePathForPort("/dev/pts/9")),
+                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                              "write 01 03 00 01 00 02 95 CB", "bytesWaiting 9", "read 9",
+                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                              "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0", "close"}));
         QCOMPARE(recorder.events.at(0), QString("found /dev/pts/9 9600,8,0,0 @1"));
     }
 
@@ -385,7 +385,8 @@ private slots:
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QVERIFY(recorder.events.isEmpty());
-        QCOMPARE(port->calls(), QStringList({"open " + devicePathForPort("ttyS0"), "close"}));
+        QCOMPARE(port->calls(),
+                 QStringList({"open " + QString(devicePathForPort("ttyS0")), "close"}));
     }
 
     void portThatWillNotOpen()
@@ -399,7 +400,7 @@ private slots:
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
         QCOMPARE(worker.LastScanEnd().reason, QString::fromLocal8Bit(std::strerror(EACCES)));
-        QCOMPARE(port->calls(), QStringList({"open " + devicePathForPort("ttyUSB3")}));
+        QCOMPARE(port->calls(), QStringList({"open " + QString(devicePathForPort("ttyUSB3"))}));
     }
 
     // A port that stops taking writes ends the scan at once: no wait, no read, no more probes.

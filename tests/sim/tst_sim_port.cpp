@@ -1,6 +1,7 @@
 #include "scan/line/pollthread.h"
 #include "scan/line/workerencoding.h"
 #include "sim/bus.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QtTest>
@@ -74,7 +75,7 @@ void TestSimPort::callLog()
 {
     const LineSettings fast{115200, 8, Parity::None, StopBits::One};
     SimPort port(busWith17(fast).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(port.purgeOutput());
     QVERIFY(port.purgeInput());
@@ -105,7 +106,7 @@ void TestSimPort::replyPacedAtLineSpeed()
     const LineSettings line{9600, 8, Parity::None, StopBits::One};
     const int delayMs = 40;
     SimPort port(busWith17(line, delayMs).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(line) == LineSetup::Applied);
 
     using Clock = std::chrono::steady_clock;
@@ -128,7 +129,7 @@ void TestSimPort::echoComesFirst()
     SimBus bus = busWith17(fast);
     bus.setEcho(true);
     SimPort port(bus.responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QTRY_COMPARE(port.bytesWaiting(), Request.size() + Reply.size());
@@ -139,7 +140,7 @@ void TestSimPort::purgeDropsReplyOnItsWay()
 {
     const LineSettings fast{115200, 8, Parity::None, StopBits::One};
     SimPort port(busWith17(fast).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QVERIFY(port.purgeInput());
@@ -167,7 +168,7 @@ void TestSimPort::writeFailure()
 
     SimPort port(echoOnly);
     port.setWriteFailure(successfulWrites, errorNumber);
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     for (int i = 0; i < successfulWrites; ++i)
         QVERIFY(writeBytes(port, Request));
     QVERIFY(!writeBytes(port, Request));
@@ -179,16 +180,16 @@ void TestSimPort::openFailures()
 {
     SimPort missing(silence);
     missing.setOpenError(ENOENT);
-    QVERIFY(!missing.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(!missing.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(!missing.isOpen());
     QCOMPARE(missing.errorString(), systemReason(ENOENT));
 
     SimPort port(silence);
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(!port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
+    QVERIFY(!port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QCOMPARE(port.errorString(), systemReason(EBUSY));
     port.close();
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.isOpen());
 }
 
@@ -227,7 +228,7 @@ void TestSimPort::scanSeesEverySetting()
     QCOMPARE(hit.at(4).toInt(), workerStopBits(StopBits::One));
     QCOMPARE(hit.at(5).toInt(), 17);
     const QStringList calls = simPort->calls();
-    QCOMPARE(calls.first(), "open " + devicePathForPort(QStringLiteral("ttyX")));
+    QCOMPARE(calls.first(), "open " + QString(devicePathForPort("ttyX")));
     QCOMPARE(calls.last(), QStringLiteral("close"));
     QCOMPARE(calls.count(QStringLiteral("write 11 03 00 01 00 02 97 5B")), 16);
 }

@@ -39,10 +39,10 @@ QStringList SimPort::calls() const
     return callLog;
 }
 
-bool SimPort::open(const QString &devicePath)
+bool SimPort::open(const LineName &name)
 {
     QMutexLocker lock(&mutex);
-    log(QStringLiteral("open ") + devicePath);
+    log(QStringLiteral("open ") + devicePathText(name));
     if (openError != 0)
         return fail(openError);
     if (opened)

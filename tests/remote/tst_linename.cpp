@@ -1,16 +1,19 @@
-// Names of lines behind device servers: what each valid form yields, and for every kind of
-// mistake a refusal that says what is wrong and which form to use.
-#include "serial/remotename.h"
+// Line names: a local device's kept as its bytes and shown so that no two look alike; for lines
+// behind device servers and Modbus TCP servers, what each valid form yields, and for every kind
+// of mistake a refusal that says what is wrong and which form to use.
+#include "serial/linename.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(RemoteKind)
+Q_DECLARE_METATYPE(LineKind)
 
-class TestRemoteName : public QObject
+class TestLineName : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Without "://" a name is a local device's, whatever it holds; with it, a remote one, which
+    // is refused when its scheme is of no kind here.
     void remoteOrLocal_data()
     {
         QTest::addColumn<QString>("name");
@@ -27,106 +30,150 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, remote);
-        QCOMPARE(isRemoteName(name), remote);
+        LineName line;
+        QString error;
+        const bool valid = parseLineName(name, &line, &error);
+        QCOMPARE(valid && line.kind == LineKind::Local, !remote);
+        if (!remote) {
+            QCOMPARE(line.path, devicePathForPort(name.toLocal8Bit()));
+            QCOMPARE(line.text, name);
+        }
     }
 
-    // The scheme alone, valid rest or not: what picks a line's backend, and what the full
-    // reading of a valid name agrees with.
+    // The scheme alone, valid rest or not: what picks a line's backend, and what tells a Modbus
+    // TCP server's mistyped name from a serial line's. No kind here leaves a name Local, and
+    // refused when it has "://".
     void kindByScheme_data()
     {
         QTest::addColumn<QString>("name");
-        // -1: no kind.
-        QTest::addColumn<int>("kind");
-        QTest::newRow("device name") << "ttyUSB0" << -1;
-        QTest::newRow("device path") << "/dev/serial/by-id/usb-FTDI-if00-port0" << -1;
-        QTest::newRow("path ending in a scheme") << "/dev/modbus-tcp://" << -1;
-        QTest::newRow("unknown scheme") << "telnet://10.0.0.5:23" << -1;
-        QTest::newRow("rfc2217") << "rfc2217://10.0.0.5:4001" << int(RemoteKind::Rfc2217);
-        QTest::newRow("rfc2217 in capitals") << "RFC2217://gw:4001" << int(RemoteKind::Rfc2217);
-        QTest::newRow("socket") << "socket://gw:4001?line=9600,8,N,1" << int(RemoteKind::RawTcp);
-        QTest::newRow("socket without its line") << "socket://gw:4001" << int(RemoteKind::RawTcp);
-        QTest::newRow("modbus-tcp") << "Modbus-TCP://gw" << int(RemoteKind::ModbusTcp);
+        QTest::addColumn<LineKind>("kind");
+        QTest::newRow("device name") << "ttyUSB0" << LineKind::Local;
+        QTest::newRow("device path") << "/dev/serial/by-id/usb-FTDI-if00-port0" << LineKind::Local;
+        QTest::newRow("path ending in a scheme") << "/dev/modbus-tcp://" << LineKind::Local;
+        QTest::newRow("unknown scheme") << "telnet://10.0.0.5:23" << LineKind::Local;
+        QTest::newRow("rfc2217") << "rfc2217://10.0.0.5:4001" << LineKind::Rfc2217;
+        QTest::newRow("rfc2217 in capitals") << "RFC2217://gw:4001" << LineKind::Rfc2217;
+        QTest::newRow("socket") << "socket://gw:4001?line=9600,8,N,1" << LineKind::RawTcp;
+        QTest::newRow("socket without its line") << "socket://gw:4001" << LineKind::RawTcp;
+        QTest::newRow("modbus-tcp") << "Modbus-TCP://gw" << LineKind::ModbusTcp;
+        QTest::newRow("modbus-tcp without a host") << "Modbus-TCP://" << LineKind::ModbusTcp;
     }
 
     void kindByScheme()
     {
         QFETCH(QString, name);
-        QFETCH(int, kind);
-        const std::optional<RemoteKind> found = remoteKind(name);
-        QCOMPARE(found ? int(*found) : -1, kind);
-        RemoteName remote;
+        QFETCH(LineKind, kind);
+        LineName line;
         QString error;
-        if (parseRemoteName(name, &remote, &error))
-            QCOMPARE(int(remote.kind), kind);
+        const bool valid = parseLineName(name, &line, &error);
+        QCOMPARE(line.kind, kind);
+        if (name.contains(QLatin1String("://")) && kind == LineKind::Local)
+            QVERIFY(!valid);
+    }
+
+    // A local name's bytes reach the path as given, also those that are no text in the system's
+    // encoding, and are shown so that two names that differ in their bytes never look alike: a
+    // byte that is not text as \xFF, while a name that is text is shown as it is.
+    void localNameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QByteArray("ttyUSB0") << QByteArray("/dev/ttyUSB0")
+                               << QStringLiteral("ttyUSB0");
+        QTest::newRow("an invalid byte") << QByteArray("/tmp/p\xff") << QByteArray("/tmp/p\xff")
+                                         << QStringLiteral("/tmp/p\\xff");
+        QTest::newRow("the replacement character, valid")
+            << QByteArray("/tmp/p\xef\xbf\xbd") << QByteArray("/tmp/p\xef\xbf\xbd")
+            << QStringLiteral("/tmp/p\ufffd");
+        QTest::newRow("a cut sequence")
+            << QByteArray("tty\xc3") << QByteArray("/dev/tty\xc3") << QStringLiteral("tty\\xc3");
+        QTest::newRow("valid text beside an invalid byte")
+            << QByteArray("/tmp/\xc3\xa9\xfe") << QByteArray("/tmp/\xc3\xa9\xfe")
+            << QStringLiteral("/tmp/\\xc3\\xa9\\xfe");
+        QTest::newRow("a control character, valid text")
+            << QByteArray("/tmp/a\x1b") << QByteArray("/tmp/a\x1b") << QStringLiteral("/tmp/a\x1b");
+    }
+
+    void localNameBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, text);
+        LineName line;
+        QString error;
+        QVERIFY(parseLineName(name, &line, &error));
+        QCOMPARE(line.kind, LineKind::Local);
+        QCOMPARE(line.path, path);
+        QCOMPARE(line.text, text);
+        QCOMPARE(localNameText(name), text);
     }
 
     void validNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<RemoteKind>("kind");
+        QTest::addColumn<LineKind>("kind");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
         // The declared line as lineText() gives it back, for raw gateways.
         QTest::addColumn<QString>("line");
         QTest::newRow("rfc2217 address")
-            << "rfc2217://192.168.1.20:4001" << RemoteKind::Rfc2217 << "192.168.1.20" << 4001 << "";
+            << "rfc2217://192.168.1.20:4001" << LineKind::Rfc2217 << "192.168.1.20" << 4001 << "";
         QTest::newRow("rfc2217 host name, scheme in capitals")
-            << "RFC2217://gateway.example:2217" << RemoteKind::Rfc2217 << "gateway.example" << 2217
+            << "RFC2217://gateway.example:2217" << LineKind::Rfc2217 << "gateway.example" << 2217
             << "";
         QTest::newRow("rfc2217 IPv6")
-            << "rfc2217://[::1]:1" << RemoteKind::Rfc2217 << "::1" << 1 << "";
+            << "rfc2217://[::1]:1" << LineKind::Rfc2217 << "::1" << 1 << "";
         QTest::newRow("rfc2217 IPv6 with zone")
-            << "rfc2217://[fe80::1%eth0]:65535" << RemoteKind::Rfc2217 << "fe80::1%eth0" << 65535
+            << "rfc2217://[fe80::1%eth0]:65535" << LineKind::Rfc2217 << "fe80::1%eth0" << 65535
             << "";
         QTest::newRow("socket even parity")
-            << "socket://10.0.0.5:4001?line=19200,8,E,1" << RemoteKind::RawTcp << "10.0.0.5" << 4001
+            << "socket://10.0.0.5:4001?line=19200,8,E,1" << LineKind::RawTcp << "10.0.0.5" << 4001
             << "19200,8,E,1";
         QTest::newRow("socket lower-case odd, two stop bits")
-            << "socket://gw:502?line=9600,7,o,2" << RemoteKind::RawTcp << "gw" << 502
-            << "9600,7,O,2";
+            << "socket://gw:502?line=9600,7,o,2" << LineKind::RawTcp << "gw" << 502 << "9600,7,O,2";
         QTest::newRow("socket IPv6, odd speed")
-            << "socket://[2001:db8::7]:4001?line=56000,8,N,1" << RemoteKind::RawTcp << "2001:db8::7"
+            << "socket://[2001:db8::7]:4001?line=56000,8,N,1" << LineKind::RawTcp << "2001:db8::7"
             << 4001 << "56000,8,N,1";
         QTest::newRow("modbus-tcp, the protocol's port")
-            << "modbus-tcp://10.0.0.7" << RemoteKind::ModbusTcp << "10.0.0.7" << 502 << "";
+            << "modbus-tcp://10.0.0.7" << LineKind::ModbusTcp << "10.0.0.7" << 502 << "";
         QTest::newRow("modbus-tcp, a port of its own, scheme in capitals")
-            << "MODBUS-TCP://gw.example:5020" << RemoteKind::ModbusTcp << "gw.example" << 5020
-            << "";
+            << "MODBUS-TCP://gw.example:5020" << LineKind::ModbusTcp << "gw.example" << 5020 << "";
         QTest::newRow("modbus-tcp IPv6, the protocol's port")
-            << "modbus-tcp://[::1]" << RemoteKind::ModbusTcp << "::1" << 502 << "";
+            << "modbus-tcp://[::1]" << LineKind::ModbusTcp << "::1" << 502 << "";
         QTest::newRow("modbus-tcp IPv6 with zone and port")
-            << "modbus-tcp://[fe80::1%eth0]:1502" << RemoteKind::ModbusTcp << "fe80::1%eth0" << 1502
+            << "modbus-tcp://[fe80::1%eth0]:1502" << LineKind::ModbusTcp << "fe80::1%eth0" << 1502
             << "";
     }
 
     void validNames()
     {
         QFETCH(QString, name);
-        QFETCH(RemoteKind, kind);
+        QFETCH(LineKind, kind);
         QFETCH(QString, host);
         QFETCH(int, port);
         QFETCH(QString, line);
-        RemoteName remote;
+        LineName remote;
         QString error;
-        QVERIFY2(parseRemoteName(name, &remote, &error), qPrintable(error));
+        QVERIFY2(parseLineName(name, &remote, &error), qPrintable(error));
         QCOMPARE(remote.kind, kind);
         QCOMPARE(remote.host, host);
         QCOMPARE(remote.port, port);
-        if (kind == RemoteKind::RawTcp)
+        if (kind == LineKind::RawTcp)
             QCOMPARE(lineText(remote.line), line);
     }
 
     // The declared line in the scan plan's encodings, which the raw backend compares with.
     void declaredLineEncoding()
     {
-        RemoteName remote;
+        LineName remote;
         QString error;
-        QVERIFY(parseRemoteName("socket://gw:1?line=115200,7,O,2", &remote, &error));
+        QVERIFY(parseLineName(QStringLiteral("socket://gw:1?line=115200,7,O,2"), &remote, &error));
         QCOMPARE(remote.line.speed, 115200);
         QCOMPARE(remote.line.dataBits, 7);
         QCOMPARE(remote.line.parity, Parity::Odd);
         QCOMPARE(remote.line.stopBits, StopBits::Two);
-        QVERIFY(parseRemoteName("socket://gw:1?line=300,8,e,1", &remote, &error));
+        QVERIFY(parseLineName(QStringLiteral("socket://gw:1?line=300,8,e,1"), &remote, &error));
         QCOMPARE(remote.line.parity, Parity::Even);
         QCOMPARE(remote.line.stopBits, StopBits::One);
     }
@@ -198,28 +245,40 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, says);
-        RemoteName remote;
+        LineName remote;
         QString error;
-        QVERIFY(!parseRemoteName(name, &remote, &error));
+        QVERIFY(!parseLineName(name, &remote, &error));
         for (const QString &words : says)
             QVERIFY2(error.contains(words), qPrintable(error));
     }
-    // A Modbus TCP server's name is known by its scheme, valid or not, and shown one way
-    // however it was typed.
-    void modbusTcpNames()
+    // A Modbus TCP server's name is shown one way however it was typed; every other name as
+    // given.
+    void shownNames_data()
     {
-        QVERIFY(isModbusTcpName("modbus-tcp://gw"));
-        QVERIFY(isModbusTcpName("Modbus-TCP://"));
-        QVERIFY(!isModbusTcpName("rfc2217://gw:502"));
-        QVERIFY(!isModbusTcpName("/dev/modbus-tcp://"));
-        RemoteName remote;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("modbus-tcp in capitals") << "MODBUS-TCP://GW"
+                                                << "modbus-tcp://GW:502";
+        QTest::newRow("modbus-tcp IPv6") << "modbus-tcp://[::1]:1502"
+                                         << "modbus-tcp://[::1]:1502";
+        QTest::newRow("rfc2217 in capitals") << "RFC2217://gw:4001"
+                                             << "RFC2217://gw:4001";
+        QTest::newRow("socket") << "socket://gw:4001?line=9600,8,n,1"
+                                << "socket://gw:4001?line=9600,8,n,1";
+    }
+
+    void shownNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        LineName line;
         QString error;
-        QVERIFY(parseRemoteName("MODBUS-TCP://GW", &remote, &error));
-        QCOMPARE(modbusTcpName(remote), QStringLiteral("modbus-tcp://GW:502"));
-        QVERIFY(parseRemoteName("modbus-tcp://[::1]:1502", &remote, &error));
-        QCOMPARE(modbusTcpName(remote), QStringLiteral("modbus-tcp://[::1]:1502"));
+        QVERIFY2(parseLineName(name, &line, &error), qPrintable(error));
+        QCOMPARE(line.text, text);
+        QVERIFY2(parseLineName(name.toLocal8Bit(), &line, &error), qPrintable(error));
+        QCOMPARE(line.text, text);
     }
 };
 
-QTEST_GUILESS_MAIN(TestRemoteName)
-#include "tst_remotename.moc"
+QTEST_GUILESS_MAIN(TestLineName)
+#include "tst_linename.moc"
