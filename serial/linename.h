@@ -3,7 +3,6 @@
 #include "linesettings.h"
 
 #include <QByteArray>
-#include <QMetaType>
 #include <QString>
 
 // What a line's name leads to: a local device, or something reached over TCP: serial lines
@@ -43,8 +42,6 @@ struct LineName
     // The gateway's fixed settings (RawTcp only).
     LineSettings line;
 };
-
-Q_DECLARE_METATYPE(LineName)
 
 // Reads a line's name from its bytes as the user gave them (a command-line argument), in the
 // system's 8-bit encoding. A name with "://" is a remote one, with its kind set by its scheme

@@ -33,7 +33,7 @@ constexpr int Speeds[16] = {1,     300,   600,   1200,  2400,   4800,   9600,   
 
 LineSettings settingsOf(std::uint8_t b)
 {
-    const int parities[4] = {Parity::None, Parity::Odd, Parity::Even, Parity::Even};
+    const Parity parities[4] = {Parity::None, Parity::Odd, Parity::Even, Parity::Even};
     return LineSettings{Speeds[b & 15], (b & 16) ? 7 : 8, parities[(b >> 5) & 3],
                         (b & 128) ? StopBits::Two : StopBits::One};
 }
