@@ -14,12 +14,9 @@ constexpr int RedrawIntervalMs = 100;
 
 // Line by line, so that the lines of a json array, a quoted csv field or a message with its
 // remedy stay lines; with the last line's end.
-QString escapedLines(const QString &text)
+QString escapedOutput(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = escapedText(line);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return escapedLines(text) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -62,7 +59,7 @@ void Console::output(const QString &line)
     if (display)
         display->erase();
     QString reason;
-    if (!writeResults(escapedLines(line).toLocal8Bit(), &reason) && !failed) {
+    if (!writeResults(escapedOutput(line).toLocal8Bit(), &reason) && !failed) {
         failed = true;
         error(QStringLiteral("cannot write the results to standard output: ") + reason);
     }
@@ -74,7 +71,7 @@ void Console::note(const QString &line)
 {
     if (display)
         display->erase();
-    std::fputs(escapedLines(line).toLocal8Bit().constData(), stderr);
+    std::fputs(escapedOutput(line).toLocal8Bit().constData(), stderr);
     if (display)
         redraw();
 }

@@ -47,10 +47,12 @@ const std::vector<ScanOption> &scanOptionTable()
         {"--guard", "", "SECONDS", U::ScanOnly, applyGuard, C::Nothing, "", S::BeforeScan,
          "listen SECONDS (default 1; 0 to 600 with decimals, 0 turns\n"
          "it off) at the first settings of the lists that\n"
-         "the line takes, sending nothing; when valid Modbus frames,\n"
-         "or more than a stray byte or two, are heard, the line is\n"
-         "not scanned (exit status 3). A master polling less often\n"
-         "than SECONDS needs a longer guard"},
+         "the line takes, sending nothing, and when that heard\n"
+         "nothing, SECONDS again at the fastest speed (a slow\n"
+         "receiver is deaf to a fast master); when valid Modbus\n"
+         "frames, or more than a stray byte or two, are heard, the\n"
+         "line is not scanned (exit status 3). A master polling less\n"
+         "often than SECONDS needs a longer guard"},
         {"--force", "", "", U::ScanOnly, applyForce, C::Nothing, "", S::BeforeScan,
          "scan a line all the same when its guard heard traffic"},
         {"--format", "", "FORMAT", U::Any, applyFormat, C::Word, "text csv json", S::Output,

@@ -118,6 +118,17 @@ bool parseAddresses(const QString &option, const QString &text, int lowest, Scan
         const int dash = item.indexOf(QLatin1Char('-'));
         const QString fromText = dash < 0 ? item : item.left(dash);
         const QString toText = dash < 0 ? item : item.mid(dash + 1);
+        if (fromText.isEmpty() || toText.isEmpty()) {
+            // "-1" reads as a number below every address, "5-" as a range without its end.
+            if (dash == 0 && allDecimalDigits(toText))
+                *error = QStringLiteral("%1: %2 is out of range (%3 to 255)")
+                             .arg(option, item)
+                             .arg(lowest);
+            else
+                *error = QStringLiteral("%1: '%2' is not an address or a range FROM-TO")
+                             .arg(option, item);
+            return false;
+        }
         int from = 0;
         int to = 0;
         for (const auto &[bound, value] : {std::pair(fromText, &from), std::pair(toText, &to)}) {

@@ -17,7 +17,9 @@ QByteArray lineIdentity(const LineName &line)
 {
     if (line.kind == LineKind::Local)
         return line.path;
-    return QStringLiteral("tcp:%1:%2").arg(line.host.toLower()).arg(line.port).toUtf8();
+    return QStringLiteral("tcp:%1:%2")
+        .arg(line.host.toLower(), QString::number(line.port))
+        .toUtf8();
 }
 
 CommandLine usageError(const QString &error)

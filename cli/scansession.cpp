@@ -11,6 +11,7 @@
 #include "report/resultcsv.h"
 #include "report/resultfile.h"
 #include "report/resultline.h"
+#include "report/scanendnote.h"
 
 #include <algorithm>
 
@@ -208,8 +209,11 @@ void ScanSession::onSweepEnded(const PortSweep *sweep)
     const ScanEnd &end = sweep->end();
     const UnitTally &tally = sweep->tally();
     reportSweepEnd(console, sweep->port(), end);
-    if (!options.quiet && end.state != ScanEnd::State::NotOpened)
+    // What the sweep came to first, as a line's scan says it, then what its units came to.
+    if (!options.quiet && end.state != ScanEnd::State::NotOpened) {
+        console.note(sweep->port() + QLatin1String(": ") + sweepSummaryText(end));
         console.note(sweepSummary(sweep->port(), tally));
+    }
     // Units nobody could ask are worth a word even to a quiet run.
     const std::vector<int> noPath = tally.unitsIn(UnitState::NoPath);
     if (!noPath.empty())

@@ -62,3 +62,15 @@ bool heardFrames(const LineTraffic &traffic)
     return std::any_of(traffic.slaves.begin(), traffic.slaves.end(),
                        [](const auto &slave) { return slave.second.answers > 0; });
 }
+
+std::uint64_t bytesWithoutFrames(const LineTraffic &traffic)
+{
+    const FrameCounts &counts = traffic.counts;
+    const std::uint64_t outside = counts.badCrcBytes + counts.unstructuredBytes + counts.errorBytes;
+    return heardFrames(traffic) ? outside : outside + counts.frameBytes;
+}
+
+bool heardBytes(const LineTraffic &traffic)
+{
+    return !heardFrames(traffic) && bytesWithoutFrames(traffic) > StrayBytesTolerated;
+}

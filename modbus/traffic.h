@@ -66,3 +66,15 @@ TrafficSummary Summarize(const LineTraffic &traffic);
 // CRC of some of them said.
 constexpr std::uint64_t FramesBeyondChance = 3;
 bool heardFrames(const LineTraffic &traffic);
+
+// Bytes in no frame heard as such: in no valid frame at all, or in frames too few to be heard
+// (heardFrames).
+std::uint64_t bytesWithoutFrames(const LineTraffic &traffic);
+
+// A USB adapter may hand over a byte or two of what reached it while it was plugged in, opened
+// or set up; more than that on a line nobody polls is traffic or noise.
+constexpr std::uint64_t StrayBytesTolerated = 2;
+
+// No frames, but more bytes than an adapter hands over by itself: a master at other settings,
+// or noise. A line heard so is not silent, though it names no speed.
+bool heardBytes(const LineTraffic &traffic);

@@ -131,8 +131,5 @@ QString latencySetText(const QString &portName, int oldMs, int newMs)
 {
     return QStringLiteral("%1: latency timer set to %2 ms (was %3 ms); forgotten when the "
                           "adapter is plugged in again: the udev rule\n%4\n  keeps it\n")
-        .arg(portName)
-        .arg(newMs)
-        .arg(oldMs)
-        .arg(udevRule(newMs));
+        .arg(portName, QString::number(newMs), QString::number(oldMs), udevRule(newMs));
 }

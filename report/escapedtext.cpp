@@ -1,5 +1,6 @@
 #include "escapedtext.h"
 
+#include <QStringList>
 #include <QVector>
 
 QString escapedText(const QString &text)
@@ -16,4 +17,12 @@ QString escapedText(const QString &text)
             result += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
     }
     return result;
+}
+
+QString escapedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = escapedText(line);
+    return lines.join(QLatin1Char('\n'));
 }

@@ -8,3 +8,7 @@
 // and a newline in one cannot forge a line. Backslashes stay as they are: Windows names
 // (\\.\COM10) hold them.
 QString escapedText(const QString &text);
+
+// Text of several lines, each escaped as above, the line feeds between them kept: a message with
+// its remedy on a line of its own.
+QString escapedLines(const QString &text);

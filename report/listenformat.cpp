@@ -1,6 +1,7 @@
 #include "listenformat.h"
 
 #include "counttext.h"
+#include "escapedtext.h"
 #include "resultcsv.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -138,20 +139,33 @@ QString parityText(const std::vector<Parity> &parities)
     return parityWords(parities) + QLatin1String(" parity");
 }
 
+QString bytesWithoutFramesText(std::uint64_t bytes, const std::vector<int> &speeds)
+{
+    return QStringLiteral("%1 without frames heard at %2 baud")
+        .arg(countText(static_cast<long long>(bytes), "byte", "bytes"), speedList(speeds));
+}
+
 QStringList listenText(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
+    const QString port = escapedText(heard.port);
+    if (verdict.silent && verdict.strayBytes > 0) {
+        const QString bytes = bytesWithoutFramesText(verdict.strayBytes, verdict.strayBytesAt) +
+                              QStringLiteral(" (a master at other settings, or noise)");
+        return {QStringLiteral("%1: %2; %3")
+                    .arg(port, bytes,
+                         heard.stoppedAt ? stoppedText(heard)
+                                         : QStringLiteral("the line is not silent"))};
+    }
     if (verdict.silent && heard.stoppedAt)
-        return {QStringLiteral("%1: nothing heard; %2").arg(heard.port, stoppedText(heard))};
+        return {QStringLiteral("%1: nothing heard; %2").arg(port, stoppedText(heard))};
     if (verdict.silent)
         return {QStringLiteral("%1: nothing heard at %2 baud; the line is silent")
-                    .arg(heard.port, speedList(heard.speeds))};
+                    .arg(port, speedList(heard.speeds))};
 
     const TrafficSummary summary = Summarize(verdict.traffic);
     QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
-                       .arg(heard.port)
-                       .arg(verdict.speed)
-                       .arg(parityText(verdict.parities));
+                       .arg(port, QString::number(verdict.speed), parityText(verdict.parities));
     if (!summary.asked.empty())
         line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
     else if (!verdict.traffic.broadcasts.empty())
@@ -194,48 +208,44 @@ QString listenCsvHeader()
 {
     return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                           "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                          "alsoheard");
+                          "alsoheard,stopped");
 }
 
 QStringList listenCsvRows(const PortHeard &heard)
 {
     const ListenVerdict &verdict = heard.verdict;
     const QString port = csvField(heard.port);
+    // Nothing heard before a stop is no silent line: the row says so as well.
+    const QString stopped = heard.stoppedAt ? QStringLiteral("true") : QStringLiteral("false");
     if (verdict.silent)
-        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,")};
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped};
 
     const FrameCounts &counts = verdict.traffic.counts;
-    const QString line = QStringLiteral("%1,%2,8,%3,1 or 2")
-                             .arg(port)
-                             .arg(verdict.speed)
-                             .arg(parityWords(verdict.parities));
-    const QString totals = QStringLiteral("%1,%2,%3,%4,%5")
+    const QString line =
+        QStringLiteral("%1,%2,8,%3,1 or 2")
+            .arg(port, QString::number(verdict.speed), parityWords(verdict.parities));
+    const QString totals = QStringLiteral("%1,%2,%3,%4,%5,%6")
                                .arg(counts.frames)
                                .arg(counts.badCrcFrames)
                                .arg(counts.unstructuredBytes)
                                .arg(counts.errorBytes)
-                               .arg(otherSpeedsField(verdict));
+                               .arg(otherSpeedsField(verdict), stopped);
     QStringList rows;
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)
         rows << QStringLiteral("%1,%2,%3,,,%4")
-                    .arg(line)
-                    .arg(BroadcastAddress)
-                    .arg(requestCsv(request), totals);
+                    .arg(line, QString::number(BroadcastAddress), requestCsv(request), totals);
     for (const auto &entry : verdict.traffic.slaves) {
         const SlaveTraffic &slave = entry.second;
         const QString replies =
             QStringLiteral("%1,%2").arg(slave.normalReplies).arg(exceptionCount(slave));
         if (slave.requests.empty())
             rows << QStringLiteral("%1,%2,,,,0,%3,%4")
-                        .arg(line)
-                        .arg(entry.first)
-                        .arg(replies, totals);
+                        .arg(line, QString::number(entry.first), replies, totals);
         for (const RequestSeen &request : slave.requests)
             rows << QStringLiteral("%1,%2,%3,%4,%5")
-                        .arg(line)
-                        .arg(entry.first)
-                        .arg(requestCsv(request), replies, totals);
+                        .arg(line, QString::number(entry.first), requestCsv(request), replies,
+                             totals);
     }
     return rows;
 }
@@ -274,8 +284,9 @@ QString listenJson(const std::vector<PortHeard> &ports)
                        "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
                        "\"frames\": %9, ")
                            .arg(jsonString(heard.port),
-                                verdict.silent && !heard.stoppedAt ? QStringLiteral("true")
-                                                                   : QStringLiteral("false"),
+                                verdict.silent && verdict.strayBytes == 0 && !heard.stoppedAt
+                                    ? QStringLiteral("true")
+                                    : QStringLiteral("false"),
                                 verdict.silent ? QStringLiteral("null")
                                                : QString::number(verdict.speed),
                                 parities.join(QLatin1String(", ")), numberList(summary.asked),

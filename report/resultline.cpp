@@ -1,5 +1,6 @@
 #include "resultline.h"
 
+#include "escapedtext.h"
 #include "serial/linesettings.h"
 
 QString parityWord(Parity parity)
@@ -27,7 +28,7 @@ QString stopBitsDigit(StopBits stopBits)
 // place marker.
 QString resultLine(const FoundDevice &device)
 {
-    QString line = device.port.text;
+    QString line = escapedText(device.port.text);
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         break;

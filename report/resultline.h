@@ -11,5 +11,6 @@ QString stopBitsDigit(StopBits stopBits);
 
 // The result line, "ttyUSB0: 17 (9600,8,none,1)", or for a Modbus TCP server
 // "modbus-tcp://10.0.0.7:502: 17 (tcp)" and "modbus-tcp://10.0.0.7:502: every unit answers (the
-// server ignores the unit id)": what the window lists and varnel-scan prints.
+// server ignores the unit id)": what the window lists and varnel-scan prints. The port name is
+// shown escaped (escapedText).
 QString resultLine(const FoundDevice &device);

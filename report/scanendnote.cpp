@@ -1,6 +1,7 @@
 #include "scanendnote.h"
 
 #include "counttext.h"
+#include "listenformat.h"
 #include "report/timeformat.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -21,24 +22,39 @@ QString tookText(std::chrono::milliseconds took)
     return formatDuration(static_cast<unsigned int>(took.count() / 1000));
 }
 
-} // namespace
-
-QString scanSummaryText(const ScanEnd &end)
+// What the run came to, after where a stopped run stopped: at, empty before the first probe.
+QString summaryText(const ScanEnd &end, const QString &at)
 {
     const QString came = QStringLiteral("%1 found in %2, %3")
                              .arg(countText(end.found, "device", "devices"),
                                   countText(end.probesSent, "probe", "probes"), tookText(end.took));
     if (end.state != ScanEnd::State::Stopped)
         return came;
-    if (end.lastAddress == 0)
+    if (at.isEmpty())
         return QStringLiteral("stopped before the first probe, ") + came;
+    return QStringLiteral("stopped at %1, ").arg(at) + came;
+}
+
+} // namespace
+
+QString scanSummaryText(const ScanEnd &end)
+{
     const LineSettings &at = end.lastSettings;
-    return QStringLiteral("stopped at %1,%2,%3,%4 address %5, ")
-               .arg(at.speed)
-               .arg(at.dataBits)
-               .arg(parityWord(at.parity), stopBitsDigit(at.stopBits))
-               .arg(end.lastAddress) +
-           came;
+    if (end.lastAddress == 0)
+        return summaryText(end, QString());
+    return summaryText(end, QStringLiteral("%1,%2,%3,%4 address %5")
+                                .arg(at.speed)
+                                .arg(at.dataBits)
+                                .arg(parityWord(at.parity), stopBitsDigit(at.stopBits))
+                                .arg(end.lastAddress));
+}
+
+QString sweepSummaryText(const ScanEnd &end)
+{
+    // Unit 0 is a unit a sweep may ask: only the probes tell whether one was asked.
+    if (end.probesSent == 0)
+        return summaryText(end, QString());
+    return summaryText(end, QStringLiteral("unit %1").arg(end.lastAddress));
 }
 
 QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndContext &context)
@@ -63,8 +79,7 @@ QString lateAnswerNote(const QString &port, int devices, int timeoutMs)
 {
     return QStringLiteral("%1: %2 answered only after the time-out of %3 ms; a longer --timeout "
                           "finds slow devices reliably")
-        .arg(port, countText(devices, "device", "devices"))
-        .arg(timeoutMs);
+        .arg(port, countText(devices, "device", "devices"), QString::number(timeoutMs));
 }
 
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason)
@@ -83,11 +98,14 @@ QString guardHeardText(const LineGuard &guard)
             .arg(guard.settings.speed)
             .arg(to);
     }
-    return QStringLiteral("%1 without frames heard at %2 baud on a line that should be silent (a "
-                          "master at other settings, or noise)")
-        .arg(guard.strayBytes == 1 ? QStringLiteral("1 byte")
-                                   : QStringLiteral("%1 bytes").arg(guard.strayBytes))
-        .arg(guard.settings.speed);
+    if (guard.atFastestSpeed)
+        return QStringLiteral("%1 (a master at a slower speed?) heard at %2 baud on a line that "
+                              "should be silent")
+            .arg(countText(static_cast<long long>(guard.strayBytes), "byte", "bytes"),
+                 QString::number(guard.settings.speed));
+    return bytesWithoutFramesText(guard.strayBytes, {guard.settings.speed}) +
+           QStringLiteral(" on a line that should be silent (a master at other settings, or "
+                          "noise)");
 }
 
 QString heldBackMessage(const QString &port, const LineGuard &guard)

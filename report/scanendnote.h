@@ -21,6 +21,10 @@
 // was stopped "stopped at 9600,8,none,1 address 7, 1 device found in 14 probes, 1.5 s".
 QString scanSummaryText(const ScanEnd &end);
 
+// The same for a Modbus TCP server's sweep, which has no settings to stop at: "3 devices found
+// in 24 probes, 0.4 s", "stopped at unit 7, 1 device found in 7 probes, 10.2 s".
+QString sweepSummaryText(const ScanEnd &end);
+
 // What the note needs beyond the scan's end.
 struct ScanEndContext
 {
@@ -44,7 +48,8 @@ QString lateAnswerNote(const QString &port, int devices, int timeoutMs);
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);
 
 // What the guard heard on a line that should be silent, as a clause: "a master is polling this
-// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without frames.
+// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without frames; bytes heard at
+// the plan's fastest speed are "bytes (a master at a slower speed?)", which name no speed.
 QString guardHeardText(const LineGuard &guard);
 
 // The line was not scanned, since its guard heard traffic.

@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Leitungseinstellungen</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Keine: der Adapter schaltet selbst um</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Kernel: der RS-485-Modus des Linux-Kernels</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel schaltet RTS um jede Anfrage herum</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>RS-485-Richtung</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Sender umgeschaltet durch:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS beim Senden:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Verzögerung vor dem Senden:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Verzögerung nach dem Senden:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>RTS aus einem Programm heraus umzuschalten dauert Millisekunden, sodass die ersten Antwortbytes eines schnellen Geräts verloren gehen können: der Modus des Kernels oder ein Adapter, der selbst umschaltet, ist besser.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Für die Scans, Identifizieren, Erfassen und Mithören dieses Fensters auf lokalen seriellen Leitungen, bis das Fenster geschlossen wird. Eine Leitung, deren Treiber den Modus ablehnt, wird nicht geöffnet, und nichts wird an sie gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Vor dem Scan mithören</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Leitungseinstellungen…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Ajustes de la línea</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Ninguno: el adaptador conmuta por sí mismo</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Kernel: el modo RS-485 del kernel de Linux</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel conmuta RTS en torno a cada petición</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Dirección RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Transmisor conmutado por:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS al enviar:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Retardo antes de enviar:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Retardo después de enviar:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Conmutar RTS desde un programa lleva milisegundos, así que pueden perderse los primeros bytes de la respuesta de un equipo rápido: el modo del kernel o un adaptador que conmute por sí mismo es mejor.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Para los escaneos, Identificar, Mapear y Escuchar de esta ventana en líneas serie locales, hasta que se cierre la ventana. Una línea cuyo controlador rechaza el modo no se abre, y no se le envía nada.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Escuchar antes de escanear</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Ajustes de la línea…</translation>
     </message>
 </context>
 <context>

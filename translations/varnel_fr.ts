@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Réglages de la ligne</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Aucun : l&apos;adaptateur commute de lui-même</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Noyau : le mode RS-485 du noyau Linux</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS : Varnel commute RTS autour de chaque requête</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Direction RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Émetteur commuté par :</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS pendant l&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Délai avant l&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Délai après l&apos;envoi :</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Commuter RTS depuis un programme prend des millisecondes : les premiers octets de la réponse d&apos;un appareil rapide peuvent être perdus ; le mode du noyau ou un adaptateur qui commute de lui-même est préférable.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Pour les scans, Identifier, Cartographier et Écouter de cette fenêtre sur les lignes série locales, jusqu&apos;à la fermeture de la fenêtre. Une ligne dont le pilote refuse le mode n&apos;est pas ouverte, et rien ne lui est envoyé.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Écouter avant de scanner</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Réglages de la ligne…</translation>
     </message>
 </context>
 <context>

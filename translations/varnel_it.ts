@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Impostazioni della linea</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Nessuno: l&apos;adattatore commuta da sé</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Kernel: la modalità RS-485 del kernel Linux</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel commuta RTS attorno a ogni richiesta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Direzione RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Trasmettitore commutato da:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS durante l&apos;invio:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Ritardo prima dell&apos;invio:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Ritardo dopo l&apos;invio:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Commutare RTS da un programma richiede millisecondi, quindi i primi byte della risposta di un dispositivo veloce possono andare persi: la modalità del kernel o un adattatore che commuta da sé è meglio.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Per le scansioni, Identifica, Mappa e Ascolta di questa finestra sulle linee seriali locali, finché la finestra resta aperta. Una linea il cui driver rifiuta la modalità non viene aperta, e non le viene inviato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Ascolta prima della scansione</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Impostazioni della linea…</translation>
     </message>
 </context>
 <context>

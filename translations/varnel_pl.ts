@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Ustawienia linii</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Brak: adapter przełącza sam</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Kernel: tryb RS-485 jądra Linuksa</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel przełącza RTS wokół każdego zapytania</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Kierunek RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Nadajnik przełączany przez:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS podczas nadawania:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Opóźnienie przed nadawaniem:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Opóźnienie po nadawaniu:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Przełączanie RTS z programu trwa milisekundy, więc pierwsze bajty odpowiedzi szybkiego urządzenia mogą zginąć: tryb jądra albo adapter, który przełącza sam, jest lepszy.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Dla skanowań, identyfikacji, mapowania i nasłuchu w tym oknie na lokalnych liniach szeregowych, dopóki okno jest otwarte. Linia, której sterownik odrzuca tryb, nie jest otwierana i nic do niej nie jest wysyłane.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Nasłuchuj przed skanowaniem</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Ustawienia linii…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Configurações da linha</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Nenhum: o adaptador comuta sozinho</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Kernel: o modo RS-485 do kernel Linux</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: o Varnel comuta o RTS em torno de cada requisição</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Direção RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Transmissor comutado por:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS ao enviar:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Atraso antes de enviar:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Atraso depois de enviar:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Comutar o RTS a partir de um programa leva milissegundos, então os primeiros bytes da resposta de um dispositivo rápido podem se perder: o modo do kernel ou um adaptador que comuta sozinho é melhor.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Para as varreduras, Identificar, Mapear e Escutar desta janela em linhas seriais locais, até a janela ser fechada. Uma linha cujo driver recusa o modo não é aberta, e nada é enviado a ela.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Escutar antes de varrer</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Configurações da linha…</translation>
     </message>
 </context>
 <context>

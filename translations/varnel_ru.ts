@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Настройки линии</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Нет: адаптер переключается сам</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Ядро: режим RS-485 ядра Linux</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel переключает RTS вокруг каждого запроса</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>Направление RS-485</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Передатчик переключает:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>RTS при передаче:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Задержка перед передачей:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Задержка после передачи:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>Переключение RTS из программы занимает миллисекунды, поэтому первые байты ответа быстрого устройства могут потеряться: режим ядра или адаптер, переключающийся сам, лучше.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Для сканирований, идентификации, карты регистров и прослушивания в этом окне на локальных последовательных линиях, пока окно открыто. Линия, драйвер которой отвергает режим, не открывается, и на неё ничего не отправляется.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Прослушивать перед сканированием</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Настройки линии…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>Hat ayarları</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>Yok: adaptör kendisi geçiş yapar</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>Çekirdek: Linux çekirdeğinin RS-485 kipi</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS: Varnel her isteğin çevresinde RTS&apos;yi değiştirir</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>RS-485 yönü</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>Vericiyi değiştiren:</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>Gönderirken RTS:</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>Göndermeden önce gecikme:</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>Gönderdikten sonra gecikme:</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>RTS&apos;yi bir programdan değiştirmek milisaniyeler sürer, bu yüzden hızlı bir cihazın yanıtının ilk baytları kaybolabilir: çekirdeğin kipi ya da kendisi geçiş yapan bir adaptör daha iyidir.</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>Bu pencerenin taramaları, Tanımla, Eşle ve Dinle için, yerel seri hatlarda, pencere kapanana kadar. Sürücüsü kipi reddeden bir hat açılmaz ve ona hiçbir şey gönderilmez.</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>Taramadan önce dinle</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>Hat ayarları…</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,65 @@
     </message>
 </context>
 <context>
+    <name>LineSettingsDialog</name>
+    <message>
+        <source>Line Settings</source>
+        <translation>线路设置</translation>
+    </message>
+    <message>
+        <source>None: the adapter switches by itself</source>
+        <translation>无：适配器自行切换</translation>
+    </message>
+    <message>
+        <source>Kernel: the Linux kernel&apos;s RS-485 mode</source>
+        <translation>内核：Linux 内核的 RS-485 模式</translation>
+    </message>
+    <message>
+        <source>RTS: Varnel switches RTS around each request</source>
+        <translation>RTS：Varnel 在每个请求前后切换 RTS</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>RS-485 direction</source>
+        <translation>RS-485 方向</translation>
+    </message>
+    <message>
+        <source>Transmitter switched by:</source>
+        <translation>发送器切换方式：</translation>
+    </message>
+    <message>
+        <source>RTS while sending:</source>
+        <translation>发送时 RTS：</translation>
+    </message>
+    <message>
+        <source>Delay before sending:</source>
+        <translation>发送前延迟：</translation>
+    </message>
+    <message>
+        <source>Delay after sending:</source>
+        <translation>发送后延迟：</translation>
+    </message>
+    <message>
+        <source>Turning RTS around from a program takes milliseconds, so a fast device&apos;s first reply bytes can be lost: the kernel&apos;s mode or an adapter that switches by itself is better.</source>
+        <translation>从程序中切换 RTS 需要数毫秒，因此快速设备回复的最初几个字节可能丢失：内核模式或能自行切换的适配器更好。</translation>
+    </message>
+    <message>
+        <source>For this window&apos;s scans, Identify, Map and Listen on local serial lines, until the window is closed. A line whose driver refuses the mode is not opened, and nothing is sent to it.</source>
+        <translation>用于本窗口在本地串行线路上的扫描、识别、映射和监听，直到窗口关闭。驱动程序拒绝该模式的线路不会被打开，也不会向其发送任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>ListenDialog</name>
     <message>
         <source>Listen</source>
@@ -608,6 +667,10 @@ varnel@example.org
     <message>
         <source>Listen before Scanning</source>
         <translation>扫描前先监听</translation>
+    </message>
+    <message>
+        <source>Line Settings…</source>
+        <translation>线路设置…</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,10 @@
 #include "identifydialog.h"
 
+#include "report/escapedtext.h"
 #include "report/identificationtext.h"
+#include "report/openfailure.h"
 #include "report/resultline.h"
+#include "serial/serialport.h"
 #include "tableroom.h"
 
 #include <QClipboard>
@@ -115,7 +118,10 @@ void IdentifyDialog::showResult(const LineIdentification &result)
         for (const QString &line : identificationLines(identification))
             resultText += line + QLatin1Char('\n');
     } else {
-        resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
+        // Each line of a status with a paragraph beneath indented under the device.
+        resultText += QStringLiteral("  ") +
+                      status->text().replace(QLatin1Char('\n'), QLatin1String("\n  ")) +
+                      QLatin1Char('\n');
     }
     copyButton->setEnabled(true);
 }
@@ -129,15 +135,18 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
 {
     using Line = LineIdentification::Line;
     using State = PartEnd::State;
+    const QString port = escapedText(device.port.text);
+    const QString reason = escapedLines(result.reason);
     switch (result.line) {
     case Line::NotOpened:
+        // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(device.port.text, result.reason);
+                   .arg(port, reason) +
+               escapedLines(openFailureHint(devicePathText(device.port), result.reason));
     case Line::Refused:
-        return tr("The port %1 does not take the device's settings: %2.")
-            .arg(device.port.text, result.reason);
+        return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:
-        return tr("The port %1 was lost: %2.").arg(device.port.text, result.reason);
+        return tr("The port %1 was lost: %2.").arg(port, reason);
     case Line::Used:
         break;
     }
@@ -165,7 +174,7 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
     case State::Stopped:
         return tr("Stopped.");
     }
-    return tr("The port %1 was lost: %2.").arg(device.port.text, result.reason);
+    return tr("The port %1 was lost: %2.").arg(port, reason);
 }
 
 QString IdentifyDialog::serverIdText(const DeviceIdentification &identification) const

@@ -1,5 +1,6 @@
 #include "listendialog.h"
 
+#include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
@@ -30,7 +31,7 @@ constexpr int MostSeconds = 3600;
 
 } // namespace
 
-ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
+ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
     : QDialog(parent), port(portName),
       lineNameValid(parseLineName(portName, &line, &lineNameError)), worker(new ListenThread),
       seconds(new QSpinBox(this)), status(new QLabel(this)), progress(new QProgressBar(this)),
@@ -39,8 +40,9 @@ ListenDialog::ListenDialog(const QString &portName, QWidget *parent)
       saveButton(new QPushButton(tr("Save…"), this))
 {
     worker->setParent(this);
+    worker->SetDirection(direction);
     setWindowTitle(tr("Listen"));
-    auto *heading = new QLabel(port, this);
+    auto *heading = new QLabel(escapedText(port), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -145,7 +147,7 @@ void ListenDialog::startListening()
     worker->SetSeconds(seconds->value());
     progress->setRange(0, worker->PlannedPasses());
     progress->setValue(0);
-    status->setText(tr("Opening the port %1…").arg(port));
+    status->setText(tr("Opening the port %1…").arg(escapedText(port)));
     if (!lineNameValid) {
         showNotOpened(lineNameError);
         return;
@@ -170,14 +172,16 @@ void ListenDialog::showPassStarted(int speed, Parity parity, bool parityChecked,
 
 void ListenDialog::showPass(const ListenPass &pass)
 {
+    takeOver(pass);
     passes.push_back(pass);
     report->setPlainText(listenText(heardSoFar()).join(QLatin1Char('\n')));
 }
 
 void ListenDialog::showNotOpened(const QString &reason)
 {
-    status->setText(tr("The port %1 could not be opened: %2.")
-                        .arg(port, openFailureReason(devicePathText(line), reason)));
+    status->setText(
+        tr("The port %1 could not be opened: %2.").arg(escapedText(port), escapedLines(reason)) +
+        escapedLines(openFailureHint(devicePathText(line), reason)));
 }
 
 void ListenDialog::showEnd()
@@ -192,8 +196,8 @@ void ListenDialog::showEnd()
         showNotOpened(end.reason);
         return;
     case ScanEnd::State::Lost:
-        status->setText(
-            tr("The port %1 was lost: %2. What was heard before is shown.").arg(port, end.reason));
+        status->setText(tr("The port %1 was lost: %2. What was heard before is shown.")
+                            .arg(escapedText(port), escapedLines(end.reason)));
         break;
     case ScanEnd::State::Stopped:
         stoppedAt = listeningSpeed;

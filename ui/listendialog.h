@@ -25,7 +25,9 @@ class ListenDialog : public QDialog
     Q_OBJECT
 
 public:
-    ListenDialog(const QString &portName, QWidget *parent = nullptr);
+    // direction: how the line's transmitter is switched; with RTS, held off the whole time.
+    ListenDialog(const QString &portName, const LineDirection &direction,
+                 QWidget *parent = nullptr);
 
     void done(int result) override;
 

@@ -34,7 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
       copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
       mapAction(new QAction(this)), saveResultsAction(new QAction(this)),
       saveTraceAction(new QAction(this)), listenAction(new QAction(this)),
-      listenFirstAction(new QAction(this))
+      listenFirstAction(new QAction(this)), lineSettingsAction(new QAction(this))
 {
     ui->setupUi(this);
 
@@ -66,6 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::ShowPortMenu);
     listenFirstAction->setCheckable(true);
     connect(listenAction, &QAction::triggered, this, &MainWindow::ListenToPort);
+    connect(lineSettingsAction, &QAction::triggered, this, &MainWindow::ChooseLineSettings);
     connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
             &MainWindow::FitPortListWidth);
     ui->comPortName->addItems(availablePortNames());

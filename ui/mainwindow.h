@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serial/linedirection.h"
 #include "serial/linename.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ private slots:
     // The port box's menu (portactions.cpp).
     void ShowPortMenu(const QPoint &position);
     void ListenToPort();
+    void ChooseLineSettings();
     // The window itself (mainwindow.cpp).
     void About();
 
@@ -92,8 +94,9 @@ private:
     void SetCopyActionTexts();
     // The port box's menu (portactions.cpp).
     // The scan about to start listens first when "Listen before Scanning" is checked, unless
-    // the user chose to scan despite what was heard.
-    void SetLineGuard();
+    // the user chose to scan despite what was heard, and switches its line's direction as the
+    // line settings say.
+    void PlanLineHandling();
     // After a scan: the question whether to scan a line the guard heard traffic on, or a note
     // that another master seems to poll it.
     void ReportOtherMaster();
@@ -113,6 +116,10 @@ private:
     // Checked: a scan listens to the line first and asks before it sends onto a live one. Off
     // at every start.
     QAction *listenFirstAction;
+    QAction *lineSettingsAction;
+    // How the scans, Identify, Map and Listen switch an RS-485 line's direction: as the line
+    // settings dialog last said, while the window is open.
+    LineDirection lineDirection;
     // The line the menu was opened on, for what its dialogs read of the device.
     QPersistentModelIndex menuLine;
     // The port of the scan running or last run.

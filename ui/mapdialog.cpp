@@ -1,11 +1,15 @@
 #include "mapdialog.h"
 
+#include "contentscrollarea.h"
 #include "modbus/frame.h"
 #include "registervaluesview.h"
+#include "report/escapedtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/openfailure.h"
 #include "report/resultline.h"
 #include "report/timeformat.h"
+#include "serial/serialport.h"
 #include "tableroom.h"
 
 #include <QCheckBox>
@@ -31,8 +35,12 @@
 
 namespace {
 
-// Rows the result table shows without scrolling: four tables, and room for their ends.
+// Rows the result table shows without scrolling: four tables, and room for their ends. A
+// screen without room for them (1920x1200 at double scale is 600 logical pixels tall) gets
+// fewer, down to the fewest that still show a table's search and its neighbours; the table
+// scrolls to the others.
 constexpr int MinimumRowsShown = 8;
+constexpr int FewestRowsShown = 3;
 
 // The tables in the order they are offered and searched, each with its box's label.
 struct TableChoice
@@ -130,19 +138,22 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
 
+    // The dialog's whole content scrolls, should the screen be too small for it even with the
+    // table's fewest rows.
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(QMargins());
+    contentLayout->addWidget(heading);
+    contentLayout->addWidget(tableGroup);
+    contentLayout->addWidget(rangeGroup);
+    contentLayout->addWidget(status);
+    contentLayout->addWidget(progress);
+    contentLayout->addWidget(tables);
+    contentLayout->addWidget(values);
+    contentLayout->addWidget(buttons);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(tableGroup);
-    layout->addWidget(rangeGroup);
-    layout->addWidget(status);
-    layout->addWidget(progress);
-    layout->addWidget(tables);
-    layout->addWidget(values);
-    layout->addWidget(buttons);
-    // The layout counts each wrapped note as one line; the address note and the estimate take
-    // two at this width, and the table must keep its eight rows.
-    setMinimumHeight(minimumSizeHint().height() + 2 * fontMetrics().lineSpacing());
-    resize(640, std::max(560, minimumHeight()));
+    layout->addWidget(new ContentScrollArea(content, this));
+    fitToScreen(content);
     setSizeGripEnabled(true);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -150,6 +161,27 @@ MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     connect(copyButton, &QPushButton::clicked, this, &MapDialog::copyResult);
     connect(saveButton, &QPushButton::clicked, this, &MapDialog::chooseCsvFile);
     showEstimate();
+}
+
+void MapDialog::fitToScreen(QWidget *content)
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize room = screenRoom(this);
+    const int width =
+        std::min(std::max(640, content->minimumSizeHint().width() + frame.width()), room.width());
+    const auto needed = [&] {
+        return ContentScrollArea::leastSize(content, width - frame.width()) + frame;
+    };
+    const int rowHeight = tables->verticalHeader()->defaultSectionSize();
+    const int missing = needed().height() - room.height();
+    const int rows =
+        missing <= 0 ? MinimumRowsShown
+                     : std::max(FewestRowsShown, MinimumRowsShown - (missing - 1) / rowHeight - 1);
+    tables->setMinimumHeight(tableHeightFor(tables, rows));
+
+    setMinimumSize(needed().boundedTo(room));
+    resize(width, std::min(std::max(560, needed().height()), room.height()));
 }
 
 void MapDialog::done(int result)
@@ -231,7 +263,7 @@ void MapDialog::startMapping()
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
     stopButton->setEnabled(true);
-    status->setText(tr("Opening the port %1…").arg(mapped.device.port.text));
+    status->setText(tr("Opening the port %1…").arg(escapedText(mapped.device.port.text)));
 
     // The last worker has ended: its result is in.
     delete worker;
@@ -291,8 +323,11 @@ void MapDialog::showResult(const LineMap &lineMap)
         progress->setValue(progress->maximum());
 
     resultText = resultLine(mapped.device) + QLatin1Char('\n');
+    // Each line of a status with a paragraph beneath indented under the device.
     if (result.line != LineMap::Line::Used && result.tables.empty())
-        resultText += QStringLiteral("  ") + status->text() + QLatin1Char('\n');
+        resultText += QStringLiteral("  ") +
+                      status->text().replace(QLatin1Char('\n'), QLatin1String("\n  ")) +
+                      QLatin1Char('\n');
     // The lines varnel-scan prints, how each search ended included: they are pasted beside them.
     for (const TableMap &map : result.tables)
         resultText += QStringLiteral("  ") + tableMapLine(map) + QLatin1Char('\n');
@@ -329,8 +364,9 @@ bool MapDialog::saveCsv(const QString &path)
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Save as CSV"),
-                    tr("The map could not be saved to %1.").arg(path), QMessageBox::Ok, this);
-    box.setInformativeText(file.errorString());
+                    tr("The map could not be saved to %1.").arg(escapedText(path)), QMessageBox::Ok,
+                    this);
+    box.setInformativeText(escapedLines(file.errorString()));
     box.exec();
     return false;
 }
@@ -338,16 +374,18 @@ bool MapDialog::saveCsv(const QString &path)
 QString MapDialog::outcomeText(const LineMap &lineMap) const
 {
     using Line = LineMap::Line;
-    const QString &port = mapped.device.port.text;
+    const QString port = escapedText(mapped.device.port.text);
+    const QString reason = escapedLines(lineMap.reason);
     switch (lineMap.line) {
     case Line::NotOpened:
+        // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
-            .arg(port, lineMap.reason);
+                   .arg(port, reason) +
+               escapedLines(openFailureHint(devicePathText(mapped.device.port), lineMap.reason));
     case Line::Refused:
-        return tr("The port %1 does not take the device's settings: %2.").arg(port, lineMap.reason);
+        return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:
-        return tr("The port %1 was lost: %2. What was mapped before is shown.")
-            .arg(port, lineMap.reason);
+        return tr("The port %1 was lost: %2. What was mapped before is shown.").arg(port, reason);
     case Line::Used:
         break;
     }

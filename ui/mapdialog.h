@@ -53,6 +53,10 @@ private:
     void setChoicesEnabled(bool enabled);
     void copyResult();
     void chooseCsvFile();
+    // Sizes the dialog to show its content whole, the table with its eight rows, as far as the
+    // screen it is on leaves room: on a small screen the table shows fewer, and the content
+    // scrolls when even that does not fit.
+    void fitToScreen(QWidget *content);
     // What the line and the tables' searches came to, in the window's words.
     QString outcomeText(const LineMap &result) const;
     QString endText(TableMap::End end) const;

@@ -1,11 +1,14 @@
 // The port box's menu: the text field's own entries, then listening to the chosen port in a
-// dialog of its own, and whether a scan listens first.
+// dialog of its own, whether a scan listens first, and how the lines switch an RS-485
+// transmitter.
 
 #include "mainwindow.h"
 
 #include "globalworker.h"
+#include "linesettingsdialog.h"
 #include "listendialog.h"
 #include "mainwindowform.h"
+#include "report/escapedtext.h"
 #include "report/resultformat.h"
 #include "resultlist.h"
 #include "scan/line/lineguard.h"
@@ -34,21 +37,32 @@ void MainWindow::ShowPortMenu(const QPoint &position)
                              !ui->comPortName->currentText().isEmpty());
     menu->addAction(listenAction);
     menu->addAction(listenFirstAction);
+    menu->addAction(lineSettingsAction);
     menu->exec(field->mapToGlobal(position));
     delete menu;
 }
 
 void MainWindow::ListenToPort()
 {
-    auto *dialog = new ListenDialog(ui->comPortName->currentText(), this);
+    auto *dialog = new ListenDialog(ui->comPortName->currentText(), lineDirection, this);
     dialog->show();
 }
 
-void MainWindow::SetLineGuard()
+void MainWindow::ChooseLineSettings()
+{
+    auto *dialog = new LineSettingsDialog(lineDirection, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { lineDirection = dialog->direction(); });
+    dialog->open();
+}
+
+void MainWindow::PlanLineHandling()
 {
     ScanPlan plan = pollThread.Plan();
     plan.guardMs = listenFirstAction->isChecked() && !scanDespiteTraffic ? LineGuardMs : 0;
     plan.scanDespiteTraffic = false;
+    plan.direction = lineDirection;
     pollThread.SetPlan(plan);
     scanDespiteTraffic = false;
     otherMasterHeard = false;
@@ -59,18 +73,16 @@ void MainWindow::ReportOtherMaster()
     const ScanEnd end = pollThread.LastScanEnd();
     const LineGuard &guard = end.guard;
     if (end.state == ScanEnd::State::HeldBack) {
+        const QString port = escapedText(scannedLine.text);
         const QString heard =
             guard.heard == LineGuard::Heard::Frames
                 ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
                      "baud before the scan, to %4.")
-                      .arg(scannedLine.text)
-                      .arg(guard.frames)
-                      .arg(guard.settings.speed)
-                      .arg(numberList(guard.addresses))
+                      .arg(port, QString::number(guard.frames),
+                           QString::number(guard.settings.speed), numberList(guard.addresses))
                 : tr("%1: %2 bytes were heard on this line before the scan, in no valid frame: "
                      "a master at other settings, or noise.")
-                      .arg(scannedLine.text)
-                      .arg(guard.strayBytes);
+                      .arg(port, QString::number(guard.strayBytes));
         QMessageBox box(QMessageBox::Question, tr("Warning!!!"), heard, QMessageBox::NoButton,
                         this);
         box.setInformativeText(tr("A scan would collide with what is on the line. Scan all the "

@@ -93,6 +93,7 @@ void MainWindow::IdentifyDevice()
     IdentifyTarget target;
     target.device = identifyAction->data().value<FoundDevice>();
     target.timeoutMs = ui->spinBox_ResponseTimeout->value();
+    target.direction = lineDirection;
     auto *dialog = new IdentifyDialog(target, this);
     // Kept with the line, for Save Results…; a line cleared meanwhile keeps nothing.
     const QPersistentModelIndex line = menuLine;
@@ -109,6 +110,7 @@ void MainWindow::MapDevice()
 {
     MapTarget target = mapAction->data().value<MapTarget>();
     target.timeoutMs = ui->spinBox_ResponseTimeout->value();
+    target.direction = lineDirection;
     auto *dialog = new MapDialog(target, this);
     const QPersistentModelIndex line = menuLine;
     connect(dialog, &MapDialog::deviceMapped, this, [this, line](const MappedDevice &device) {
@@ -128,4 +130,5 @@ void MainWindow::SetCopyActionTexts()
     saveTraceAction->setText(tr("Save Trace…"));
     listenAction->setText(tr("Listen…"));
     listenFirstAction->setText(tr("Listen before Scanning"));
+    lineSettingsAction->setText(tr("Line Settings…"));
 }

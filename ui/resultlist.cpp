@@ -1,5 +1,6 @@
 #include "resultlist.h"
 
+#include "report/escapedtext.h"
 #include "report/resultline.h"
 #include "scan/device/founddevice.h"
 
@@ -20,13 +21,15 @@ void appendResult(QListWidget *list, const FoundDevice &device, const QByteArray
 
 void appendNote(QListWidget *list, const QString &text)
 {
-    auto *note = new QListWidgetItem(text);
+    // A note repeats port names and the system's words.
+    const QString shown = escapedText(text);
+    auto *note = new QListWidgetItem(shown);
     note->setData(NoteRole, true);
     note->setFlags(Qt::NoItemFlags);
     QFont italic = list->font();
     italic.setItalic(true);
     note->setFont(italic);
-    note->setToolTip(text);
+    note->setToolTip(shown);
     list->addItem(note);
 }
 

@@ -6,6 +6,7 @@
 
 #include "globalworker.h"
 #include "mainwindowform.h"
+#include "report/escapedtext.h"
 #include "scan/line/speeds.h"
 #include "scan/line/workerencoding.h"
 #include "serial/linename.h"
@@ -83,7 +84,8 @@ void MainWindow::StartScan()
     const bool nameValid = parseLineName(portName, &line, &nameError);
     if (line.kind == LineKind::ModbusTcp) {
         if (!nameValid) {
-            showWarning(this, portName + QStringLiteral(":\n") + nameError);
+            showWarning(this,
+                        escapedText(portName) + QStringLiteral(":\n") + escapedLines(nameError));
             return;
         }
         StartSweep(line);
@@ -158,7 +160,7 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
     scannedLine = line;
-    SetLineGuard();
+    PlanLineHandling();
     BeginTrace(scannedLine.text);
     // A name that is not valid goes as the text it is, for the worker to refuse like a port that
     // does not open.

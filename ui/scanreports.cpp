@@ -6,6 +6,7 @@
 
 #include "globalworker.h"
 #include "mainwindowform.h"
+#include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "report/scanendnote.h"
 #include "report/scanendtext.h"
@@ -56,12 +57,14 @@ void MainWindow::comport_error_open(QString comPort)
         comPort.isEmpty() ? tr("No port given: choose one from the list, or type its name or path.")
                           : openFailureReason(devicePathText(reportedLine(comPort)),
                                               pollThread.LastScanEnd().reason);
-    showWarning(this, tr("%1 not open!\nMaybe it using by another program.").arg(comPort), reason);
+    showWarning(this,
+                tr("%1 not open!\nMaybe it using by another program.").arg(escapedText(comPort)),
+                escapedLines(reason));
 }
 
 void MainWindow::comport_error_lost(QString comPort)
 {
-    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(comPort));
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.").arg(escapedText(comPort)));
 }
 
 void MainWindow::pollthread_finished()
@@ -88,8 +91,8 @@ void MainWindow::ReportScanEnd()
     if (end.refused >= total) {
         showWarning(this,
                     tr("%1 not scanned!\nThe line refused the settings of every combination.")
-                        .arg(scannedLine.text),
-                    skipped);
+                        .arg(escapedText(scannedLine.text)),
+                    escapedLines(skipped));
         return;
     }
     appendNote(ui->listWidget, scannedLine.text + QLatin1String(": ") + skipped);
@@ -123,14 +126,15 @@ void MainWindow::found_device(QString comPort, int speed, int databits, int pari
 
 void MainWindow::sweep_connect_failed(const QString &reason)
 {
-    showWarning(this, tr("%1 not connected!\n%2").arg(tcpSweep.plan().server.text, reason));
+    showWarning(this, tr("%1 not connected!\n%2")
+                          .arg(escapedText(tcpSweep.plan().server.text), escapedLines(reason)));
 }
 
 void MainWindow::sweep_connection_lost(const QString &reason)
 {
-    showWarning(this,
-                tr("%1 connection lost!\nThe scan was stopped.").arg(tcpSweep.plan().server.text) +
-                    QLatin1Char('\n') + reason);
+    showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
+                              .arg(escapedText(tcpSweep.plan().server.text)) +
+                          QLatin1Char('\n') + escapedLines(reason));
 }
 
 void MainWindow::sweep_unit_asked(const SweepProgress &progress)
@@ -156,5 +160,5 @@ void MainWindow::sweep_finished()
         showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
                              "twice).\nIt is misconfigured or overloaded: whether devices are "
                              "there is not known.")
-                              .arg(tcpSweep.plan().server.text, unitList(noPath)));
+                              .arg(escapedText(tcpSweep.plan().server.text), unitList(noPath)));
 }

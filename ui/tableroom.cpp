@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+QSize screenRoom(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size() * 9 / 10;
+}
+
 int tableHeightFor(const QTableWidget *table, int rows)
 {
     const QHeaderView *header = table->horizontalHeader();
@@ -25,9 +33,7 @@ void growToShowAllRows(QDialog *dialog, QTableWidget *table)
     const int missing = needed - table->height();
     if (missing <= 0)
         return;
-    const QScreen *screen = dialog->screen();
-    // The frame the window system puts around the dialog is not part of its height.
-    const int room = screen ? screen->availableGeometry().height() * 9 / 10 : dialog->height();
+    const int room = screenRoom(dialog).height();
     dialog->resize(dialog->width(),
                    std::min(dialog->height() + missing, std::max(room, dialog->height())));
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QSize>
+
 class QDialog;
 class QTableWidget;
+class QWidget;
+
+// The room a dialog of widget's may take on the screen widget is on, short of the frame the
+// window system puts around it.
+QSize screenRoom(const QWidget *widget);
 
 // The height a table needs to show rows rows whole, with its header and frame, and a
 // horizontal scroll bar when its columns are wider than it is.

@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include "report/escapedtext.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -10,10 +12,11 @@ bool saveTextFile(QWidget *parent, const QString &title, const QString &path, co
     const QByteArray bytes = text.toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    QMessageBox box(QMessageBox::Warning, title,
-                    QCoreApplication::translate("TextFile", "%1 could not be written.").arg(path),
-                    QMessageBox::Ok, parent);
-    box.setInformativeText(file.errorString());
+    QMessageBox box(
+        QMessageBox::Warning, title,
+        QCoreApplication::translate("TextFile", "%1 could not be written.").arg(escapedText(path)),
+        QMessageBox::Ok, parent);
+    box.setInformativeText(escapedLines(file.errorString()));
     box.exec();
     return false;
 }

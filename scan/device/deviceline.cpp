@@ -63,10 +63,11 @@ void openServer(const FoundDevice &device, StopSignal &stop, DeviceExchange *ope
     opening->exchange = std::move(exchange);
 }
 
-void openLine(const FoundDevice &device, StopSignal &stop, DeviceExchange *opening)
+void openLine(const FoundDevice &device, const LineDirection &direction, StopSignal &stop,
+              DeviceExchange *opening)
 {
     std::unique_ptr<SerialPort> port;
-    if (!openLineByName(&port, device.port)) {
+    if (!openLineByName(&port, device.port, direction)) {
         opening->line = DeviceLine::NotOpened;
         opening->reason = port->errorString();
         return;
@@ -85,11 +86,12 @@ void openLine(const FoundDevice &device, StopSignal &stop, DeviceExchange *openi
 
 } // namespace
 
-DeviceExchange openDeviceExchange(const FoundDevice &device, StopSignal &stop)
+DeviceExchange openDeviceExchange(const FoundDevice &device, const LineDirection &direction,
+                                  StopSignal &stop)
 {
     DeviceExchange opening;
     if (device.kind == FoundDevice::Kind::AtSettings)
-        openLine(device, stop, &opening);
+        openLine(device, direction, stop, &opening);
     else
         openServer(device, stop, &opening);
     return opening;

@@ -3,6 +3,7 @@
 #include "founddevice.h"
 #include "scan/exchange/exchange.h"
 #include "scan/exchange/stopsignal.h"
+#include "serial/linedirection.h"
 
 #include <QString>
 
@@ -37,5 +38,7 @@ struct DeviceExchange
     int unit = 0;
 };
 
-// Waits of the exchange end at once on stop, which must outlive it.
-DeviceExchange openDeviceExchange(const FoundDevice &device, StopSignal &stop);
+// Waits of the exchange end at once on stop, which must outlive it. A serial line's direction is
+// switched as asked; a server's connection has no line of ours to switch.
+DeviceExchange openDeviceExchange(const FoundDevice &device, const LineDirection &direction,
+                                  StopSignal &stop);

@@ -22,7 +22,7 @@ void IdentifyThread::run()
     using Line = LineIdentification::Line;
     const FoundDevice &device = target.device;
     LineIdentification result;
-    DeviceExchange opening = openDeviceExchange(device, stop);
+    DeviceExchange opening = openDeviceExchange(device, target.direction, stop);
     if (opening.line != Line::Used) {
         result.line = opening.line;
         result.reason = opening.reason;

@@ -5,6 +5,7 @@
 #include "scan/device/founddevice.h"
 #include "scan/exchange/handover.h"
 #include "scan/exchange/stopsignal.h"
+#include "serial/linedirection.h"
 
 #include <QMetaType>
 #include <QString>
@@ -16,6 +17,8 @@ struct IdentifyTarget
 {
     FoundDevice device;
     int timeoutMs = 1000;
+    // How the device's line switches an RS-485 transmitter.
+    LineDirection direction = {};
 };
 
 // What identifying a device on a line of its own came to: the line first, then the device.

@@ -27,8 +27,12 @@ struct LineGuard
     };
 
     Heard heard = Heard::NotListened;
-    // The settings listened at.
+    // The settings listened at, or of the listening that heard what is reported.
     LineSettings settings;
+    // Heard at the plan's fastest speed, where the first speed heard nothing. A master slower
+    // than the receiver shows there only as bytes with framing errors and breaks, never as
+    // frames: bytes heard there name no speed of their own.
+    bool atFastestSpeed = false;
     // The slave addresses the frames heard carry, ascending, and whether the master broadcast.
     std::vector<int> addresses;
     bool broadcasts = false;
@@ -42,13 +46,14 @@ struct LineGuard
     bool busy() const { return heard == Heard::Frames || heard == Heard::Bytes; }
 };
 
-// A USB adapter may hand over a byte or two of what reached it while it was plugged in or
-// opened; more than that on a line nobody polls is traffic or noise.
-constexpr std::uint64_t StrayBytesTolerated = 2;
-
 // Listens to an open line for the duration before anything is sent, at the first of the plan's
-// settings the line takes (a raw gateway takes only its own line). Frames are found as a
-// listener finds them, with the UART's error flags ignored, so a master at the plan's speed is
-// heard whatever its parity. Returns false when the port failed.
+// settings the line takes (a raw gateway takes only its own line), and when that heard nothing,
+// for the duration again at the plan's fastest speed. A UART checks its start bit again half a
+// bit after the edge, and a whole 115200 baud frame is shorter than half a bit at 300: a
+// receiver at a slow speed does not hear a fast master at all, while one at a fast speed hears
+// any slower master as bytes. Each listening takes the whole duration, so that a master polling
+// less often is heard at either. Frames are found as a listener finds them, with the UART's
+// error flags ignored, so a master at the speed listened at is heard whatever its parity.
+// Returns false when the port failed.
 bool guardLine(SerialPort &port, const ScanPlan &plan, std::chrono::milliseconds duration,
                StopSignal &stop, LineGuard *guard);

@@ -252,7 +252,7 @@ bool PollThread::GuardLine()
 {
     if (plan.guardMs <= 0)
         return true;
-    emit guardStarted(plan.guardMs);
+    emit guardStarted(plan.guardListeningMs());
     if (!guardLine(*port, plan, std::chrono::milliseconds(plan.guardMs), stopRequested,
                    &scanEnd.guard)) {
         ReportLost();

@@ -74,7 +74,7 @@ signals:
                       int address);
     // The port stopped taking requests (an unplugged adapter); the scan has ended.
     void comport_error_lost(QString comPort);
-    // The line is listened to before the first request, for this long.
+    // The line is listened to before the first request, for at most this long.
     void guardStarted(int milliseconds);
     // A probe is over, or was not made because the line refused its settings; or an exchange
     // of an identification is over. Emitted only while something is connected to it, before the

@@ -52,7 +52,7 @@ struct ScanEnd
     // Requests sent; a combination the line refused sends none.
     int probesSent = 0;
     // The last combination walked, sent or refused: where a stopped scan stopped. Address 0
-    // before the first.
+    // before the first. A Modbus TCP sweep has no settings: its address is the unit.
     LineSettings lastSettings;
     int lastAddress = 0;
     // From the start of the run, its guard included, to its end.

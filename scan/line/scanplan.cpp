@@ -1,5 +1,7 @@
 #include "scanplan.h"
 
+#include <algorithm>
+
 int ScanPlan::probeCount() const
 {
     return static_cast<int>(speeds.size()) * static_cast<int>(dataBits.size()) *
@@ -7,9 +9,21 @@ int ScanPlan::probeCount() const
            static_cast<int>(addresses.size());
 }
 
+int ScanPlan::fastestSpeed() const
+{
+    return speeds.empty() ? 0 : *std::max_element(speeds.begin(), speeds.end());
+}
+
+int ScanPlan::guardListeningMs() const
+{
+    if (speeds.empty() || fastestSpeed() == speeds.front())
+        return guardMs;
+    return 2 * guardMs;
+}
+
 unsigned int ScanPlan::estimatedSeconds() const
 {
-    return static_cast<unsigned int>(probeCount() * responseTimeout + guardMs) / 1000;
+    return static_cast<unsigned int>(probeCount() * responseTimeout + guardListeningMs()) / 1000;
 }
 
 unsigned int probeSeconds(int probes, int responseTimeout)

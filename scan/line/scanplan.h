@@ -35,6 +35,11 @@ struct ScanPlan
     // How an RS-485 line's transmitter is switched, for every request the scan makes.
     LineDirection direction = {};
 
+    // The highest of the speeds, 0 without any.
+    int fastestSpeed() const;
+    // How long the guard listens at most: guardMs at the first speed and, when the plan goes
+    // faster, as long again at its fastest (guardLine).
+    int guardListeningMs() const;
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;
     // Every probe waits its whole time-out, so this, with the guard's listening, is what the

@@ -19,8 +19,15 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
 {
     ListenVerdict verdict;
     verdict.speed = BestSpeed(passes);
-    if (verdict.speed == 0)
+    if (verdict.speed == 0) {
+        for (const ListenPass &pass : passes) {
+            if (!heardBytes(pass.traffic))
+                continue;
+            verdict.strayBytes += bytesWithoutFrames(pass.traffic);
+            verdict.strayBytesAt.push_back(pass.line.speed);
+        }
         return verdict;
+    }
     verdict.silent = false;
 
     for (const ListenPass &pass : passes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modbus/traffic.h"
+#include "scan/exchange/handover.h"
 #include "serial/linesettings.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct ListenPass
     // line was set up arrives garbled whatever the parity, so only what comes after a frame
     // tells a wrong parity.
     std::uint64_t errorsAfterFirstFrame = 0;
+    HandOverMark handOver{};
 };
 
 // The speed to check parities at: the one whose first pass found the most frames, or 0 when no
@@ -33,6 +35,11 @@ struct ListenVerdict
 {
     // No frame at any speed.
     bool silent = true;
+    // On a line without frames, the bytes heard all the same (heardBytes) and the speeds they
+    // were heard at, in the order listened: what tells traffic at other settings, or noise,
+    // from a silent line.
+    std::uint64_t strayBytes = 0;
+    std::vector<int> strayBytesAt;
     int speed = 0;
     // Other speeds where frames were heard too (56000 and 57600 are close enough for a UART to
     // decode both), with how many, most first.

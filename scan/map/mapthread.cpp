@@ -24,7 +24,7 @@ void MapThread::run()
     using Line = LineMap::Line;
     const FoundDevice &device = target.device;
     LineMap result;
-    DeviceExchange opening = openDeviceExchange(device, stop);
+    DeviceExchange opening = openDeviceExchange(device, target.direction, stop);
     if (opening.line != Line::Used) {
         result.line = opening.line;
         result.reason = opening.reason;

@@ -6,6 +6,7 @@
 #include "scan/device/founddevice.h"
 #include "scan/exchange/handover.h"
 #include "scan/exchange/stopsignal.h"
+#include "serial/linedirection.h"
 
 #include <QMetaType>
 #include <QString>
@@ -27,6 +28,8 @@ struct MapTarget
     // A read the device answered (the scan's probe), asked after a few silent addresses in a row
     // to tell a device that stopped answering from addresses that get no answer.
     Pdu aliveCheck;
+    // How the device's line switches an RS-485 transmitter.
+    LineDirection direction = {};
 };
 
 // What mapping a device on a line of its own came to: the line first, then the tables.

@@ -70,6 +70,7 @@ void TcpSweep::run()
 {
     const std::lock_guard<std::mutex> running(runLock);
     scanEnd = ScanEnd();
+    const RunTimer timer(&scanEnd.took);
     tally = UnitTally();
     traced = isSignalConnected(QMetaMethod::fromSignal(&TcpSweep::exchangeJudged));
 
@@ -120,11 +121,17 @@ ExchangeReply TcpSweep::ask(TcpExchange &exchange, int unit)
     const Pdu request =
         readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount);
     const std::chrono::milliseconds timeout(sweepPlan.responseTimeout);
-    const ExchangeReply reply = exchange.transact(unit, request, timeout);
+    // A unit asked twice took two probes; the last unit asked is where a stop stopped the sweep.
+    const auto probe = [&] {
+        ++scanEnd.probesSent;
+        scanEnd.lastAddress = unit;
+        return exchange.transact(unit, request, timeout);
+    };
+    const ExchangeReply reply = probe();
     if (unitState(reply) != UnitState::NoPath || stopRequested.waitFor(NoPathPause))
         return reply;
     trace(reply.record);
-    return exchange.transact(unit, request, timeout);
+    return probe();
 }
 
 void TcpSweep::takeLateReplies(TcpExchange &exchange)
@@ -150,6 +157,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         FoundDevice server;
         server.port = sweepPlan.server;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
+        scanEnd.found = 1;
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
         followUpFound(exchange, server, devices.front());
@@ -160,6 +168,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.port = sweepPlan.server;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
+        ++scanEnd.found;
         emit deviceFound(device);
         followUpFound(exchange, device, unit);
     }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -233,6 +234,15 @@ void TestCliCheck::echoTest()
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
     const QString slave = QString::fromLocal8Bit(ptsname(master));
+    // Raw before the program opens it: a new pty echoes what its master writes until the line
+    // is set up, and a slow start would have that echo taken for bytes the program sent. The
+    // descriptor keeps the settings while the program runs.
+    const int keeper = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(keeper >= 0);
+    termios raw{};
+    QVERIFY(tcgetattr(keeper, &raw) == 0);
+    cfmakeraw(&raw);
+    QVERIFY(tcsetattr(keeper, TCSANOW, &raw) == 0);
     QProcess process;
     process.start(QStringLiteral(VARNEL_SCAN_PATH), {"--check", "--echo", slave},
                   QIODevice::ReadOnly);
@@ -251,6 +261,7 @@ void TestCliCheck::echoTest()
                 QVERIFY(::write(master, buffer, size_t(n)) == n);
         }
     }
+    ::close(keeper);
     ::close(master);
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     QCOMPARE(process.exitCode(), 0);

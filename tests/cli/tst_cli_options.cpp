@@ -331,7 +331,12 @@ void TestCliOptions::usageErrors_data()
     QTest::newRow("address 256") << QStringList{"--addresses", "256", "p"}
                                  << "--addresses: 256 is out of range (1 to 255)";
     QTest::newRow("open range") << QStringList{"--addresses", "1-", "p"}
-                                << "--addresses: '' is not a number";
+                                << "--addresses: '1-' is not an address or a range FROM-TO";
+    QTest::newRow("negative address")
+        << QStringList{"--addresses", "-1", "p"} << "--addresses: -1 is out of range (1 to 255)";
+    QTest::newRow("range without its start") << QStringList{"--addresses", "-", "p"}
+                                             << "--addresses: '-' is not an address or a range "
+                                                "FROM-TO";
     QTest::newRow("empty range") << QStringList{"--addresses", "", "p"}
                                  << "--addresses: empty range";
     QTest::newRow("empty item") << QStringList{"--addresses", "1,,5", "p"}

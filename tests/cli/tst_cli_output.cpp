@@ -52,6 +52,8 @@ private slots:
     void modbusTcpTraceLines_data();
     void modbusTcpTraceLines();
     void sweepNotes();
+    void sweepEndLines_data();
+    void sweepEndLines();
     void countsAgreeWithTheirNouns_data();
     void countsAgreeWithTheirNouns();
 };
@@ -524,6 +526,16 @@ void TestCliOutput::guardMessages()
              QString("ttyUSB0: 40 bytes without frames heard at 9600 baud on a line that should be "
                      "silent (a master at other settings, or noise); scanned anyway (--force), so "
                      "answers may have collided with it"));
+    // At the plan's fastest speed, bytes are what any slower master gives: no speed is named.
+    bytes.settings.speed = 115200;
+    bytes.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(bytes),
+             QString("40 bytes (a master at a slower speed?) heard at 115200 baud on a line that "
+                     "should be silent"));
+    // Frames there are a master at that speed.
+    frames.atFastestSpeed = true;
+    QCOMPARE(guardHeardText(frames),
+             QString("a master is polling this line (frames at 19200 baud to all (broadcasts))"));
 }
 
 namespace {
@@ -575,12 +587,18 @@ void TestCliOutput::listenReports()
     QCOMPARE(listenCsvHeader(),
              QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                             "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                            "alsoheard"));
+                            "alsoheard,stopped"));
     QCOMPARE(listenCsvRows(heard),
-             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4",
-                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4"}));
+             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4,false",
+                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4,false"}));
+
+    PortHeard placeholders = heard;
+    placeholders.port = QStringLiteral("/dev/p%2%3");
+    QCOMPARE(
+        listenCsvRows(placeholders).first(),
+        QStringLiteral("/dev/p%2%3,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false"));
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
@@ -629,11 +647,11 @@ void TestCliOutput::listenReportsBroadcasts()
     const QStringList rows = listenCsvRows(heard);
     QCOMPARE(rows.size(), 7);
     QCOMPARE(rows.at(0),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4,false"));
     QCOMPARE(rows.at(1),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4,false"));
     QCOMPARE(rows.at(6),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4,false"));
     const int columns = listenCsvHeader().count(QLatin1Char(',')) + 1;
     for (const QString &row : rows)
         QCOMPARE(row.count(QLatin1Char(',')) + 1, columns);
@@ -670,12 +688,79 @@ void TestCliOutput::silentLineReports()
     QCOMPARE(listenText(heard),
              QStringList{"/dev/ttyS1: nothing heard at 9600, 19200 and 38400 baud; the line is "
                          "silent"});
-    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,"});
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,false"});
     const QJsonObject port =
         QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
+    // Stopped before the end, the same row is no silent line.
+    heard.stoppedAt = 9600;
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,true"});
+    // The window's listen dialog shows the report as it is: a name's escape sequence is seen,
+    // not obeyed.
+    heard.port = QStringLiteral("/dev/tty\x1b[2J");
+    QCOMPARE(listenText(heard).first(),
+             QStringLiteral("/dev/tty\\x1b[2J: nothing heard; the listen was stopped at 9600 baud; "
+                            "19200 and 38400 baud not listened to"));
+
+    // Bytes without frames name no speed, but the line is not silent.
+    heard.port = QStringLiteral("/dev/ttyS1");
+    heard.stoppedAt.reset();
+    heard.verdict.strayBytes = 40;
+    heard.verdict.strayBytesAt = {9600, 38400};
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 40 bytes without frames heard at 9600 and 38400 baud (a "
+                         "master at other settings, or noise); the line is not silent"});
+    QVERIFY(!QJsonDocument::fromJson(listenJson({heard}).toUtf8())
+                 .array()
+                 .at(0)
+                 .toObject()
+                 .value("silent")
+                 .toBool(true));
+    heard.verdict.strayBytes = 1;
+    heard.verdict.strayBytesAt = {9600};
+    heard.stoppedAt = 19200;
+    QCOMPARE(listenText(heard),
+             QStringList{"/dev/ttyS1: 1 byte without frames heard at 9600 baud (a master at other "
+                         "settings, or noise); the listen was stopped at 19200 baud; 38400 baud "
+                         "not listened to"});
+}
+
+// A sweep ends in the words a line's scan ends in; having no settings, a stopped one names the
+// unit it stopped at, unit 0 among them.
+void TestCliOutput::sweepEndLines_data()
+{
+    QTest::addColumn<ScanEnd>("end");
+    QTest::addColumn<QString>("line");
+
+    ScanEnd done;
+    done.found = 2;
+    done.probesSent = 249;
+    done.lastAddress = 247;
+    done.took = std::chrono::milliseconds(12449);
+    QTest::newRow("done") << done << "2 devices found in 249 probes, 12.4 s";
+    ScanEnd stopped = done;
+    stopped.state = ScanEnd::State::Stopped;
+    stopped.lastAddress = 7;
+    QTest::newRow("stopped") << stopped
+                             << "stopped at unit 7, 2 devices found in 249 probes, 12.4 s";
+    ScanEnd atZero;
+    atZero.state = ScanEnd::State::Stopped;
+    atZero.probesSent = 1;
+    QTest::newRow("stopped at unit 0")
+        << atZero << "stopped at unit 0, 0 devices found in 1 probe, 0.0 s";
+    ScanEnd early;
+    early.state = ScanEnd::State::Stopped;
+    QTest::newRow("stopped before the first unit")
+        << early << "stopped before the first probe, 0 devices found in 0 probes, 0.0 s";
+}
+
+void TestCliOutput::sweepEndLines()
+{
+    QFETCH(ScanEnd, end);
+    QFETCH(QString, line);
+    QCOMPARE(sweepSummaryText(end), line);
 }
 
 void TestCliOutput::countsAgreeWithTheirNouns_data()
@@ -690,6 +775,11 @@ void TestCliOutput::countsAgreeWithTheirNouns_data()
     QTest::newRow("two late devices")
         << lateAnswerNote("ttyUSB0", 2, 500)
         << "ttyUSB0: 2 devices answered only after the time-out of 500 ms; a longer --timeout "
+           "finds slow devices reliably";
+    // A name is text, never a template: its own %N stays as it is.
+    QTest::newRow("a name with placeholders")
+        << lateAnswerNote("/dev/p%3%2", 1, 500)
+        << "/dev/p%3%2: 1 device answered only after the time-out of 500 ms; a longer --timeout "
            "finds slow devices reliably";
     QTest::newRow("the one combination refused")
         << refusedSettingsNote("COM3", 1, 1, "the line does not take 7 data bits")

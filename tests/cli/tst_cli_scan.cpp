@@ -167,6 +167,8 @@ private slots:
     void lateAnswerNote();
     void guardHoldsBackALiveLine_data();
     void guardHoldsBackALiveLine();
+    void guardHearsAFasterMaster_data();
+    void guardHearsAFasterMaster();
     void guardForced();
     void guardOnRemoteLines_data();
     void guardOnRemoteLines();
@@ -178,6 +180,7 @@ private slots:
     void remoteLines();
     void listenFindsTheBus();
     void listenToASilentLine();
+    void listenHearsBytesWithoutFrames();
     void listenInterrupted();
     void stoppedListenIsNotSilent_data();
     void stoppedListenIsNotSilent();
@@ -645,6 +648,46 @@ void TestCliScan::guardHoldsBackALiveLine()
     QCOMPARE(quietLine.errorOutput().count("frame "), 5);
 }
 
+// A receiver at a slow speed does not hear a fast master at all: a whole 115200 baud poll is
+// over before a UART at 300 checks its start bit again. The guard listens at the plan's
+// fastest speed as well, where the master is heard: as frames at its own speed, as bytes above
+// it, which name no speed.
+void TestCliScan::guardHearsAFasterMaster_data()
+{
+    QTest::addColumn<QString>("speeds");
+    // After the port's name.
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("at its speed") << "300,115200"
+                                  << QRegularExpression::escape("a master is polling this line "
+                                                                "(frames at 115200 baud to 1, 3)");
+    QTest::newRow("above its speed")
+        << "300,256000"
+        << "[0-9]+ " +
+               QRegularExpression::escape("bytes (a master at a slower speed?) heard at 256000 "
+                                          "baud on a line that should be silent");
+}
+
+void TestCliScan::guardHearsAFasterMaster()
+{
+    QFETCH(QString, speeds);
+    QFETCH(QString, heard);
+
+    SimProcess sim({"--log", "--master", "20", "--device", "3@115200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    const ScanRun run =
+        runScan(fastScan + QStringList{"--speeds", speeds, "--addresses", "1-3", sim.path()});
+    QCOMPARE(run.exitCode, 3);
+    const QRegularExpression message(
+        "^" + QRegularExpression::escape(sim.path() + ": ") + heard +
+        QRegularExpression::escape("; a scan would collide with it: use --listen, or --force to "
+                                   "scan anyway\n") +
+        "$");
+    QVERIFY2(message.match(run.err).hasMatch(), qPrintable(run.err));
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(sim.errorOutput().count("frame "), 0);
+}
+
 // --force scans a live line all the same, and says what its guard heard.
 void TestCliScan::guardForced()
 {
@@ -905,6 +948,29 @@ void TestCliScan::listenToASilentLine()
                                    "silent\n");
 }
 
+// A master heard only at a speed not its own gives bytes without frames: no speed is named, and
+// the line is not called silent, in text or json.
+void TestCliScan::listenHearsBytesWithoutFrames()
+{
+    SimProcess sim(
+        {"--log", "--master", "20", "--device", "3@19200,8,N,1", "--device", "5@19200,8,N,1"});
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    ScanRun run = runScan({"--listen", "1", "--speeds", "9600", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QRegularExpression bytes(
+        "^" + QRegularExpression::escape(sim.path()) +
+        ": \\d+ bytes without frames heard at 9600 baud \\(a master at other settings, or "
+        "noise\\); the line is not silent\n$");
+    QVERIFY2(bytes.match(run.out).hasMatch(), qPrintable(run.out));
+
+    run = runScan({"--listen", "1", "--speeds", "9600", "--format", "json", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();
+    QCOMPARE(port.value("silent"), QJsonValue(false));
+    QVERIFY(port.value("speed").isNull());
+    QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
+}
+
 // Stopped during its first pass: what was heard so far is reported, the parity not yet known.
 void TestCliScan::listenInterrupted()
 {
@@ -938,6 +1004,7 @@ void TestCliScan::stoppedListenIsNotSilent_data()
 {
     QTest::addColumn<QString>("format");
     QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
     QTest::newRow("json") << "json";
 }
 
@@ -957,6 +1024,13 @@ void TestCliScan::stoppedListenIsNotSilent()
     if (format == QLatin1String("text")) {
         QCOMPARE(run.out, sim.path() + ": nothing heard; the listen was stopped at 9600 baud; "
                                        "19200 and 38400 baud not listened to\n");
+        return;
+    }
+    if (format == QLatin1String("csv")) {
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).endsWith(",stopped"), qPrintable(run.out));
+        QCOMPARE(lines.at(1), sim.path() + ",,,,,,,,,,,,0,0,0,0,,true");
         return;
     }
     const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();

@@ -5,6 +5,7 @@
 #include "support/childerrors.h"
 #include "support/modbustcpgateway.h"
 #include "support/pymodbusserver.h"
+#include "support/scansummary.h"
 #include "support/simprocess.h"
 
 #include <QFile>
@@ -61,6 +62,16 @@ QStringList lines(const QString &text)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The sweep's end line, whose time no test can know, with the time left off: "NAME: 2 devices
+// found in 21 probes, ". Takes it out of err.
+QString takeSweepSummary(QString *err)
+{
+    const QStringList summaries = takeScanSummaries(err);
+    if (summaries.size() != 1)
+        return QStringLiteral("%1 end lines").arg(summaries.size());
+    return summaries.first().section(QLatin1String(", "), 0, -2) + QLatin1String(", ");
+}
+
 QStringList unitLines(const QString &server, const QList<int> &units)
 {
     QStringList found;
@@ -101,18 +112,20 @@ void TestModbusTcpProgram::pymodbusUnits_data()
     QTest::addColumn<QList<int>>("units");
     QTest::addColumn<QString>("addresses");
     QTest::addColumn<QList<int>>("found");
+    QTest::addColumn<QString>("ended");
     QTest::addColumn<QString>("summary");
     QTest::newRow("units 0 to 20, absent ones silent")
-        << QList<int>{5, 17, 200} << "0-20" << QList<int>{5, 17}
+        << QList<int>{5, 17, 200} << "0-20" << QList<int>{5, 17} << "2 devices found in 21 probes, "
         << "21 units asked: 2 found, 0 reported empty by the gateway, 19 silent";
     QTest::newRow("units 0 to 20, absent ones empty")
         << QList<int>{0, 5, 17, 200} << "0-20" << QList<int>{0, 5, 17}
+        << "3 devices found in 21 probes, "
         << "21 units asked: 3 found, 18 reported empty by the gateway, 0 silent";
     QTest::newRow("the default units, 1 to 10, without 0")
-        << QList<int>{0, 5, 17} << "" << QList<int>{5}
+        << QList<int>{0, 5, 17} << "" << QList<int>{5} << "1 device found in 10 probes, "
         << "10 units asked: 1 found, 9 reported empty by the gateway, 0 silent";
     QTest::newRow("units 250 to 255")
-        << QList<int>{5, 255} << "250-255" << QList<int>{255}
+        << QList<int>{5, 255} << "250-255" << QList<int>{255} << "1 device found in 6 probes, "
         << "6 units asked: 1 found, 5 reported empty by the gateway, 0 silent";
 }
 
@@ -121,6 +134,7 @@ void TestModbusTcpProgram::pymodbusUnits()
     QFETCH(QList<int>, units);
     QFETCH(QString, addresses);
     QFETCH(QList<int>, found);
+    QFETCH(QString, ended);
     QFETCH(QString, summary);
 
     PymodbusServer server(units);
@@ -128,9 +142,12 @@ void TestModbusTcpProgram::pymodbusUnits()
     QStringList arguments{"--timeout", "500", server.name()};
     if (!addresses.isEmpty())
         arguments << "--addresses" << addresses;
-    const ScanRun run = runScan(arguments);
+    ScanRun run = runScan(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(lines(run.out), unitLines(server.name(), found));
+    // What the sweep came to first, as a line's scan ends, then what its units came to.
+    QVERIFY2(run.err.startsWith(server.name() + ": " + ended), qPrintable(run.err));
+    QCOMPARE(takeSweepSummary(&run.err), server.name() + ": " + ended);
     QCOMPARE(run.err, server.name() + ": " + summary + "\n");
 }
 
@@ -235,10 +252,12 @@ void TestModbusTcpProgram::gatewayUnits()
                               {20, Unit{Kind::NoPath}},
                               {21, Unit{Kind::NoPath}}},
                              Unit{Kind::Empty, 20});
-    const ScanRun run =
+    ScanRun run =
         runScan({"--format", format, "--addresses", "1-22", "--timeout", "1000", gateway.name()});
     QCOMPARE(run.exitCode, 0);
     const QString name = gateway.name();
+    // The units without a path were asked twice.
+    QCOMPARE(takeSweepSummary(&run.err), name + ": 2 devices found in 24 probes, ");
     if (format == QLatin1String("text")) {
         QCOMPARE(lines(run.out), unitLines(name, {3, 9}));
     } else if (format == QLatin1String("csv")) {
@@ -308,9 +327,10 @@ void TestModbusTcpProgram::serverIgnoresTheUnitId()
 {
     ModbusTcpGateway gateway;
     gateway.ignoreUnitId();
-    const ScanRun run = runScan({"--addresses", "1-247", "--timeout", "1000", gateway.name()});
+    ScanRun run = runScan({"--addresses", "1-247", "--timeout", "1000", gateway.name()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, gateway.name() + ": every unit answers (the server ignores the unit id)\n");
+    QCOMPARE(takeSweepSummary(&run.err), gateway.name() + ": 1 device found in 247 probes, ");
     QCOMPARE(run.err, gateway.name() +
                           ": all 247 units asked answered alike: one server, which ignores the "
                           "unit id\n");
@@ -425,7 +445,8 @@ void TestModbusTcpProgram::lostConnection()
                           "device server closed the connection); its sweep ended early\n");
 }
 
-// A stop ends the wait of a long time-out at once, and the devices found so far are listed.
+// A stop ends the wait of a long time-out at once, the devices found so far are listed, and the
+// end line says at which unit the sweep stopped.
 void TestModbusTcpProgram::interrupt()
 {
     ModbusTcpGateway gateway({{1, Unit{Kind::Device}}}, Unit{Kind::Silent});
@@ -433,10 +454,12 @@ void TestModbusTcpProgram::interrupt()
     startScan(process, {"--addresses", "1-100", "--timeout", "10000", gateway.name()});
     QVERIFY(QTest::qWaitFor([&] { return gateway.askedUnits().size() >= 2; }, 60000));
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
-    const ScanRun run = finishScan(process);
+    ScanRun run = finishScan(process);
     QCOMPARE(run.exitCode, 130);
     QCOMPARE(lines(run.out), unitLines(gateway.name(), {1}));
     QCOMPARE(gateway.askedUnits(), (QList<int>{1, 2}));
+    QCOMPARE(takeSweepSummary(&run.err),
+             gateway.name() + ": stopped at unit 2, 1 device found in 2 probes, ");
 }
 
 QTEST_GUILESS_MAIN(TestModbusTcpProgram)

@@ -128,6 +128,32 @@ private slots:
         ListenPass refused = pass(56000, Parity::None, false, 0);
         refused.refused = true;
         QVERIFY(JudgeListening({refused}).silent);
+        QCOMPARE(JudgeListening({refused}).strayBytes, std::uint64_t(0));
+    }
+
+    // A line without frames is silent only where it gave no more bytes than an adapter hands
+    // over by itself; the frames of a chance match are bytes like the others.
+    void bytesWithoutFrames()
+    {
+        ListenPass noise = pass(9600, Parity::None, false, 0);
+        noise.traffic.counts.unstructuredBytes = 30;
+        noise.traffic.counts.errorBytes = 10;
+        ListenPass handedOver = pass(19200, Parity::None, false, 0);
+        handedOver.traffic.counts.unstructuredBytes = StrayBytesTolerated;
+        ListenPass chance = pass(38400, Parity::None, false, 2);
+        chance.traffic.counts.frameBytes = 16;
+        ListenPass quiet = pass(57600, Parity::None, false, 0);
+        const ListenVerdict verdict = JudgeListening({noise, handedOver, chance, quiet});
+        QVERIFY(verdict.silent);
+        QCOMPARE(verdict.strayBytes, std::uint64_t(56));
+        QCOMPARE(verdict.strayBytesAt, (std::vector<int>{9600, 38400}));
+        QCOMPARE(JudgeListening({handedOver, quiet}).strayBytes, std::uint64_t(0));
+        QVERIFY(JudgeListening({handedOver, quiet}).strayBytesAt.empty());
+
+        // A line with frames names its speed; bytes elsewhere are no news then.
+        const ListenVerdict framed = JudgeListening({noise, pass(19200, Parity::None, false, 40)});
+        QVERIFY(!framed.silent);
+        QCOMPARE(framed.strayBytes, std::uint64_t(0));
     }
 };
 

@@ -598,28 +598,53 @@ private slots:
     }
 
     // A master polls the line: the scan listens first and sends nothing, unless told to scan
-    // all the same; a quiet line is listened to and then scanned.
+    // all the same; a quiet line is listened to and then scanned. A plan that starts slow is
+    // listened to at its fastest speed too, as long again, unless its first speed heard
+    // something already: a receiver at 300 baud is deaf to a master at 115200.
     void guard_data()
     {
         QTest::addColumn<bool>("master");
         QTest::addColumn<bool>("despiteTraffic");
+        QTest::addColumn<QList<int>>("speeds");
+        QTest::addColumn<int>("busSpeed");
+        QTest::addColumn<QStringList>("listenedAt");
+        QTest::addColumn<int>("guardMs");
         QTest::addColumn<int>("writes");
         QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("atFastestSpeed");
 
-        QTest::newRow("live line held back") << true << false << 0 << "held back";
-        QTest::newRow("live line scanned anyway") << true << true << 2 << "done";
-        QTest::newRow("quiet line") << false << false << 2 << "done";
+        const QStringList at19200{"19200,8,0,0"};
+        QTest::newRow("live line held back") << true << false << QList<int>{19200} << 19200
+                                             << at19200 << 300 << 0 << "held back" << false;
+        QTest::newRow("live line scanned anyway")
+            << true << true << QList<int>{19200} << 19200 << at19200 << 300 << 2 << "done" << false;
+        QTest::newRow("quiet line") << false << false << QList<int>{19200} << 19200 << at19200
+                                    << 300 << 2 << "done" << false;
+        QTest::newRow("quiet line, two speeds")
+            << false << false << QList<int>{9600, 19200} << 19200
+            << QStringList{"9600,8,0,0", "19200,8,0,0"} << 600 << 4 << "done" << false;
+        QTest::newRow("fast master, slow start")
+            << true << false << QList<int>{300, 9600, 115200} << 115200
+            << QStringList{"300,8,0,0", "115200,8,0,0"} << 600 << 0 << "held back" << true;
+        QTest::newRow("master at the first speed")
+            << true << false << QList<int>{9600, 115200} << 9600 << QStringList{"9600,8,0,0"} << 600
+            << 0 << "held back" << false;
     }
 
     void guard()
     {
         QFETCH(bool, master);
         QFETCH(bool, despiteTraffic);
+        QFETCH(QList<int>, speeds);
+        QFETCH(int, busSpeed);
+        QFETCH(QStringList, listenedAt);
+        QFETCH(int, guardMs);
         QFETCH(int, writes);
         QFETCH(QString, end);
+        QFETCH(bool, atFastestSpeed);
 
-        std::vector<SimDevice> devices{{3, {19200, 8, Parity::None, StopBits::One}},
-                                       {5, {19200, 8, Parity::None, StopBits::One}}};
+        std::vector<SimDevice> devices{{3, {busSpeed, 8, Parity::None, StopBits::One}},
+                                       {5, {busSpeed, 8, Parity::None, StopBits::One}}};
         SimBus bus = busWith({devices[0], devices[1]});
         auto line = master ? std::make_unique<SimPort>(
                                  bus.responder(),
@@ -633,22 +658,35 @@ private slots:
         connect(&worker, &PollThread::guardStarted, this,
                 [&](int milliseconds) { guardStarted << milliseconds; });
         ScanRecorder recorder(worker);
-        ScanPlan plan{{19200}, {8}, {Parity::None}, {StopBits::One}, {3, 4}, 3, 1, 2, 50};
+        ScanPlan plan{{speeds.begin(), speeds.end()},
+                      {8},
+                      {Parity::None},
+                      {StopBits::One},
+                      {3, 4},
+                      3,
+                      1,
+                      2,
+                      50};
         plan.guardMs = 300;
         plan.scanDespiteTraffic = despiteTraffic;
         worker.SetPlan(plan);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
-        QCOMPARE(guardStarted, QList<int>{300});
+        QCOMPARE(guardStarted, QList<int>{guardMs});
         QCOMPARE(matching(port->calls(), "write").size(), writes);
         const ScanEnd &scanEnd = worker.LastScanEnd();
         QCOMPARE(scanEndWord(scanEnd.state), end);
-        // Listened to at the plan's first settings, before anything was sent.
+        // Listened to before anything was sent, first at the plan's first settings.
         const QStringList calls = port->calls();
-        QCOMPARE(calls.value(1), QString("configureForListening 19200,8,0,0"));
+        QCOMPARE(calls.value(1), "configureForListening " + listenedAt.first());
+        QStringList listenings;
+        for (const QString &settings : listenedAt)
+            listenings << "configureForListening " + settings;
+        QCOMPARE(matching(calls, "configureForListening"), listenings);
+        QCOMPARE(scanEnd.guard.atFastestSpeed, atFastestSpeed);
         if (master) {
             QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Frames);
-            QCOMPARE(scanEnd.guard.settings.speed, 19200);
+            QCOMPARE(scanEnd.guard.settings.speed, busSpeed);
             QVERIFY(scanEnd.guard.addresses.size() >= 2);
         } else {
             QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Nothing);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -28,6 +29,15 @@ inline QStringList tableRows(const QTableWidget *table)
     return rows;
 }
 
+// The texts of every label of dialog.
+inline QStringList labelTexts(QWidget *dialog)
+{
+    QStringList labels;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        labels << label->text();
+    return labels;
+}
+
 inline QPushButton *button(QWidget *dialog, const QString &text)
 {
     for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
@@ -35,6 +45,15 @@ inline QPushButton *button(QWidget *dialog, const QString &text)
             return candidate;
     }
     return nullptr;
+}
+
+// This process as a busy port's message names its holder: "4711 (tst_window_map)", the name as
+// the system keeps it, cut at 15 characters.
+inline QString holderText()
+{
+    return QStringLiteral("%1 (%2)")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QCoreApplication::applicationName().left(15));
 }
 
 // Opens the list's context menu on a line (row -1: below the lines) and picks the entry choice

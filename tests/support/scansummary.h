@@ -7,11 +7,12 @@
 // The first line of varnel-scan's note at the end of a line's scan says what the scan came to,
 // with the time it took, which no test can know: tests take these lines apart from the rest of
 // stderr or the window's result list, to look at them on their own.
-// The window shows the same line as a note under the results.
+// The window shows the same line as a note under the results, and a Modbus TCP server's sweep
+// ends with one too.
 inline bool isScanSummary(const QString &line)
 {
     static const QRegularExpression summary(QStringLiteral(
-        "^.*: (stopped (at \\d+,\\d,\\w+,\\d address \\d+|before the first probe), "
+        "^.*: (stopped (at \\d+,\\d,\\w+,\\d address \\d+|at unit \\d+|before the first probe), "
         ")?\\d+ devices? found in \\d+ probes?, (\\d+\\.\\d s|\\d\\d+:\\d\\d:\\d\\d)$"));
     return summary.match(line).hasMatch();
 }

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -119,6 +120,7 @@ private slots:
     void vanishedPort();
     void portErrors_data();
     void portErrors();
+    void namesShownEscaped();
     void everyCombinationRefused();
     void someCombinationsRefused();
     void validation_data();
@@ -492,6 +494,35 @@ void WindowTest::portErrors()
         return;
     QVERIFY(reports.isEmpty());
     QVERIFY(results().isEmpty());
+}
+
+// A name with an escape sequence or other characters that are not printable is shown with them
+// as escapes wherever the window repeats it: in the result line, the note under it and the
+// warning box.
+void WindowTest::namesShownEscaped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.path() + "/bus\x1b[31m\a";
+    const QString shown = dir.path() + "/bus\\x1b[31m\\x07";
+    QVERIFY(QFile::link(demo->path(), link));
+    auto *ports = widget<QComboBox>("comPortName");
+    ports->setEditText(link);
+    setAddresses(5, 5);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{shown + ": 5 (9600,8,none,1)"});
+    QCOMPARE(summaries().size(), 1);
+    QVERIFY2(summaries().first().startsWith(shown + ": 1 device found in 1 probe, "),
+             qPrintable(summaries().first()));
+    QVERIFY(closer->messages.isEmpty());
+
+    ports->setEditText(link + "-gone");
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     shown + "-gone not open!\nMaybe it using by another program.",
+                     QMessageBox::Warning, QString::fromLocal8Bit(strerror(ENOENT)));
 }
 
 // A raw gateway's line is fixed: a scan at none of its settings probes nothing, and says so

@@ -210,7 +210,8 @@ void WindowIdentifyTest::deviceThatDoesNotAnswer()
     QCOMPARE(dialog->findChild<QLineEdit *>()->text(), QStringLiteral("not supported"));
 }
 
-// Another holder of the port: the dialog says so, and nothing is asked.
+// Another holder of the port: the dialog says so, names the holder as the scan does (this
+// process, by its id and name), and nothing is asked.
 void WindowIdentifyTest::busyPort()
 {
     const std::unique_ptr<SerialPort> holder = createSystemSerialPort();
@@ -221,11 +222,19 @@ void WindowIdentifyTest::busyPort()
     QStringList labels;
     for (const QLabel *label : dialog->findChildren<QLabel *>())
         labels << label->text();
-    QVERIFY2(labels.contains("The port " + sim->path() +
-                             " could not be opened: Device or resource busy. Another program "
-                             "may be using it."),
-             qPrintable(labels.join('\n')));
+    const QString text = "The port " + sim->path() +
+                         " could not be opened: Device or resource busy. Another program may be "
+                         "using it.\n";
+    const QStringList busy = labels.filter(text);
+    QCOMPARE(busy.size(), 1);
+    QVERIFY2(busy.first().startsWith(text), qPrintable(busy.first()));
+    QVERIFY2(busy.first().contains(holderText()), qPrintable(busy.first()));
     QCOMPARE(dialog->findChild<QTableWidget *>()->rowCount(), 0);
+    button(dialog, "Copy")->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(sim->path() + ": 1 (9600,8,none,1)\n  " + text + "  "),
+             qPrintable(copied));
+    QVERIFY2(copied.contains(holderText()), qPrintable(copied));
 }
 
 // Stop ends an identification waiting for a silent device at once, and so does closing: the

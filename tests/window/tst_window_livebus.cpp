@@ -110,12 +110,14 @@ ListenDialog *WindowLiveBusTest::openListen()
     return dialogs.size() == 1 ? dialogs.first() : nullptr;
 }
 
-// The text field keeps its own entries; listening is offered, and listening first, unchecked.
+// The text field keeps its own entries; listening is offered, and listening first, unchecked,
+// then the line settings.
 void WindowLiveBusTest::portMenu()
 {
     const QStringList entries = usePortMenu(QString());
     QVERIFY2(entries.size() > 2, qPrintable(entries.join('\n')));
-    QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Listen…", "Listen before Scanning"}));
+    QCOMPARE(entries.mid(entries.size() - 3),
+             (QStringList{"Listen…", "Listen before Scanning", "Line Settings…"}));
     QAction *listenFirst = nullptr;
     for (QAction *action : window->findChildren<QAction *>())
         if (action->text() == QStringLiteral("Listen before Scanning"))

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -65,14 +65,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QStringList labelTexts(QWidget *dialog)
-{
-    QStringList labels;
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        labels << label->text();
-    return labels;
-}
 
 // What a map asks for: the tables by their boxes' labels, and the range.
 struct Choice
@@ -208,10 +200,13 @@ void WindowMapTest::menuEntry()
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
-    // Eight rows in sight, and the columns share the table's whole width.
+    // This screen, 600 pixels tall, has no room for eight rows (tst_window_mapscreen shows them
+    // on a large one): the dialog fits it with fewer, and the columns share the table's whole
+    // width.
     auto *results = dialog->findChild<QTableWidget *>();
     QTRY_VERIFY(results->viewport()->height() >=
-                8 * results->verticalHeader()->defaultSectionSize());
+                3 * results->verticalHeader()->defaultSectionSize());
+    QVERIFY(dialog->frameGeometry().height() <= dialog->screen()->availableGeometry().height());
     QCOMPARE(results->horizontalHeader()->length(), results->viewport()->width());
     QVERIFY(dialog->isSizeGripEnabled());
     QVERIFY2(labelTexts(dialog).contains(sim->path() + ": 1 (9600,8,none,1)"),
@@ -373,7 +368,8 @@ void WindowMapTest::deviceStoppedAnswering()
                            "  coils: none (no answer: 0-2); device stopped answering after 2\n");
 }
 
-// Another holder of the port: the dialog says so, and nothing is asked.
+// Another holder of the port: the dialog says so, names the holder as the scan does (this
+// process, by its id and name), and nothing is asked.
 void WindowMapTest::busyPort()
 {
     const std::unique_ptr<SerialPort> holder = createSystemSerialPort();
@@ -383,13 +379,18 @@ void WindowMapTest::busyPort()
     QVERIFY(map(dialog, {{"Coils"}, 0, 10}));
     const QString text = "The port " + sim->path() +
                          " could not be opened: Device or resource busy. Another program may be "
-                         "using it.";
-    QVERIFY2(labelTexts(dialog).contains(text), qPrintable(labelTexts(dialog).join('\n')));
+                         "using it.\n";
+    const QStringList busy = labelTexts(dialog).filter(text);
+    QCOMPARE(busy.size(), 1);
+    QVERIFY2(busy.first().startsWith(text), qPrintable(busy.first()));
+    QVERIFY2(busy.first().contains(holderText()), qPrintable(busy.first()));
     QCOMPARE(dialog->findChild<QTableWidget *>()->rowCount(), 0);
     QVERIFY(!button(dialog, "Save as CSV…")->isEnabled());
     button(dialog, "Copy")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             sim->path() + ": 1 (9600,8,none,1)\n  " + text + "\n");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(sim->path() + ": 1 (9600,8,none,1)\n  " + text + "  "),
+             qPrintable(copied));
+    QVERIFY2(copied.contains(holderText()), qPrintable(copied));
 }
 
 // Stop during a long map ends it at once and keeps what was found: the whole space holds about
@@ -405,12 +406,10 @@ void WindowMapTest::stopKeepsWhatWasFound()
     // Into the holes beyond the device's map.
     QVERIFY(QTest::qWaitFor([dialog] { return !labelTexts(dialog).filter(beyondTheMap).isEmpty(); },
                             ResultLimitMs));
-    QElapsedTimer stopping;
-    stopping.start();
     button(dialog, "Stop")->click();
+    // The rest of the map would take hours, far beyond the bound waitForResult waits: a map that
+    // did not stop is seen without timing how fast it stopped.
     QVERIFY(waitForResult(dialog));
-    // A sanity bound only: the rest of the map would take many minutes.
-    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
     QCOMPARE(tableRows(dialog->findChild<QTableWidget *>()),
              QStringList{"holding registers | 0-999 |  | stopped"});
     QVERIFY2(!labelTexts(dialog).filter("Stopped after ").isEmpty(),
@@ -429,12 +428,10 @@ void WindowMapTest::closeDuringMap()
     button(dialog, "Map")->click();
     QVERIFY(QTest::qWaitFor([dialog] { return !labelTexts(dialog).filter(beyondTheMap).isEmpty(); },
                             ResultLimitMs));
-    QElapsedTimer stopping;
-    stopping.start();
     dialog->close();
     QVERIFY(!dialog->isVisible());
+    // As for a stop: a map that ran on would outlast this bound by hours.
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), ResultLimitMs);
-    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
     QVERIFY2(port->open(lineNamed(sim->path())), qPrintable(port->errorString()));
 }
