@@ -14,6 +14,7 @@
 #include "sim/bus.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -41,8 +42,10 @@ Figures measure(const QString &path, int speed, int delayMs, int repeats)
 {
     Figures figures;
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-    const LineSettings line{speed, 8, NoParity, OneStopBit};
-    if (!port->open(path) || port->configure(line) != LineSetup::Applied) {
+    const LineSettings line{speed, 8, Parity::None, StopBits::One};
+    LineName name;
+    name.path = QFile::encodeName(path);
+    if (!port->open(name) || port->configure(line) != LineSetup::Applied) {
         std::fprintf(stderr, "identifybench: %s: %s\n", qPrintable(path),
                      qPrintable(port->errorString()));
         figures.complete = false;

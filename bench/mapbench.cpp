@@ -12,6 +12,7 @@
 #include "serial/serialport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -81,7 +82,7 @@ int main(int argc, char **argv)
     const QString simulator = arguments.at(1);
     const QString delay = arguments.at(2);
     const int speed = arguments.at(3).toInt();
-    const LineSettings line{speed, 8, NoParity, OneStopBit};
+    const LineSettings line{speed, 8, Parity::None, StopBits::One};
     const Shape shapes[] = {
         // Holes cost about one request each, by nature.
         {"sparse", {{0, 9}, {100, 119}, {1000, 1049}, {5000, 5003}, {9990, 9999}}, ""},
@@ -97,7 +98,9 @@ int main(int argc, char **argv)
         }
         const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
         const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-        if (!port->open(path) || port->configure(line) != LineSetup::Applied) {
+        LineName name;
+        name.path = QFile::encodeName(path);
+        if (!port->open(name) || port->configure(line) != LineSetup::Applied) {
             std::fprintf(stderr, "mapbench: %s: %s\n", qPrintable(path),
                          qPrintable(port->errorString()));
             return 1;

@@ -1,6 +1,6 @@
 #include "directionoptions.h"
 
-#include "serial/remotename.h"
+#include "serial/linename.h"
 #include "serial/serialport.h"
 #include "serial/strictnumber.h"
 
@@ -94,12 +94,12 @@ QString directionUsageError(const QStringList &given, const ScanOptions &options
                     .arg(option);
         }
     }
-    for (const QString &port : options.ports) {
-        if (isRemoteName(port))
+    for (const LineName &port : options.ports) {
+        if (port.kind != LineKind::Local)
             return QStringLiteral("--rs485: %1 is a line behind a device server, whose own "
                                   "adapter switches its direction; --rs485 takes local serial "
                                   "lines only")
-                .arg(port);
+                .arg(port.text);
     }
     if (!options.modbusTcpServers.empty())
         return QStringLiteral("--rs485: a Modbus TCP server has no line of ours to switch; "

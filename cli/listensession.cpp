@@ -6,8 +6,9 @@
 ListenSession::ListenSession(const ScanOptions &listenOptions, int progressFd, QObject *parent)
     : Session(progressFd, parent), options(listenOptions)
 {
-    for (const QString &port : options.ports) {
-        auto *listen = new PortListen(port, options.plan.speeds, options.listenSeconds,
+    for (const LineName &line : options.ports) {
+        const QString port = line.text;
+        auto *listen = new PortListen(line, options.plan.speeds, options.listenSeconds,
                                       options.plan.direction, this);
         connect(listen, &PortListen::progressChanged, &console, &Console::progressChanged);
         connect(listen, &PortListen::ended, this, [this, listen] { onEnded(listen); });
@@ -29,7 +30,7 @@ void ListenSession::begin()
 void ListenSession::onEnded(const PortListen *listen)
 {
     const ScanEnd &end = listen->end();
-    reportEnd(console, listen->port(), end);
+    reportEnd(console, listen->line(), end);
     if (end.refused > 0)
         console.note(refusedSettingsNote(listen->port(), end.refused, listen->passCount(),
                                          end.refusedReason));

@@ -1,7 +1,7 @@
 #include "interruptwatcher.h"
-#include "report/escapedtext.h"
 #include "listensession.h"
 #include "portcheck.h"
+#include "report/escapedtext.h"
 #include "scanhelp.h"
 #include "scanoptions.h"
 #include "scansession.h"
@@ -52,7 +52,12 @@ int main(int argc, char **argv)
     openMissingStandardFiles();
     QCoreApplication app(argc, argv);
 
-    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+    // The arguments' bytes, not QCoreApplication::arguments(): a device path that is not valid
+    // text in the system's encoding would be decoded and so name another file.
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
         return answer(helpText());

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Turns one list item into its encoding, or returns false when the item is not a valid value.
-using ItemParser = bool (*)(const QString &item, int *value);
+// Turns one list item into its value, or returns false when the item is not a valid one.
+template <typename Value> using ItemParser = bool (*)(const QString &item, Value *value);
 
 bool parseSpeed(const QString &item, int *value)
 {
@@ -28,41 +28,42 @@ bool parseDataBits(const QString &item, int *value)
     return parseStrictNumber(item, value) && (*value == 7 || *value == 8);
 }
 
-bool parseParity(const QString &item, int *value)
+bool parseParity(const QString &item, Parity *value)
 {
     const QString word = item.toLower();
     if (word == QLatin1String("none") || word == QLatin1String("n"))
-        *value = NoParity;
+        *value = Parity::None;
     else if (word == QLatin1String("odd") || word == QLatin1String("o"))
-        *value = OddParity;
+        *value = Parity::Odd;
     else if (word == QLatin1String("even") || word == QLatin1String("e"))
-        *value = EvenParity;
+        *value = Parity::Even;
     else
         return false;
     return true;
 }
 
-bool parseStopBits(const QString &item, int *value)
+bool parseStopBits(const QString &item, StopBits *value)
 {
     int digit = 0;
     if (!parseStrictNumber(item, &digit) || (digit != 1 && digit != 2))
         return false;
-    *value = digit == 1 ? OneStopBit : TwoStopBits;
+    *value = digit == 1 ? StopBits::One : StopBits::Two;
     return true;
 }
 
-// A comma-separated list, sorted into the order the scan tries it (every encoding ascends in
-// that order), each value once.
-bool parseList(const QString &option, const QString &text, ItemParser parseItem,
-               const QString &allowed, std::vector<int> *values, QString *error)
+// A comma-separated list, sorted into the order the scan tries it (every kind of value ascends
+// in that order), each value once.
+template <typename Value>
+bool parseList(const QString &option, const QString &text, ItemParser<Value> parseItem,
+               const QString &allowed, std::vector<Value> *values, QString *error)
 {
     if (text.isEmpty()) {
         *error = QStringLiteral("%1: empty list").arg(option);
         return false;
     }
-    std::vector<int> result;
+    std::vector<Value> result;
     for (const QString &item : text.split(QLatin1Char(','))) {
-        int value = 0;
+        Value value{};
         if (item.isEmpty()) {
             *error = QStringLiteral("%1: empty value in list '%2'").arg(option, text);
             return false;
@@ -281,7 +282,7 @@ bool applyStopBits(const QString &option, const QString &value, ScanOptions *opt
 bool applyAddresses(const QString &option, const QString &value, ScanOptions *options,
                     QString *error)
 {
-    return parseAddresses(option, value, options->ports.isEmpty() ? 0 : 1, options, error);
+    return parseAddresses(option, value, options->ports.empty() ? 0 : 1, options, error);
 }
 
 bool applyFunction(const QString &option, const QString &value, ScanOptions *options,

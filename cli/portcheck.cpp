@@ -14,14 +14,14 @@ namespace {
 
 // Four bytes that are no Modbus frame (too short for one), at the scan's default settings.
 const unsigned char echoProbe[] = {0x55, 0xAA, 0x5A, 0xA5};
-const LineSettings echoSettings{9600, 8, NoParity, OneStopBit};
+const LineSettings echoSettings{9600, 8, Parity::None, StopBits::One};
 constexpr std::chrono::milliseconds EchoGuard(1000);
 constexpr std::chrono::milliseconds EchoWait(200);
 
-QString echoTestText(const QString &devicePath)
+QString echoTestText(const LineName &line)
 {
     std::unique_ptr<SerialPort> port;
-    if (!openLineByName(&port, devicePath))
+    if (!openLineByName(&port, line))
         return QStringLiteral("  echo test: not made: %1\n").arg(port->errorString());
     if (port->configure(echoSettings) != LineSetup::Applied)
         return QStringLiteral("  echo test: not made: %1\n").arg(port->errorString());
@@ -65,27 +65,28 @@ QString echoTestText(const QString &devicePath)
 
 } // namespace
 
-PortCheckRun checkPorts(const QStringList &ports, int latencyMs, bool echoTest,
+PortCheckRun checkPorts(const std::vector<LineName> &ports, int latencyMs, bool echoTest,
                         const QString &sysfsRoot)
 {
     PortCheckRun run;
-    for (const QString &port : ports) {
-        AdapterCheck check = checkAdapter(port, sysfsRoot);
+    for (const LineName &line : ports) {
+        const QString port = line.text;
+        AdapterCheck check = checkAdapter(line, sysfsRoot);
         if (latencyMs >= 0 && check.line == AdapterCheck::Line::Serial) {
             const int was = check.latencyTimerMs;
             const QString why = setLatencyTimer(check, latencyMs);
             if (why.isEmpty()) {
                 run.out += latencySetText(port, was, latencyMs);
-                check = checkAdapter(port, sysfsRoot);
+                check = checkAdapter(line, sysfsRoot);
             } else {
                 run.err += QStringLiteral("varnel-scan: %1: cannot set the latency timer: %2\n")
                                .arg(port, why);
                 run.exitStatus = 1;
             }
         }
-        run.out += adapterCheckText(port, check);
+        run.out += adapterCheckText(line, check);
         if (echoTest && check.line != AdapterCheck::Line::Remote && check.opened)
-            run.out += echoTestText(check.devicePath);
+            run.out += echoTestText(line);
         if (check.line == AdapterCheck::Line::Missing ||
             (check.line != AdapterCheck::Line::Remote && !check.opened))
             run.exitStatus = 1;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "serial/linename.h"
+
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 // What varnel-scan --check prints, and how it ends.
 struct PortCheckRun
@@ -17,5 +20,5 @@ struct PortCheckRun
 // first where that is asked for (not -1). With echoTest, a local line that the guard's second
 // of listening found silent is sent four bytes that no device takes for a request, to see
 // whether the adapter gives them back. sysfsRoot: where the device tree is.
-PortCheckRun checkPorts(const QStringList &ports, int latencyMs, bool echoTest,
+PortCheckRun checkPorts(const std::vector<LineName> &ports, int latencyMs, bool echoTest,
                         const QString &sysfsRoot);

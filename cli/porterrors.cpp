@@ -5,32 +5,32 @@
 #include "report/resultformat.h"
 #include "report/resultline.h"
 #include "report/scanendtext.h"
-#include "serial/remotename.h"
-#include "serial/serialport.h"
+#include "serial/linename.h"
 
 #include <map>
 
 namespace {
 
-QString portWithPath(const QString &port)
+QString portWithPath(const LineName &port)
 {
-    const QString path = devicePathForPort(port);
-    return path == port ? port : QStringLiteral("%1 (%2)").arg(port, path);
+    const QString path = devicePathText(port);
+    return path == port.text ? port.text : QStringLiteral("%1 (%2)").arg(port.text, path);
 }
 
 } // namespace
 
-QString openFailureMessage(const QString &port, const QString &reason)
+QString openFailureMessage(const LineName &port, const QString &reason)
 {
     return QStringLiteral("cannot open port %1: %2")
-        .arg(portWithPath(port), openFailureReason(devicePathForPort(port), reason));
+        .arg(portWithPath(port), openFailureReason(devicePathText(port), reason));
 }
 
-QString lostPortMessage(const QString &port, const QString &reason)
+QString lostPortMessage(const LineName &port, const QString &reason)
 {
-    const QString likely = isRemoteName(port) ? QStringLiteral("connection to the device server "
-                                                               "dropped?")
-                                              : QStringLiteral("unplugged?");
+    const QString likely = port.kind != LineKind::Local
+                               ? QStringLiteral("connection to the device server "
+                                                "dropped?")
+                               : QStringLiteral("unplugged?");
     return QStringLiteral("port %1 was lost during its scan (%2): %3; its scan ended early")
         .arg(portWithPath(port), likely, reason);
 }
@@ -85,7 +85,7 @@ void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end)
                           .arg(server, end.reason));
 }
 
-void reportEnd(Console &console, const QString &port, const ScanEnd &end)
+void reportEnd(Console &console, const LineName &port, const ScanEnd &end)
 {
     if (end.state == ScanEnd::State::NotOpened)
         console.error(openFailureMessage(port, end.reason));

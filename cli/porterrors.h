@@ -4,6 +4,7 @@
 #include "report/scanendnote.h"
 #include "scan/line/scanend.h"
 #include "scan/tcp/unittally.h"
+#include "serial/linename.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,11 @@
 
 // Why a port would not open, in plain words with the system's reason; when the user lacks the
 // permission, also what to do about it.
-QString openFailureMessage(const QString &port, const QString &reason);
+QString openFailureMessage(const LineName &port, const QString &reason);
 
 // What to say when a port stopped taking requests in the middle of its scan, with the system's
 // reason.
-QString lostPortMessage(const QString &port, const QString &reason);
+QString lostPortMessage(const LineName &port, const QString &reason);
 
 // What the sweep of a Modbus TCP server came to, in one line: "modbus-tcp://10.0.0.7:502: 247
 // units asked: 2 found, 240 reported empty by the gateway, 5 silent", and the units with
@@ -36,4 +37,4 @@ QString garbledUnitsNote(const QString &server, const std::vector<int> &units);
 void reportSweepEnd(Console &console, const QString &server, const ScanEnd &end);
 
 // Says on stderr that the port would not open or was lost, with the system's reason.
-void reportEnd(Console &console, const QString &port, const ScanEnd &end);
+void reportEnd(Console &console, const LineName &port, const ScanEnd &end);

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int listenSeconds,
+PortListen::PortListen(const LineName &port, const std::vector<int> &speeds, int listenSeconds,
                        const LineDirection &direction, QObject *parent)
-    : QObject(parent), portName(port), seconds(listenSeconds)
+    : QObject(parent), portLine(port), seconds(listenSeconds)
 {
     worker.SetSpeeds(speeds);
     worker.SetSeconds(seconds);
     worker.SetDirection(direction);
     // Queued from the worker's thread, in the order emitted, finished last.
     connect(&worker, &ListenThread::pass_started, this,
-            [this](int passSpeed, int passParity, bool checked, int left) {
+            [this](int passSpeed, Parity passParity, bool checked, int left) {
                 speed = passSpeed;
                 parity = passParity;
                 parityChecked = checked;
@@ -33,12 +33,17 @@ PortListen::PortListen(const QString &port, const std::vector<int> &speeds, int 
 
 QString PortListen::port() const
 {
-    return portName;
+    return portLine.text;
+}
+
+const LineName &PortListen::line() const
+{
+    return portLine;
 }
 
 void PortListen::start()
 {
-    worker.StartListening(portName);
+    worker.StartListening(portLine);
 }
 
 void PortListen::requestStop()
@@ -48,7 +53,7 @@ void PortListen::requestStop()
 
 QString PortListen::progressLine(int portWidth) const
 {
-    const QString name = portName.leftJustified(portWidth);
+    const QString name = portLine.text.leftJustified(portWidth);
     if (finished)
         return QStringLiteral("%1  %2").arg(name, scanEndWord(worker.LastEnd().state));
     if (!sincePassStart.isValid())

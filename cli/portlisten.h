@@ -13,10 +13,11 @@ class PortListen : public QObject
     Q_OBJECT
 
 public:
-    PortListen(const QString &port, const std::vector<int> &speeds, int seconds,
+    PortListen(const LineName &port, const std::vector<int> &speeds, int seconds,
                const LineDirection &direction = {}, QObject *parent = nullptr);
 
     QString port() const;
+    const LineName &line() const;
     void start();
     // Returns at once; the pass under way ends at once too, keeping what it heard.
     void requestStop();
@@ -35,12 +36,12 @@ signals:
     void ended();
 
 private:
-    QString portName;
+    LineName portLine;
     int seconds;
     ListenThread worker;
     // The pass under way: its settings, and how many are left with it.
     int speed = 0;
-    int parity = 0;
+    Parity parity = Parity::None;
     bool parityChecked = false;
     int passesLeft = 0;
     QElapsedTimer sincePassStart;

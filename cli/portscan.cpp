@@ -1,11 +1,12 @@
 #include "portscan.h"
 
 #include "scan/alike/answeredalike.h"
+#include "scan/line/workerencoding.h"
 
 #include <QMetaMethod>
 
-PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
-    : QObject(parent), portName(port),
+PortScan::PortScan(const LineName &port, const ScanPlan &plan, QObject *parent)
+    : QObject(parent), portLine(port),
       hold(static_cast<int>(plan.addresses.size()) >= AlikeAnswersForOneDevice)
 {
     worker.SetPlan(plan);
@@ -25,7 +26,12 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
 
 QString PortScan::port() const
 {
-    return portName;
+    return portLine.text;
+}
+
+const LineName &PortScan::line() const
+{
+    return portLine;
 }
 
 void PortScan::start()
@@ -34,7 +40,7 @@ void PortScan::start()
     if (isSignalConnected(QMetaMethod::fromSignal(&PortScan::probeJudged)))
         connect(&worker, &PollThread::probeJudged, this, &PortScan::probeJudged,
                 Qt::UniqueConnection);
-    worker.StartPolling(portName);
+    worker.StartPolling(portLine);
 }
 
 void PortScan::requestStop()
@@ -76,13 +82,14 @@ void PortScan::onMapProgressed(const MapProgress &progress)
     emit progressChanged();
 }
 
-void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
+void PortScan::onFoundDevice(const QString &, int speed, int databits, int parity, int stopbits,
                              int address)
 {
     ++state.found;
     state.mappedAddress = address;
     found.insert(address);
-    send(hold.found(FoundDevice{port, address, speed, databits, parity, stopbits}));
+    send(hold.found(FoundDevice{portLine, address, speed, databits, parityFromWorker(parity),
+                                stopBitsFromWorker(stopbits)}));
 }
 
 void PortScan::onDeviceIdentified(const IdentifiedDevice &device)
@@ -119,14 +126,15 @@ void PortScan::send(const std::vector<HeldFind> &finds)
 void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
                                 int databits, int parity, int stopbits, int address)
 {
-    send(hold.asked({speed, databits, parity, stopbits}, address));
+    send(hold.asked({speed, databits, parityFromWorker(parity), stopBitsFromWorker(stopbits)},
+                    address));
     state.phase = PortProgress::Phase::Scanning;
     state.percent = progress;
     state.secondsLeft = probeSeconds(devicesleft, responsetimeout);
     state.speed = speed;
     state.dataBits = databits;
-    state.parity = parity;
-    state.stopBits = stopbits;
+    state.parity = parityFromWorker(parity);
+    state.stopBits = stopBitsFromWorker(stopbits);
     state.address = address;
     emit progressChanged();
 }

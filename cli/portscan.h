@@ -15,9 +15,10 @@ class PortScan : public QObject
     Q_OBJECT
 
 public:
-    PortScan(const QString &port, const ScanPlan &plan, QObject *parent = nullptr);
+    PortScan(const LineName &port, const ScanPlan &plan, QObject *parent = nullptr);
 
     QString port() const;
+    const LineName &line() const;
     void start();
     // Returns at once; the probe in progress ends at once too, and its report and ended()
     // follow.
@@ -57,7 +58,7 @@ private:
     // Emits the finds the hold let go, each with what followed it.
     void send(const std::vector<HeldFind> &finds);
 
-    QString portName;
+    LineName portLine;
     PollThread worker;
     PortProgress state;
     std::set<int> found;

@@ -5,7 +5,7 @@
 #include <QMetaMethod>
 
 PortSweep::PortSweep(const TcpSweepPlan &plan, QObject *parent)
-    : QObject(parent), name(modbusTcpName(plan.server))
+    : QObject(parent), name(plan.server.text)
 {
     worker.setPlan(plan);
     state.transport = PortProgress::Transport::ModbusTcp;

@@ -2,6 +2,7 @@
 
 #include "scan/line/scanend.h"
 #include "scan/map/registermap.h"
+#include "serial/linesettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,8 @@ struct PortProgress
     // The combination tried last.
     int speed = 0;
     int dataBits = 0;
-    int parity = 0;
-    int stopBits = 0;
+    Parity parity = Parity::None;
+    StopBits stopBits = StopBits::One;
     int address = 0;
     int found = 0;
     // While mapping: the device, and where its map stands.

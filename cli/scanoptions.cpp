@@ -3,8 +3,7 @@
 #include "directionoptions.h"
 #include "optiontable.h"
 #include "scan/line/speeds.h"
-#include "serial/remotename.h"
-#include "serial/serialport.h"
+#include "serial/linename.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,16 +12,14 @@
 namespace {
 
 // What tells two PORT names apart: "ttyUSB0" and "/dev/ttyUSB0" are one device, and a server's
-// port is one line whatever the scheme, its letter case or the settings declared. Empty for a
-// remote name that is not valid, with *error saying what to write instead; *remote holds a
-// remote name read.
-QString lineIdentity(const QString &port, RemoteName *remote, QString *error)
+// port is one line whatever the scheme, its letter case or the settings declared.
+QByteArray lineIdentity(const LineName &line)
 {
-    if (!isRemoteName(port))
-        return devicePathForPort(port);
-    if (!parseRemoteName(port, remote, error))
-        return QString();
-    return QStringLiteral("tcp:%1:%2").arg(remote->host.toLower(), QString::number(remote->port));
+    if (line.kind == LineKind::Local)
+        return line.path;
+    return QStringLiteral("tcp:%1:%2")
+        .arg(line.host.toLower(), QString::number(line.port))
+        .toUtf8();
 }
 
 CommandLine usageError(const QString &error)
@@ -35,8 +32,12 @@ CommandLine usageError(const QString &error)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QByteArrayList &argumentBytes)
 {
+    // Options and their values as text; a PORT from its bytes, which a device's path keeps.
+    QStringList arguments;
+    for (const QByteArray &bytes : argumentBytes)
+        arguments << QString::fromLocal8Bit(bytes);
     const std::vector<ScanOption> &table = scanOptionTable();
     // --help and --version answer whatever else is on the line, as long as they are options.
     for (const QString &argument : arguments) {
@@ -59,7 +60,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine result;
     ScanOptions &options = result.options;
     bool optionsEnded = false;
-    QStringList devicePaths;
+    QByteArrayList devicePaths;
     QStringList given;
     // What waits for every other option and PORT, the last value of each such option.
     std::vector<std::pair<const ScanOption *, QString>> appliedLast;
@@ -106,20 +107,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (argument.isEmpty())
             return usageError(QStringLiteral("empty PORT argument"));
         QString error;
-        RemoteName remote;
-        const QString line = lineIdentity(argument, &remote, &error);
-        if (line.isEmpty())
+        LineName line;
+        if (!parseLineName(argumentBytes.at(i), &line, &error))
             return usageError(error);
         // Two workers on one line would refuse or push out each other.
-        if (devicePaths.contains(line))
-            return usageError(QStringLiteral("PORT %1 is given twice").arg(argument));
-        devicePaths << line;
-        if (isRemoteName(argument) && remote.kind == RemoteKind::ModbusTcp)
-            options.modbusTcpServers.push_back(remote);
+        if (devicePaths.contains(lineIdentity(line)))
+            return usageError(QStringLiteral("PORT %1 is given twice")
+                                  .arg(line.kind == LineKind::Local ? line.text : argument));
+        devicePaths << lineIdentity(line);
+        if (line.kind == LineKind::ModbusTcp)
+            options.modbusTcpServers.push_back(line);
         else
-            options.ports << argument;
+            options.ports.push_back(line);
     }
-    if (options.ports.isEmpty() && options.modbusTcpServers.empty())
+    if (options.ports.empty() && options.modbusTcpServers.empty())
         return usageError(QStringLiteral("no PORT given"));
     if (options.echoTest && !options.check)
         return usageError(QStringLiteral("--echo: a test of the adapter check, so it needs "
@@ -132,8 +133,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                  "without scanning it, and take no other options")
                                       .arg(option));
         }
-        for (const RemoteName &server : options.modbusTcpServers)
-            options.ports << modbusTcpName(server);
+        options.ports.insert(options.ports.end(), options.modbusTcpServers.begin(),
+                             options.modbusTcpServers.end());
         result.action = CommandLine::Action::Check;
         return result;
     }
@@ -141,7 +142,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!options.modbusTcpServers.empty())
             return usageError(QStringLiteral("%1: a Modbus TCP server has no line to listen to; "
                                              "--listen takes serial lines only")
-                                  .arg(modbusTcpName(options.modbusTcpServers.front())));
+                                  .arg(options.modbusTcpServers.front().text));
         for (const ScanOption &option : table) {
             const QString name = QLatin1String(option.name);
             const bool scanOnly =

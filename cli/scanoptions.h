@@ -2,7 +2,7 @@
 
 #include "modbus/registerwords.h"
 #include "scan/line/scanplan.h"
-#include "serial/remotename.h"
+#include "serial/linename.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,8 @@ struct ScanOptions
 {
     // A second of listening before the first request, so a line a master polls is never
     // scanned by surprise.
-    ScanPlan plan{{9600}, {8}, {0}, {0}, addressRange(1, 10), 3, 1, 2, 1000, 1000};
+    ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 10), 3, 1, 2,
+                  1000,   1000};
     // Listen only, this many seconds at each setting, instead of scanning (0). A listener
     // tries the plan's speeds, all fifteen unless --speeds names some.
     int listenSeconds = 0;
@@ -43,11 +44,12 @@ struct ScanOptions
     int latencyMs = -1;
     // With the check: send a few bytes to a silent line to see whether they come back.
     bool echoTest = false;
-    // Serial lines, local or behind device servers, as given.
-    QStringList ports;
+    // Serial lines, local or behind device servers, as given; with the check, the Modbus TCP
+    // servers too.
+    std::vector<LineName> ports;
     // Modbus TCP servers and gateways, read from their modbus-tcp:// names; only the plan's
     // addresses and query apply to them.
-    std::vector<RemoteName> modbusTcpServers;
+    std::vector<LineName> modbusTcpServers;
 };
 
 struct CommandLine
@@ -67,5 +69,6 @@ struct CommandLine
     QString error;
 };
 
-// The arguments after the program name. Nothing is opened or checked beyond the text itself.
-CommandLine parseCommandLine(const QStringList &arguments);
+// The arguments after the program name, as the system gave them. Nothing is opened or checked
+// beyond the text itself.
+CommandLine parseCommandLine(const QByteArrayList &arguments);

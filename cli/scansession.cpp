@@ -19,8 +19,9 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
     : Session(progressFd, parent), options(scanOptions),
       trace([this](const QString &line) { console.note(line); })
 {
-    for (const QString &port : options.ports) {
-        auto *scan = new PortScan(port, options.plan, this);
+    for (const LineName &line : options.ports) {
+        const QString port = line.text;
+        auto *scan = new PortScan(line, options.plan, this);
         connect(scan, &PortScan::deviceFound, this, &ScanSession::onDeviceFound);
         connect(scan, &PortScan::deviceIdentified, this, &ScanSession::onDeviceIdentified);
         connect(scan, &PortScan::deviceMapped, this, &ScanSession::onDeviceMapped);
@@ -33,7 +34,7 @@ ScanSession::ScanSession(const ScanOptions &scanOptions, int progressFd, QObject
                 [scan]() -> const ScanEnd & { return scan->end(); },
                 [scan](int width) { return progressLine(scan->port(), width, scan->progress()); }});
     }
-    for (const RemoteName &server : options.modbusTcpServers) {
+    for (const LineName &server : options.modbusTcpServers) {
         const ScanPlan &plan = options.plan;
         auto *sweep =
             new PortSweep({server, plan.addresses, plan.readFunction, plan.registerAddress,
@@ -91,7 +92,8 @@ ScanSession::Reported *ScanSession::waiting(const FoundDevice &device)
 {
     const auto found =
         std::find_if(reported.rbegin(), reported.rend(), [&device](const Reported &entry) {
-            return entry.device.port == device.port && entry.device.address == device.address;
+            return entry.device.port.text == device.port.text &&
+                   entry.device.address == device.address;
         });
     return found == reported.rend() ? nullptr : &*found;
 }
@@ -190,7 +192,7 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
 void ScanSession::onScanEnded(const PortScan *scan)
 {
     const ScanEnd &end = scan->end();
-    reportEnd(console, scan->port(), end);
+    reportEnd(console, scan->line(), end);
     if (end.state == ScanEnd::State::HeldBack) {
         console.note(heldBackMessage(scan->port(), end.guard));
     } else if (end.state != ScanEnd::State::NotOpened) {

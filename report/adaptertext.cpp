@@ -1,7 +1,5 @@
 #include "adaptertext.h"
 
-#include "serial/remotename.h"
-
 #include <QStringList>
 
 namespace {
@@ -83,8 +81,9 @@ QString rs485Line(const AdapterCheck &check)
 
 } // namespace
 
-QString adapterCheckText(const QString &portName, const AdapterCheck &check)
+QString adapterCheckText(const LineName &line, const AdapterCheck &check)
 {
+    const QString &portName = line.text;
     const QString head = check.devicePath == portName
                              ? portName
                              : QStringLiteral("%1 (%2)").arg(portName, check.devicePath);
@@ -94,7 +93,7 @@ QString adapterCheckText(const QString &portName, const AdapterCheck &check)
     case AdapterCheck::Line::Remote:
         return QStringLiteral("%1: %2: nothing of it is on this machine; its server's adapter "
                               "and settings are the server's to check\n")
-            .arg(head, remoteKind(portName) == RemoteKind::ModbusTcp
+            .arg(head, line.kind == LineKind::ModbusTcp
                            ? QStringLiteral("a Modbus TCP server")
                            : QStringLiteral("a serial line behind a device server"));
     case AdapterCheck::Line::PseudoTerminal:

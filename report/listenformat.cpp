@@ -22,11 +22,11 @@ QString speedList(std::vector<int> speeds)
 }
 
 // "even or no"; empty when no parity was told.
-QString parityWords(const std::vector<int> &parities)
+QString parityWords(const std::vector<Parity> &parities)
 {
     QStringList words;
-    for (const int parity : parities)
-        words << (parity == NoParity ? QStringLiteral("no") : parityWord(parity));
+    for (const Parity parity : parities)
+        words << (parity == Parity::None ? QStringLiteral("no") : parityWord(parity));
     return words.join(QLatin1String(" or "));
 }
 
@@ -132,7 +132,7 @@ QString stoppedText(const PortHeard &heard)
 
 } // namespace
 
-QString parityText(const std::vector<int> &parities)
+QString parityText(const std::vector<Parity> &parities)
 {
     if (parities.empty())
         return QStringLiteral("parity unknown");
@@ -276,7 +276,7 @@ QString listenJson(const std::vector<PortHeard> &ports)
                           .arg(other.first)
                           .arg(other.second);
         QStringList parities;
-        for (const int parity : verdict.parities)
+        for (const Parity parity : verdict.parities)
             parities << jsonString(parityWord(parity));
         objects << QStringLiteral(
                        "  {\"port\": %1, \"silent\": %2, \"speed\": %3, \"databits\": 8, "

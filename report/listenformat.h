@@ -25,7 +25,7 @@ struct PortHeard
 // The line's settings as a listener can tell them: "19200 baud, 8 data bits, even parity,
 // stop bits 1 or 2". Parity reads "even or no parity" where the line could not tell them apart, and
 // "parity unknown" where no pass was clean.
-QString parityText(const std::vector<int> &parities);
+QString parityText(const std::vector<Parity> &parities);
 
 // Bytes heard that name no speed, on whichever line they were heard: "40 bytes without frames
 // heard at 9600 baud", "1 byte without frames heard at 9600 and 19200 baud".

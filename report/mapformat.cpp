@@ -124,7 +124,7 @@ QString mapEstimateNote(const FoundDevice &device, const MapPlan &plan, const Ma
         static_cast<unsigned int>((estimate.onTheWire.count() + 999) / 1000);
     return QStringLiteral("%1: mapping %2 (%3,%4,%5,%6): %7 %8: at most %9 requests, %10 on the "
                           "wire at %11 baud, and the time-out of each that gets no answer")
-        .arg(device.port, QString::number(device.address), QString::number(device.speed),
+        .arg(device.port.text, QString::number(device.address), QString::number(device.speed),
              QString::number(device.dataBits), parityWord(device.parity),
              stopBitsDigit(device.stopBits), tables.join(QLatin1String(", ")),
              mapRangesText({plan.range}), QString::number(estimate.requests))

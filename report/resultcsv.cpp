@@ -26,12 +26,12 @@ QString csvRow(const FoundDevice &device)
         break;
     case FoundDevice::Kind::TcpUnit:
         return QStringLiteral("%1,%2,tcp,,,")
-            .arg(csvField(device.port), QString::number(device.address));
+            .arg(csvField(device.port.text), QString::number(device.address));
     case FoundDevice::Kind::EveryTcpUnit:
-        return QStringLiteral("%1,every,tcp,,,").arg(csvField(device.port));
+        return QStringLiteral("%1,every,tcp,,,").arg(csvField(device.port.text));
     }
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
-        .arg(csvField(device.port),
+        .arg(csvField(device.port.text),
              device.kind == FoundDevice::Kind::EveryAddress ? QStringLiteral("every")
                                                             : QString::number(device.address),
              QString::number(device.speed), QString::number(device.dataBits),

@@ -47,19 +47,19 @@ QString jsonMembers(const FoundDevice &device)
     case FoundDevice::Kind::EveryAddress:
         return QStringLiteral("\"port\": %1, \"speed\": %2, \"databits\": %3, \"parity\": \"%4\", "
                               "\"stopbits\": %5, \"everyAddress\": true")
-            .arg(jsonString(device.port), QString::number(device.speed),
+            .arg(jsonString(device.port.text), QString::number(device.speed),
                  QString::number(device.dataBits), parityWord(device.parity),
                  stopBitsDigit(device.stopBits));
     case FoundDevice::Kind::TcpUnit:
         return QStringLiteral("\"port\": %1, \"address\": %2, \"transport\": \"tcp\"")
-            .arg(jsonString(device.port), QString::number(device.address));
+            .arg(jsonString(device.port.text), QString::number(device.address));
     case FoundDevice::Kind::EveryTcpUnit:
         return QStringLiteral("\"port\": %1, \"transport\": \"tcp\", \"everyUnit\": true")
-            .arg(jsonString(device.port));
+            .arg(jsonString(device.port.text));
     }
     return QStringLiteral("\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
                           "\"parity\": \"%5\", \"stopbits\": %6")
-        .arg(jsonString(device.port), QString::number(device.address),
+        .arg(jsonString(device.port.text), QString::number(device.address),
              QString::number(device.speed), QString::number(device.dataBits),
              parityWord(device.parity), stopBitsDigit(device.stopBits));
 }

@@ -3,25 +3,25 @@
 #include "escapedtext.h"
 #include "serial/linesettings.h"
 
-QString parityWord(int parity)
+QString parityWord(Parity parity)
 {
     switch (parity) {
-    case NoParity:
+    case Parity::None:
         return QStringLiteral("none");
-    case OddParity:
+    case Parity::Odd:
         return QStringLiteral("odd");
-    case EvenParity:
+    case Parity::Even:
         return QStringLiteral("even");
     default:
         return QString();
     }
 }
 
-QString stopBitsDigit(int stopBits)
+QString stopBitsDigit(StopBits stopBits)
 {
-    if (stopBits != OneStopBit && stopBits != TwoStopBits)
+    if (stopBits != StopBits::One && stopBits != StopBits::Two)
         return QString();
-    return QString::number(stopBits == TwoStopBits ? 2 : 1);
+    return QString::number(stopBits == StopBits::Two ? 2 : 1);
 }
 
 QString settingsText(const LineSettings &settings)
@@ -35,7 +35,7 @@ QString settingsText(const LineSettings &settings)
 // place marker.
 QString resultLine(const FoundDevice &device)
 {
-    QString line = escapedText(device.port);
+    QString line = escapedText(device.port.text);
     switch (device.kind) {
     case FoundDevice::Kind::AtSettings:
         line += QString::asprintf(": %u (", static_cast<unsigned>(device.address));

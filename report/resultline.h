@@ -6,9 +6,9 @@
 #include <QString>
 
 // "none", "odd" or "even"; empty for a value no plan holds.
-QString parityWord(int parity);
+QString parityWord(Parity parity);
 // "1" or "2"; empty for a value no plan holds.
-QString stopBitsDigit(int stopBits);
+QString stopBitsDigit(StopBits stopBits);
 
 // "9600,8,none,1": speed, data bits, parity and stop bits, as a result line gives them.
 QString settingsText(const LineSettings &settings);

@@ -129,9 +129,9 @@ namespace {
 // "8N1": data bits, parity letter, stop bits.
 QString shortFormat(const LineSettings &settings)
 {
-    const char parity = settings.parity == OddParity    ? 'O'
-                        : settings.parity == EvenParity ? 'E'
-                                                        : 'N';
+    const char parity = settings.parity == Parity::Odd    ? 'O'
+                        : settings.parity == Parity::Even ? 'E'
+                                                          : 'N';
     return QStringLiteral("%1%2%3")
         .arg(settings.dataBits)
         .arg(QLatin1Char(parity))

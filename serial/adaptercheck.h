@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linename.h"
+
 #include <QString>
 
 // What can be learnt of a line without scanning it: its driver and adapter as the system
@@ -19,6 +21,7 @@ struct AdapterCheck
         Missing
     };
     Line line = Line::Missing;
+    // The device's path as messages show it; a remote name's text.
     QString devicePath;
     // "ttyUSB0"; empty where the system has no tty name.
     QString ttyName;
@@ -57,7 +60,7 @@ struct AdapterCheck
 };
 
 // Checks the line of this name. sysfsRoot is where the system's device tree is ("/sys").
-AdapterCheck checkAdapter(const QString &portName, const QString &sysfsRoot);
+AdapterCheck checkAdapter(const LineName &name, const QString &sysfsRoot);
 
 // Sets an FTDI adapter's latency timer to ms; empty, or why it could not be set.
 QString setLatencyTimer(const AdapterCheck &check, int ms);

@@ -1,7 +1,5 @@
 #include "adaptercheck.h"
 
-#include "remotename.h"
-#include "serialport.h"
 #include "termios2_linux.h"
 
 #include <QDir>
@@ -70,10 +68,9 @@ void readSysfs(const QString &sysfsRoot, AdapterCheck *check)
 
 // Holds the port exclusively for the checks that need it open, in raw mode so that it echoes
 // nothing it hears, and lets it go again.
-void readOpenLine(AdapterCheck *check)
+void readOpenLine(const QByteArray &devicePath, AdapterCheck *check)
 {
-    const int fd = ::open(QFile::encodeName(check->devicePath).constData(),
-                          O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(devicePath.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         check->openError = systemReason(errno);
         return;
@@ -118,26 +115,25 @@ void readOpenLine(AdapterCheck *check)
 
 } // namespace
 
-AdapterCheck checkAdapter(const QString &portName, const QString &sysfsRoot)
+AdapterCheck checkAdapter(const LineName &name, const QString &sysfsRoot)
 {
     AdapterCheck check;
-    check.devicePath = devicePathForPort(portName);
-    if (isRemoteName(portName)) {
+    check.devicePath = devicePathText(name);
+    if (name.kind != LineKind::Local) {
         check.line = AdapterCheck::Line::Remote;
         return check;
     }
-    const QFileInfo path(check.devicePath);
-    check.ttyName =
-        QFileInfo(path.isSymLink() ? path.canonicalFilePath() : check.devicePath).fileName();
+    const QFileInfo path(QFile::decodeName(name.path));
+    check.ttyName = (path.isSymLink() ? QFileInfo(path.canonicalFilePath()) : path).fileName();
     struct stat status
     {
     };
-    const bool exists = stat(QFile::encodeName(check.devicePath).constData(), &status) == 0;
+    const bool exists = stat(name.path.constData(), &status) == 0;
     // Unix98 pseudo-terminal slaves have majors 136 to 143.
     if (exists && S_ISCHR(status.st_mode) && major(status.st_rdev) >= 136 &&
         major(status.st_rdev) <= 143) {
         check.line = AdapterCheck::Line::PseudoTerminal;
-        readOpenLine(&check);
+        readOpenLine(name.path, &check);
         return check;
     }
     readSysfs(sysfsRoot, &check);
@@ -145,7 +141,7 @@ AdapterCheck checkAdapter(const QString &portName, const QString &sysfsRoot)
     if (!exists && check.driver.isEmpty())
         return check;
     check.line = AdapterCheck::Line::Serial;
-    readOpenLine(&check);
+    readOpenLine(name.path, &check);
     return check;
 }
 

@@ -1,13 +1,10 @@
 #include "adaptercheck.h"
 
-#include "remotename.h"
-#include "serialport.h"
-
-AdapterCheck checkAdapter(const QString &portName, const QString &)
+AdapterCheck checkAdapter(const LineName &name, const QString &)
 {
     AdapterCheck check;
-    check.devicePath = devicePathForPort(portName);
-    if (isRemoteName(portName)) {
+    check.devicePath = devicePathText(name);
+    if (name.kind != LineKind::Local) {
         check.line = AdapterCheck::Line::Remote;
         return check;
     }

@@ -1,23 +1,26 @@
-#include "remotename.h"
 #include "remoteserialport.h"
 #include "serialport.h"
 
-std::unique_ptr<SerialPort> createSerialPort(const QString &portName)
+std::unique_ptr<SerialPort> createSerialPort(const LineName &name)
 {
-    if (!isRemoteName(portName))
+    switch (name.kind) {
+    case LineKind::Local:
         return createSystemSerialPort();
-    // The backend's open() reads the whole name, and says what is wrong with one that is not
-    // valid: every other remote name gets the RFC 2217 backend for that.
-    if (remoteKind(portName) == RemoteKind::RawTcp)
+    case LineKind::RawTcp:
         return createRawTcpSerialPort();
+    case LineKind::Rfc2217:
+    case LineKind::ModbusTcp:
+        break;
+    }
+    // The RFC 2217 backend says that a Modbus TCP server has no serial line to open.
     return createRfc2217SerialPort();
 }
 
-bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName,
+bool openLineByName(std::unique_ptr<SerialPort> *port, const LineName &name,
                     const LineDirection &direction)
 {
     if (!*port)
-        *port = createSerialPort(portName);
+        *port = createSerialPort(name);
     (*port)->setDirection(direction);
-    return (*port)->open(devicePathForPort(portName));
+    return (*port)->open(name);
 }

@@ -1,6 +1,6 @@
 #include "lineopening.h"
 
-bool openLine(LineOpening &steps, const QString &devicePath)
+bool openLine(LineOpening &steps, const QByteArray &devicePath)
 {
     if (!steps.openDevice(devicePath))
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 // The steps that take a serial device, in the one order that keeps the line it drives safe.
 // A fresh port's default mode echoes every byte it receives back onto the line until a program
@@ -14,7 +14,7 @@ public:
     virtual ~LineOpening() = default;
 
     // Each step returns false when it fails; the backend keeps the reason.
-    virtual bool openDevice(const QString &devicePath) = 0;
+    virtual bool openDevice(const QByteArray &devicePath) = 0;
     virtual bool holdExclusively() = 0;
     // No echo, no flow control, no translation: nothing goes out that was not written.
     virtual bool makeRaw() = 0;
@@ -26,4 +26,4 @@ public:
 };
 
 // Runs the steps in order. On a failure, what was taken is released, and false is returned.
-bool openLine(LineOpening &steps, const QString &devicePath);
+bool openLine(LineOpening &steps, const QByteArray &devicePath);

@@ -5,12 +5,12 @@
 
 namespace {
 
-const char *parityName(int parity)
+const char *parityName(Parity parity)
 {
     switch (parity) {
-    case OddParity:
+    case Parity::Odd:
         return "odd";
-    case EvenParity:
+    case Parity::Even:
         return "even";
     default:
         return "no";
@@ -33,8 +33,8 @@ QString settingsNotTaken(const LineSettings &asked, const LineSettings &taken, b
             .arg(asked.speed);
     if (taken.stopBits != asked.stopBits)
         return QStringLiteral("the line does not take %1 stop bit%2")
-            .arg(asked.stopBits == TwoStopBits ? 2 : 1)
-            .arg(asked.stopBits == TwoStopBits ? "s" : "");
+            .arg(asked.stopBits == StopBits::Two ? 2 : 1)
+            .arg(asked.stopBits == StopBits::Two ? "s" : "");
     if (!compareFormat)
         return QString();
     if (taken.dataBits != asked.dataBits)

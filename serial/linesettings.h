@@ -1,17 +1,32 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <chrono>
 
-// Line settings in the encoding the scan plan uses everywhere: speed in baud, data bits 7 or 8,
-// parity 0 none / 1 odd / 2 even, stop bits 0 for one and 2 for two.
+enum class Parity
+{
+    None = 0,
+    Odd = 1,
+    Even = 2
+};
+
+enum class StopBits
+{
+    One = 0,
+    Two = 2
+};
+
+// One line's settings: speed in baud, data bits 7 or 8, parity and stop bits. The enumerators'
+// values are those the scan worker's calls and signals carry, so that a value passes through
+// them as it came, valid or not: they check none.
 struct LineSettings
 {
     int speed = 9600;
     int dataBits = 8;
-    int parity = 0;
-    int stopBits = 0;
+    Parity parity = Parity::None;
+    StopBits stopBits = StopBits::One;
 };
 
 inline bool operator==(const LineSettings &a, const LineSettings &b)
@@ -24,23 +39,14 @@ inline bool operator!=(const LineSettings &a, const LineSettings &b)
     return !(a == b);
 }
 
-enum Parity
-{
-    NoParity = 0,
-    OddParity = 1,
-    EvenParity = 2
-};
-enum StopBits
-{
-    OneStopBit = 0,
-    TwoStopBits = 2
-};
+Q_DECLARE_METATYPE(Parity)
+Q_DECLARE_METATYPE(StopBits)
 
 // Start bit, data bits, the parity bit if any, and the stop bits of one character.
 inline int bitsPerCharacter(const LineSettings &settings)
 {
-    return 1 + settings.dataBits + (settings.parity != NoParity ? 1 : 0) +
-           (settings.stopBits == TwoStopBits ? 2 : 1);
+    return 1 + settings.dataBits + (settings.parity != Parity::None ? 1 : 0) +
+           (settings.stopBits == StopBits::Two ? 2 : 1);
 }
 
 // How long byteCount characters take on the wire at these settings.

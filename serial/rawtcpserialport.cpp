@@ -1,4 +1,3 @@
-#include "remotename.h"
 #include "remoteserialport.h"
 
 namespace {
@@ -15,7 +14,7 @@ bool sameLine(const LineSettings &a, const LineSettings &b)
 class RawTcpSerialPort final : public RemoteSerialPort
 {
 public:
-    bool open(const QString &name) override;
+    bool open(const LineName &name) override;
     LineSetup configure(const LineSettings &settings) override;
     bool write(const unsigned char *data, int size) override;
 
@@ -23,12 +22,11 @@ private:
     void take(const unsigned char *bytes, int size) override { received.put(bytes, size); }
 };
 
-bool RawTcpSerialPort::open(const QString &name)
+bool RawTcpSerialPort::open(const LineName &name)
 {
-    RemoteName remote;
-    if (!connectTo(name, RemoteKind::RawTcp, &remote))
+    if (!connectTo(name, LineKind::RawTcp))
         return false;
-    line = remote.line;
+    line = name.line;
     return true;
 }
 

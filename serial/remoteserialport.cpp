@@ -11,24 +11,21 @@ constexpr int MaxPullBytes = 64 * 1024;
 
 } // namespace
 
-bool RemoteSerialPort::connectTo(const QString &name, RemoteKind kind, RemoteName *remote)
+bool RemoteSerialPort::connectTo(const LineName &name, LineKind kind)
 {
     close();
     if (direction.control != DirectionControl::Adapter)
         return fail(QStringLiteral("RS-485 direction control does not apply to a line behind a "
                                    "device server: the server's own adapter switches it"));
-    QString why;
-    if (!parseRemoteName(name, remote, &why))
-        return fail(why);
-    if (remote->kind == RemoteKind::ModbusTcp)
+    if (name.kind == LineKind::ModbusTcp)
         return fail(QStringLiteral("a Modbus TCP server has no serial line to open; its units are "
                                    "asked over MBAP"));
-    if (remote->kind != kind)
+    if (name.kind != kind)
         return fail(QStringLiteral("not %1 line; use %2")
-                        .arg(kind == RemoteKind::Rfc2217 ? QStringLiteral("an RFC 2217")
-                                                         : QStringLiteral("a raw TCP"),
+                        .arg(kind == LineKind::Rfc2217 ? QStringLiteral("an RFC 2217")
+                                                       : QStringLiteral("a raw TCP"),
                              remoteNameForm(kind)));
-    if (!connection.open(remote->host, remote->port, ConnectTimeoutMs))
+    if (!connection.open(name.host, name.port, ConnectTimeoutMs))
         return fail(connection.errorString());
     received.clear();
     broken = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "remotename.h"
 #include "serialport.h"
 #include "tcpconnection.h"
 
@@ -8,8 +7,7 @@
 #include <cstring>
 #include <memory>
 
-// The backends for lines behind device servers; remotename.h describes their names, which
-// open() takes as they are.
+// The backends for lines behind device servers; linename.h describes their names.
 std::unique_ptr<SerialPort> createRfc2217SerialPort();
 std::unique_ptr<SerialPort> createRawTcpSerialPort();
 
@@ -81,7 +79,7 @@ public:
 protected:
     // Connects to the server of a name of this kind, leaving nothing of an earlier connection;
     // false with the reason, and without connecting when a direction control was asked for.
-    bool connectTo(const QString &name, RemoteKind kind, RemoteName *remote);
+    bool connectTo(const LineName &name, LineKind kind);
     // Takes in what has arrived, without waiting, through take(); false once the connection is
     // gone.
     bool pull();

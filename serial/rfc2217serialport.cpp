@@ -1,4 +1,3 @@
-#include "remotename.h"
 #include "remoteserialport.h"
 #include "telnetcodec.h"
 
@@ -30,8 +29,7 @@ constexpr unsigned ParityEven = 3;
 
 QString rawTcpHint()
 {
-    return QStringLiteral("a raw TCP port is reached as %1")
-        .arg(remoteNameForm(RemoteKind::RawTcp));
+    return QStringLiteral("a raw TCP port is reached as %1").arg(remoteNameForm(LineKind::RawTcp));
 }
 
 // One value of one set-up command, in RFC 2217's encoding.
@@ -72,7 +70,7 @@ TelnetOptions clientOptions()
 class Rfc2217SerialPort final : public RemoteSerialPort
 {
 public:
-    bool open(const QString &name) override;
+    bool open(const LineName &name) override;
     LineSetup configure(const LineSettings &settings) override;
     bool purgeInput() override;
     bool write(const unsigned char *data, int size) override;
@@ -124,10 +122,9 @@ private:
     bool purgeUnconfirmed = false;
 };
 
-bool Rfc2217SerialPort::open(const QString &name)
+bool Rfc2217SerialPort::open(const LineName &name)
 {
-    RemoteName remote;
-    if (!connectTo(name, RemoteKind::Rfc2217, &remote))
+    if (!connectTo(name, LineKind::Rfc2217))
         return false;
     decoder = TelnetDecoder();
     options = clientOptions();
@@ -269,30 +266,31 @@ LineSetup Rfc2217SerialPort::configure(const LineSettings &settings)
 {
     if (!pull())
         return LineSetup::Failed;
-    const bool encodable = settings.speed > 0 && settings.dataBits >= 5 && settings.dataBits <= 8 &&
-                           settings.parity >= NoParity && settings.parity <= EvenParity &&
-                           (settings.stopBits == OneStopBit || settings.stopBits == TwoStopBits);
+    const bool encodable =
+        settings.speed > 0 && settings.dataBits >= 5 && settings.dataBits <= 8 &&
+        settings.parity >= Parity::None && settings.parity <= Parity::Even &&
+        (settings.stopBits == StopBits::One || settings.stopBits == StopBits::Two);
     if (!encodable) {
         error = QStringLiteral("RFC 2217 cannot ask for %1,%2,%3,%4")
                     .arg(settings.speed)
                     .arg(settings.dataBits)
-                    .arg(settings.parity)
-                    .arg(settings.stopBits);
+                    .arg(static_cast<int>(settings.parity))
+                    .arg(static_cast<int>(settings.stopBits));
         return LineSetup::Refused;
     }
     const ComPortValue values[] = {
         {SetBaudrate, static_cast<unsigned>(settings.speed)},
         {SetDatasize, static_cast<unsigned>(settings.dataBits)},
-        {SetParity, settings.parity == OddParity    ? ParityOdd
-                    : settings.parity == EvenParity ? ParityEven
-                                                    : ParityNone},
+        {SetParity, settings.parity == Parity::Odd    ? ParityOdd
+                    : settings.parity == Parity::Even ? ParityEven
+                                                      : ParityNone},
         // 1 and 2 stop bits are 1 and 2.
-        {SetStopsize, settings.stopBits == TwoStopBits ? 2u : 1u},
+        {SetStopsize, settings.stopBits == StopBits::Two ? 2u : 1u},
     };
     // ser2net sets no parity by clearing parity-enable alone and keeps the odd flag, so a line
     // that has only that flag (a pseudo-terminal, whose other side reads it) would stay odd. Even
     // parity clears it on the way; whether the server takes it does not matter otherwise.
-    if (settings.parity == NoParity && confirmed[SetParity] == ParityOdd &&
+    if (settings.parity == Parity::None && confirmed[SetParity] == ParityOdd &&
         setValue(ComPortValue{SetParity, ParityEven}) == LineSetup::Failed)
         return LineSetup::Failed;
     for (const ComPortValue &value : values) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linedirection.h"
+#include "linename.h"
 #include "linesettings.h"
 
 #include <QString>
@@ -27,8 +28,9 @@ class SerialPort
 public:
     virtual ~SerialPort() = default;
 
-    // Opens the device for reading and writing and holds it exclusively until close().
-    virtual bool open(const QString &devicePath) = 0;
+    // Opens the line of this name for reading and writing and holds it exclusively until
+    // close(); a backend refuses a name of a kind it does not reach.
+    virtual bool open(const LineName &name) = 0;
     virtual bool isOpen() const = 0;
     // How the next open() switches an RS-485 line's direction, from then until close(). A line
     // whose driver cannot do it as asked is not opened, and nothing is written to it; only a
@@ -63,11 +65,6 @@ public:
     virtual QString errorString() const = 0;
 };
 
-// "ttyUSB0" as Qt's port listing names it becomes "/dev/ttyUSB0"; anything starting with "/" is
-// a path already and is used as given, so links and pseudo-terminals can be reached too, and a
-// remote line's name (with "://") stays as it is.
-QString devicePathForPort(const QString &portName);
-
 // Whether this system's lines take the kernel's RS-485 mode and a polarity and delays for RTS
 // (Linux), or only RTS toggled by the driver around each write (Windows).
 bool directionSettingsAvailable();
@@ -76,10 +73,10 @@ bool directionSettingsAvailable();
 std::unique_ptr<SerialPort> createSystemSerialPort();
 
 // The backend that reaches the line of this name.
-std::unique_ptr<SerialPort> createSerialPort(const QString &portName);
+std::unique_ptr<SerialPort> createSerialPort(const LineName &name);
 
 // Opens the line of this name: on *port when one is given, else on the backend its name leads
 // to, made into *port, switching its direction as asked. The one way every worker reaches a line
 // by its name. false when it did not open: (*port)->errorString() says why.
-bool openLineByName(std::unique_ptr<SerialPort> *port, const QString &portName,
+bool openLineByName(std::unique_ptr<SerialPort> *port, const LineName &name,
                     const LineDirection &direction = {});

@@ -1,6 +1,5 @@
 #include "lineopening.h"
 #include "portholders_linux.h"
-#include "remotename.h"
 #include "rs485_linux.h"
 #include "serialport.h"
 #include "termios2_linux.h"
@@ -31,7 +30,7 @@ class LinuxSerialPort final : public SerialPort, private LineOpening, private Di
 public:
     ~LinuxSerialPort() override { close(); }
 
-    bool open(const QString &devicePath) override;
+    bool open(const LineName &name) override;
     bool isOpen() const override { return fd >= 0; }
     void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override;
@@ -51,7 +50,7 @@ public:
     QString errorString() const override { return error; }
 
 private:
-    bool openDevice(const QString &devicePath) override;
+    bool openDevice(const QByteArray &devicePath) override;
     bool holdExclusively() override;
     bool makeRaw() override
     {
@@ -110,10 +109,10 @@ private:
     bool rs485Changed = false;
 };
 
-bool LinuxSerialPort::open(const QString &devicePath)
+bool LinuxSerialPort::open(const LineName &name)
 {
     close();
-    if (!openLine(*this, devicePath))
+    if (!openLine(*this, name.path))
         return false;
     error.clear();
     dtrDropped = false;
@@ -139,15 +138,14 @@ bool LinuxSerialPort::takeDirection()
     return false;
 }
 
-bool LinuxSerialPort::openDevice(const QString &devicePath)
+bool LinuxSerialPort::openDevice(const QByteArray &devicePath)
 {
     // A program that locks the line with a lock file alone would otherwise have a scan on its
     // line; the file is honoured as its kind of program honours it.
-    if (liveUucpLock(devicePath, QString::fromLatin1(UucpLockDirectory)))
+    if (liveUucpLock(QFile::decodeName(devicePath), QString::fromLatin1(UucpLockDirectory)))
         return fail(EBUSY);
     // Non-blocking: neither the open nor a read may wait for modem lines or for data.
-    fd = ::open(QFile::encodeName(devicePath).constData(),
-                O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(devicePath.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
     if (!isatty(fd)) {
@@ -222,10 +220,10 @@ LineSetup LinuxSerialPort::setUp(const LineSettings &settings, LineUse use)
         fail(readBack);
         return LineSetup::Failed;
     }
-    const LineSettings taken{observed.speed, observed.dataBits,
-                             observed.parityEnabled ? (observed.parityOdd ? OddParity : EvenParity)
-                                                    : NoParity,
-                             observed.twoStopBits ? TwoStopBits : OneStopBit};
+    const LineSettings taken{
+        observed.speed, observed.dataBits,
+        observed.parityEnabled ? (observed.parityOdd ? Parity::Odd : Parity::Even) : Parity::None,
+        observed.twoStopBits ? StopBits::Two : StopBits::One};
     const QString notTaken = settingsNotTaken(settings, taken, !pseudoTerminal);
     if (!notTaken.isEmpty()) {
         error = notTaken;
@@ -321,11 +319,11 @@ int LinuxSerialPort::read(unsigned char *data, int maxSize)
 
 } // namespace
 
-QString devicePathForPort(const QString &portName)
+QByteArray devicePathForPort(const QByteArray &portName)
 {
-    if (portName.startsWith(QLatin1Char('/')) || isRemoteName(portName))
+    if (portName.startsWith('/'))
         return portName;
-    return QStringLiteral("/dev/") + portName;
+    return "/dev/" + portName;
 }
 
 bool directionSettingsAvailable()

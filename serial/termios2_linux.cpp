@@ -105,15 +105,15 @@ int applyLineSettings(int fd, const SavedTermios &saved, const LineSettings &set
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE);
     tio.c_cflag |= settings.dataBits == 7 ? CS7 : CS8;
     // Stop bits: one unless two are asked for.
-    if (settings.stopBits == TwoStopBits)
+    if (settings.stopBits == StopBits::Two)
         tio.c_cflag |= CSTOPB;
     else
         tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB);
     // Parity bit generated and expected only for odd or even; mark/space parity never.
     tio.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
-    if (settings.parity == OddParity)
+    if (settings.parity == Parity::Odd)
         tio.c_cflag |= PARENB | PARODD;
-    else if (settings.parity == EvenParity)
+    else if (settings.parity == Parity::Even)
         tio.c_cflag |= PARENB;
 
     setRawMode(tio, use);

@@ -1,5 +1,4 @@
 #include "lineopening.h"
-#include "remotename.h"
 #include "serialport.h"
 #include "systemmessage_win.h"
 
@@ -29,12 +28,63 @@ constexpr DWORD IoctlSerialGetLineControl =
 // In none of the record's fields does a driver report this.
 constexpr UCHAR NotReported = 0xFF;
 
+// Parity and stop bits in Win32's encoding. A value of neither kind, which only the worker's
+// unchecked calls can bring, passes as it came, for the driver to refuse; one read back that is
+// not of the kind (mark or space parity, 1.5 stop bits, NotReported) stays unequal to every
+// setting asked for.
+BYTE win32Parity(Parity parity)
+{
+    switch (parity) {
+    case Parity::None:
+        return NOPARITY;
+    case Parity::Odd:
+        return ODDPARITY;
+    case Parity::Even:
+        return EVENPARITY;
+    }
+    return static_cast<BYTE>(parity);
+}
+BYTE win32StopBits(StopBits stopBits)
+{
+    switch (stopBits) {
+    case StopBits::One:
+        return ONESTOPBIT;
+    case StopBits::Two:
+        return TWOSTOPBITS;
+    }
+    return static_cast<BYTE>(stopBits);
+}
+Parity parityFromWin32(UCHAR parity)
+{
+    switch (parity) {
+    case NOPARITY:
+        return Parity::None;
+    case ODDPARITY:
+        return Parity::Odd;
+    case EVENPARITY:
+        return Parity::Even;
+    default:
+        return static_cast<Parity>(parity);
+    }
+}
+StopBits stopBitsFromWin32(UCHAR stopBits)
+{
+    switch (stopBits) {
+    case ONESTOPBIT:
+        return StopBits::One;
+    case TWOSTOPBITS:
+        return StopBits::Two;
+    default:
+        return static_cast<StopBits>(stopBits);
+    }
+}
+
 class Win32SerialPort final : public SerialPort, private LineOpening
 {
 public:
     ~Win32SerialPort() override { close(); }
 
-    bool open(const QString &devicePath) override;
+    bool open(const LineName &name) override;
     bool isOpen() const override { return handle != INVALID_HANDLE_VALUE; }
     void setDirection(const LineDirection &lineDirection) override { direction = lineDirection; }
     void close() override;
@@ -51,7 +101,7 @@ public:
     QString errorString() const override { return error; }
 
 private:
-    bool openDevice(const QString &devicePath) override;
+    bool openDevice(const QByteArray &devicePath) override;
     // The device was opened shared with nobody: it is held already.
     bool holdExclusively() override { return true; }
     bool makeRaw() override;
@@ -82,10 +132,10 @@ private:
     LineDirection direction;
 };
 
-bool Win32SerialPort::open(const QString &devicePath)
+bool Win32SerialPort::open(const LineName &name)
 {
     close();
-    if (!openLine(*this, devicePath))
+    if (!openLine(*this, name.path))
         return false;
     error.clear();
     if (takeDirection())
@@ -114,11 +164,11 @@ bool Win32SerialPort::takeDirection()
                     .arg(systemMessage(GetLastError())));
 }
 
-bool Win32SerialPort::openDevice(const QString &devicePath)
+bool Win32SerialPort::openDevice(const QByteArray &devicePath)
 {
     // Read and write, shared with nobody: another program's open fails while this one holds
     // the port. Synchronous I/O, so every call returns when it is done.
-    const std::wstring path = devicePath.toStdWString();
+    const std::wstring path = QString::fromLocal8Bit(devicePath).toStdWString();
     handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
                          nullptr);
     return handle != INVALID_HANDLE_VALUE || fail();
@@ -159,8 +209,8 @@ LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
     }
     dcb.BaudRate = static_cast<DWORD>(settings.speed);
     dcb.ByteSize = static_cast<BYTE>(settings.dataBits);
-    dcb.Parity = static_cast<BYTE>(settings.parity);
-    dcb.StopBits = static_cast<BYTE>(settings.stopBits);
+    dcb.Parity = win32Parity(settings.parity);
+    dcb.StopBits = win32StopBits(settings.stopBits);
     // Binary data, parity checked; no flow control of any kind, in or out.
     dcb.fBinary = TRUE;
     dcb.fParity = TRUE;
@@ -225,8 +275,8 @@ bool Win32SerialPort::readBack(LineSettings *taken)
     if (!DeviceIoControl(handle, IoctlSerialGetLineControl, nullptr, 0, &control, sizeof control,
                          &returned, nullptr))
         return fail();
-    *taken = LineSettings{static_cast<int>(dcb.BaudRate), control.wordLength, control.parity,
-                          control.stopBits};
+    *taken = LineSettings{static_cast<int>(dcb.BaudRate), control.wordLength,
+                          parityFromWin32(control.parity), stopBitsFromWin32(control.stopBits)};
     return true;
 }
 
@@ -292,11 +342,11 @@ int Win32SerialPort::read(unsigned char *data, int maxSize)
 
 } // namespace
 
-QString devicePathForPort(const QString &portName)
+QByteArray devicePathForPort(const QByteArray &portName)
 {
-    if (isRemoteName(portName) || portName.startsWith(QLatin1String("\\\\")))
+    if (portName.startsWith("\\\\"))
         return portName;
-    return QStringLiteral("\\\\.\\") + portName;
+    return "\\\\.\\" + portName;
 }
 
 bool directionSettingsAvailable()

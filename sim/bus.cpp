@@ -69,7 +69,7 @@ bool settingsMatch(const LineSettings &device, const LineSettings &line, Setting
     if (device.speed != line.speed || device.stopBits != line.stopBits)
         return false;
     if (matching == SettingsMatching::PseudoTerminal)
-        return (device.parity == OddParity) == (line.parity == OddParity);
+        return (device.parity == Parity::Odd) == (line.parity == Parity::Odd);
     return device.dataBits == line.dataBits && device.parity == line.parity;
 }
 

@@ -42,11 +42,11 @@ bool parseDeviceText(const QString &text, SimDevice *device, QString *error)
         return fail(error, text, QStringLiteral("data bits must be 7 or 8"));
 
     const QString parityText = settings.at(2).trimmed().toUpper();
-    int parity = NoParity;
+    Parity parity = Parity::None;
     if (parityText == QLatin1String("O"))
-        parity = OddParity;
+        parity = Parity::Odd;
     else if (parityText == QLatin1String("E"))
-        parity = EvenParity;
+        parity = Parity::Even;
     else if (parityText != QLatin1String("N"))
         return fail(error, text, QStringLiteral("parity must be N, O or E"));
 
@@ -65,6 +65,6 @@ bool parseDeviceText(const QString &text, SimDevice *device, QString *error)
     device->address = address;
     device->replyDelayMs = replyDelayMs;
     device->settings =
-        LineSettings{speed, dataBits, parity, stopBits == 2 ? TwoStopBits : OneStopBit};
+        LineSettings{speed, dataBits, parity, stopBits == 2 ? StopBits::Two : StopBits::One};
     return true;
 }

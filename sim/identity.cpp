@@ -28,13 +28,13 @@ int streamOf(int id)
 QByteArray settingsText(const SimDevice &device)
 {
     const LineSettings &line = device.settings;
-    const char parity = line.parity == OddParity ? 'O' : line.parity == EvenParity ? 'E' : 'N';
+    const char parity = line.parity == Parity::Odd ? 'O' : line.parity == Parity::Even ? 'E' : 'N';
     return QStringLiteral("%1@%2,%3,%4,%5")
         .arg(device.address)
         .arg(line.speed)
         .arg(line.dataBits)
         .arg(QLatin1Char(parity))
-        .arg(line.stopBits == TwoStopBits ? 2 : 1)
+        .arg(line.stopBits == StopBits::Two ? 2 : 1)
         .toLatin1();
 }
 

@@ -85,11 +85,11 @@ LineSettings PtyLine::peerSettings() const
     if (readLineSettings(master, &observed) != 0)
         return LineSettings{};
     // On a pseudo-terminal parity-enable always reads as off while the odd flag is kept.
-    const int parity = observed.parityOdd       ? OddParity
-                       : observed.parityEnabled ? EvenParity
-                                                : NoParity;
+    const Parity parity = observed.parityOdd       ? Parity::Odd
+                          : observed.parityEnabled ? Parity::Even
+                                                   : Parity::None;
     return LineSettings{observed.speed, observed.dataBits, parity,
-                        observed.twoStopBits ? TwoStopBits : OneStopBit};
+                        observed.twoStopBits ? StopBits::Two : StopBits::One};
 }
 
 void PtyLine::put(const QByteArray &bytes)

@@ -42,10 +42,10 @@ int ones(unsigned value)
 }
 
 // The parity bit that makes the ones of the data and the bit even or odd.
-bool parityBit(unsigned data, int parity)
+bool parityBit(unsigned data, Parity parity)
 {
     const bool oddOnes = ones(data) % 2 == 1;
-    return parity == EvenParity ? oddOnes : !oddOnes;
+    return parity == Parity::Even ? oddOnes : !oddOnes;
 }
 
 Waveform transmit(const std::vector<SentCharacter> &sent, const LineSettings &sender)
@@ -60,9 +60,9 @@ Waveform transmit(const std::vector<SentCharacter> &sent, const LineSettings &se
         std::vector<bool> bits{false};
         for (int bit = 0; bit < sender.dataBits; ++bit)
             bits.push_back(((data >> bit) & 1) != 0);
-        if (sender.parity != NoParity)
+        if (sender.parity != Parity::None)
             bits.push_back(parityBit(data, sender.parity));
-        bits.insert(bits.end(), sender.stopBits == TwoStopBits ? 2 : 1, true);
+        bits.insert(bits.end(), sender.stopBits == StopBits::Two ? 2 : 1, true);
         for (const bool bit : bits) {
             line.set(time, bit);
             time += bitTime;
@@ -92,7 +92,7 @@ std::vector<ReceivedCharacter> ReceiveCharacters(const std::vector<SentCharacter
         int stopSlot = 1 + receiver.dataBits;
         ReceivedCharacter character;
         character.value = static_cast<std::uint8_t>(data);
-        if (receiver.parity != NoParity) {
+        if (receiver.parity != Parity::None) {
             character.parityError = sample(stopSlot) != parityBit(data, receiver.parity);
             ++stopSlot;
         }

@@ -135,14 +135,14 @@ QString IdentifyDialog::outcomeText(const LineIdentification &result) const
 {
     using Line = LineIdentification::Line;
     using State = PartEnd::State;
-    const QString port = escapedText(device.port);
+    const QString port = escapedText(device.port.text);
     const QString reason = escapedLines(result.reason);
     switch (result.line) {
     case Line::NotOpened:
         // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
                    .arg(port, reason) +
-               escapedLines(openFailureHint(devicePathForPort(device.port), result.reason));
+               escapedLines(openFailureHint(devicePathText(device.port), result.reason));
     case Line::Refused:
         return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:

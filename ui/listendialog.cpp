@@ -32,9 +32,10 @@ constexpr int MostSeconds = 3600;
 } // namespace
 
 ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
-    : QDialog(parent), port(portName), worker(new ListenThread), seconds(new QSpinBox(this)),
-      status(new QLabel(this)), progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
-      listenButton(new QPushButton(tr("Listen"), this)),
+    : QDialog(parent), port(portName),
+      lineNameValid(parseLineName(portName, &line, &lineNameError)), worker(new ListenThread),
+      seconds(new QSpinBox(this)), status(new QLabel(this)), progress(new QProgressBar(this)),
+      report(new QPlainTextEdit(this)), listenButton(new QPushButton(tr("Listen"), this)),
       stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save…"), this))
 {
@@ -147,23 +148,26 @@ void ListenDialog::startListening()
     progress->setRange(0, worker->PlannedPasses());
     progress->setValue(0);
     status->setText(tr("Opening the port %1…").arg(escapedText(port)));
+    if (!lineNameValid) {
+        showNotOpened(lineNameError);
+        return;
+    }
     setChoicesEnabled(false);
     stopButton->setEnabled(true);
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
-    worker->StartListening(port);
+    worker->StartListening(line);
 }
 
-void ListenDialog::showPassStarted(int speed, int parity, bool parityChecked, int passesLeft)
+void ListenDialog::showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft)
 {
     listeningSpeed = speed;
     progress->setValue(progress->maximum() - passesLeft);
     const char *const parityPasses[] = {QT_TR_NOOP("Listening at %1 baud, no parity…"),
                                         QT_TR_NOOP("Listening at %1 baud, odd parity…"),
                                         QT_TR_NOOP("Listening at %1 baud, even parity…")};
-    const bool knownParity = parity >= NoParity && parity <= EvenParity;
-    status->setText(parityChecked && knownParity ? tr(parityPasses[parity]).arg(speed)
-                                                 : tr("Listening at %1 baud…").arg(speed));
+    status->setText(parityChecked ? tr(parityPasses[static_cast<int>(parity)]).arg(speed)
+                                  : tr("Listening at %1 baud…").arg(speed));
 }
 
 void ListenDialog::showPass(const ListenPass &pass)
@@ -171,6 +175,13 @@ void ListenDialog::showPass(const ListenPass &pass)
     takeOver(pass);
     passes.push_back(pass);
     report->setPlainText(listenText(heardSoFar()).join(QLatin1Char('\n')));
+}
+
+void ListenDialog::showNotOpened(const QString &reason)
+{
+    status->setText(
+        tr("The port %1 could not be opened: %2.").arg(escapedText(port), escapedLines(reason)) +
+        escapedLines(openFailureHint(devicePathText(line), reason)));
 }
 
 void ListenDialog::showEnd()
@@ -182,9 +193,7 @@ void ListenDialog::showEnd()
     setChoicesEnabled(true);
     switch (end.state) {
     case ScanEnd::State::NotOpened:
-        status->setText(tr("The port %1 could not be opened: %2.")
-                            .arg(escapedText(port), escapedLines(end.reason)) +
-                        escapedLines(openFailureHint(devicePathForPort(port), end.reason)));
+        showNotOpened(end.reason);
         return;
     case ScanEnd::State::Lost:
         status->setText(tr("The port %1 was lost: %2. What was heard before is shown.")

@@ -38,8 +38,9 @@ public:
 private:
     std::vector<int> chosenSpeeds() const;
     void startListening();
-    void showPassStarted(int speed, int parity, bool parityChecked, int passesLeft);
+    void showPassStarted(int speed, Parity parity, bool parityChecked, int passesLeft);
     void showPass(const ListenPass &pass);
+    void showNotOpened(const QString &reason);
     void showEnd();
     void setChoicesEnabled(bool enabled);
     PortHeard heardSoFar() const;
@@ -47,6 +48,10 @@ private:
     void chooseFile();
 
     QString port;
+    // The port's name, read once; a name that is not valid does not open, for this reason.
+    LineName line;
+    QString lineNameError;
+    bool lineNameValid;
     ListenThread *worker;
     std::vector<QCheckBox *> speedBoxes;
     QSpinBox *seconds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serial/linedirection.h"
+#include "serial/linename.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -74,7 +75,7 @@ private:
     // The scan form (scanform.cpp).
     // The units of the Modbus TCP server the port box names, with the form's address range and
     // query.
-    void StartSweep(const QString &name);
+    void StartSweep(const LineName &server);
     void ShowIdle();
     // The form's address range, or a warning and false when it ends before it starts.
     bool AddressesFromForm(std::vector<int> *addresses);
@@ -123,7 +124,7 @@ private:
     // The line the menu was opened on, for what its dialogs read of the device.
     QPersistentModelIndex menuLine;
     // The port of the scan running or last run.
-    QString scannedPort;
+    LineName scannedLine;
     // The request of the scan running or last run, as a PDU: each device it finds answered it.
     QByteArray scannedProbe;
     // Every probe of the scan or sweep running or last run, as varnel-scan --trace writes them,

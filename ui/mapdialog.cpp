@@ -263,7 +263,7 @@ void MapDialog::startMapping()
     copyButton->setEnabled(false);
     saveButton->setEnabled(false);
     stopButton->setEnabled(true);
-    status->setText(tr("Opening the port %1…").arg(escapedText(mapped.device.port)));
+    status->setText(tr("Opening the port %1…").arg(escapedText(mapped.device.port.text)));
 
     // The last worker has ended: its result is in.
     delete worker;
@@ -374,14 +374,14 @@ bool MapDialog::saveCsv(const QString &path)
 QString MapDialog::outcomeText(const LineMap &lineMap) const
 {
     using Line = LineMap::Line;
-    const QString port = escapedText(mapped.device.port);
+    const QString port = escapedText(mapped.device.port.text);
     const QString reason = escapedLines(lineMap.reason);
     switch (lineMap.line) {
     case Line::NotOpened:
         // Beneath, as the scan and varnel-scan say it: who holds a busy port, what to do.
         return tr("The port %1 could not be opened: %2. Another program may be using it.")
                    .arg(port, reason) +
-               escapedLines(openFailureHint(devicePathForPort(mapped.device.port), lineMap.reason));
+               escapedLines(openFailureHint(devicePathText(mapped.device.port), lineMap.reason));
     case Line::Refused:
         return tr("The port %1 does not take the device's settings: %2.").arg(port, reason);
     case Line::Lost:

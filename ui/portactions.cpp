@@ -73,7 +73,7 @@ void MainWindow::ReportOtherMaster()
     const ScanEnd end = pollThread.LastScanEnd();
     const LineGuard &guard = end.guard;
     if (end.state == ScanEnd::State::HeldBack) {
-        const QString port = escapedText(scannedPort);
+        const QString port = escapedText(scannedLine.text);
         const QString heard =
             guard.heard == LineGuard::Heard::Frames
                 ? tr("%1: a master seems to be polling this line: %2 frames were heard at %3 "
@@ -99,5 +99,5 @@ void MainWindow::ReportOtherMaster()
     if (otherMasterHeard || guard.busy())
         appendNote(ui->listWidget, tr("%1: another master seems to be polling the line: the scan "
                                       "heard frames it did not ask for.")
-                                       .arg(scannedPort));
+                                       .arg(scannedLine.text));
 }

@@ -10,7 +10,6 @@
 #include "report/resultfile.h"
 #include "resultlist.h"
 #include "scan/line/othermaster.h"
-#include "serial/remotename.h"
 #include "textfile.h"
 
 #include <QAction>

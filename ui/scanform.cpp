@@ -8,7 +8,8 @@
 #include "mainwindowform.h"
 #include "report/escapedtext.h"
 #include "scan/line/speeds.h"
-#include "serial/remotename.h"
+#include "scan/line/workerencoding.h"
+#include "serial/linename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"
 
@@ -78,8 +79,16 @@ void MainWindow::StartScan()
         return;
     }
     const QString portName = ui->comPortName->currentText();
-    if (isModbusTcpName(portName)) {
-        StartSweep(portName);
+    LineName line;
+    QString nameError;
+    const bool nameValid = parseLineName(portName, &line, &nameError);
+    if (line.kind == LineKind::ModbusTcp) {
+        if (!nameValid) {
+            showWarning(this,
+                        escapedText(portName) + QStringLiteral(":\n") + escapedLines(nameError));
+            return;
+        }
+        StartSweep(line);
         return;
     }
 
@@ -97,11 +106,14 @@ void MainWindow::StartScan()
          &PollThread::AddDataBits,
          &PollThread::DataBitsCount,
          QT_TR_NOOP("Select one or more COM port data bits")},
-        {{{ui->paritynone, NoParity}, {ui->parityodd, OddParity}, {ui->parityeven, EvenParity}},
+        {{{ui->paritynone, workerParity(Parity::None)},
+          {ui->parityodd, workerParity(Parity::Odd)},
+          {ui->parityeven, workerParity(Parity::Even)}},
          &PollThread::AddParity,
          &PollThread::ParityCount,
          QT_TR_NOOP("Select one or more COM parity checks")},
-        {{{ui->stopbits1, OneStopBit}, {ui->stopbits2, TwoStopBits}},
+        {{{ui->stopbits1, workerStopBits(StopBits::One)},
+          {ui->stopbits2, workerStopBits(StopBits::Two)}},
          &PollThread::AddStopBits,
          &PollThread::StopBitsCount,
          QT_TR_NOOP("Select one or more COM port stop bits.")},
@@ -147,20 +159,21 @@ void MainWindow::StartScan()
     ui->buttonStartScan->setText(tr(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
-    scannedPort = portName;
+    scannedLine = line;
     PlanLineHandling();
-    BeginTrace(scannedPort);
-    pollThread.StartPolling(scannedPort);
+    BeginTrace(scannedLine.text);
+    // A name that is not valid goes as the text it is, for the worker to refuse like a port that
+    // does not open.
+    if (nameValid)
+        pollThread.StartPolling(scannedLine);
+    else
+        pollThread.StartPolling(portName);
 }
 
-void MainWindow::StartSweep(const QString &name)
+void MainWindow::StartSweep(const LineName &server)
 {
     TcpSweepPlan plan;
-    QString error;
-    if (!parseRemoteName(name, &plan.server, &error)) {
-        showWarning(this, escapedText(name) + QStringLiteral(":\n") + escapedLines(error));
-        return;
-    }
+    plan.server = server;
     if (!AddressesFromForm(&plan.units))
         return;
     if (const ReadFunction *readFunction = chosenReadFunction(ui->query_readfunc))
@@ -186,7 +199,7 @@ void MainWindow::StartSweep(const QString &name)
     ui->buttonStartScan->setText(tr(" Stop Scan"));
     ui->buttonStartScan->setIcon(QIcon(QStringLiteral(":/player_stop.png")));
 
-    BeginTrace(modbusTcpName(plan.server));
+    BeginTrace(plan.server.text);
     tcpSweep.setPlan(plan);
     tcpSweep.startSweep();
 }
@@ -219,7 +232,10 @@ void MainWindow::ShowSettingsForPort(const QString &name)
     // While a scan runs the port cannot change, and every group stays locked.
     if (!ui->groupBox_COMPort->isEnabled())
         return;
-    const bool lineSettings = !isModbusTcpName(name);
+    LineName line;
+    QString nameError;
+    parseLineName(name, &line, &nameError);
+    const bool lineSettings = line.kind != LineKind::ModbusTcp;
     for (QWidget *group :
          {ui->groupBox_speed, ui->groupBox_databits, ui->groupBox_parity, ui->groupBox_stopbits})
         group->setEnabled(lineSettings);

@@ -15,7 +15,8 @@
 #include "resultlist.h"
 #include "scan/device/founddevice.h"
 #include "scan/line/scanend.h"
-#include "serial/remotename.h"
+#include "scan/line/workerencoding.h"
+#include "serial/linename.h"
 #include "serial/serialport.h"
 #include "warningbox.h"
 
@@ -28,14 +29,23 @@
 
 namespace {
 
-// Parity and stop bits arrive in the plan's encoding: parity 0, 1, 2 and stop bits 0 or 2.
+// Indexed by the parity's value: none, odd, even.
 const char *const parityLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "Parity : None"),
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Odd"),
                                     QT_TRANSLATE_NOOP("MainWindow", "Parity : Even")};
 
-bool isParity(int parity)
+// The line a port name the worker reports leads to: its signals carry the name as text.
+LineName reportedLine(const QString &comPort)
 {
-    return parity >= NoParity && parity <= EvenParity;
+    LineName line;
+    QString error;
+    parseLineName(comPort, &line, &error);
+    return line;
+}
+
+bool isParity(Parity parity)
+{
+    return parity >= Parity::None && parity <= Parity::Even;
 }
 
 } // namespace
@@ -45,9 +55,9 @@ void MainWindow::comport_error_open(QString comPort)
     // The text guesses at one cause; the system's reason tells the true one: a device that is
     // not there, one the user may not open, one another program holds.
     const QString reason =
-        comPort.isEmpty()
-            ? tr("No port given: choose one from the list, or type its name or path.")
-            : openFailureReason(devicePathForPort(comPort), pollThread.LastScanEnd().reason);
+        comPort.isEmpty() ? tr("No port given: choose one from the list, or type its name or path.")
+                          : openFailureReason(devicePathText(reportedLine(comPort)),
+                                              pollThread.LastScanEnd().reason);
     showWarning(this,
                 tr("%1 not open!\nMaybe it using by another program.").arg(escapedText(comPort)),
                 escapedLines(reason));
@@ -72,11 +82,11 @@ void MainWindow::ReportScanEnd()
     if (end.state == ScanEnd::State::NotOpened || end.state == ScanEnd::State::HeldBack)
         return;
     // Visibly no result, and left out when copying: how the scan ended, where Stop stopped it.
-    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + scanSummaryText(end));
+    appendNote(ui->listWidget, scannedLine.text + QLatin1String(": ") + scanSummaryText(end));
     // The list keeps a line per address that answered: the note says which are one device.
     for (const EveryAddressAnswer &every : end.everyAddress)
-        appendNote(ui->listWidget, everyAddressNote(scannedPort, every));
-    for (const QString &twins : stopBitTwinNotes(scannedPort, end))
+        appendNote(ui->listWidget, everyAddressNote(scannedLine.text, every));
+    for (const QString &twins : stopBitTwinNotes(scannedLine.text, end))
         appendNote(ui->listWidget, twins);
     // Combinations whose settings the line refused were never probed: an empty result must not
     // pass for an empty bus, nor a short one for the whole plan.
@@ -87,11 +97,11 @@ void MainWindow::ReportScanEnd()
     if (end.refused >= total) {
         showWarning(this,
                     tr("%1 not scanned!\nThe line refused the settings of every combination.")
-                        .arg(escapedText(scannedPort)),
+                        .arg(escapedText(scannedLine.text)),
                     escapedLines(skipped));
         return;
     }
-    appendNote(ui->listWidget, scannedPort + QLatin1String(": ") + skipped);
+    appendNote(ui->listWidget, scannedLine.text + QLatin1String(": ") + skipped);
 }
 
 void MainWindow::progress_update(int devicesleft, int responsetimeout, int progress, int speed,
@@ -101,11 +111,12 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
     ui->label_TimeLeft->setText(FormatSeconds(probeSeconds(devicesleft, responsetimeout)));
     ui->now_speed->setText(tr("Speed : %1").arg(static_cast<unsigned>(speed)));
     ui->now_databits->setText(tr("DataBits : %1").arg(static_cast<unsigned>(databits)));
-    if (isParity(parity))
-        ui->now_parity->setText(tr(parityLabels[parity]));
-    if (stopbits == OneStopBit)
+    const Parity lineParity = parityFromWorker(parity);
+    if (isParity(lineParity))
+        ui->now_parity->setText(tr(parityLabels[static_cast<int>(lineParity)]));
+    if (stopBitsFromWorker(stopbits) == StopBits::One)
         ui->now_stopbits->setText(tr("StopBits : %1").arg(1));
-    if (stopbits == TwoStopBits)
+    if (stopBitsFromWorker(stopbits) == StopBits::Two)
         ui->now_stopbits->setText(tr("StopBits : %1").arg(2));
     ui->now_address->setText(tr("Address : %1").arg(static_cast<unsigned>(address)));
 }
@@ -113,21 +124,22 @@ void MainWindow::progress_update(int devicesleft, int responsetimeout, int progr
 void MainWindow::found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                               int address)
 {
-    const FoundDevice device{comPort, address, speed, databits, parity, stopbits};
+    const FoundDevice device{
+        reportedLine(comPort),       address, speed, databits, parityFromWorker(parity),
+        stopBitsFromWorker(stopbits)};
     appendResult(ui->listWidget, device, scannedProbe);
 }
 
 void MainWindow::sweep_connect_failed(const QString &reason)
 {
-    showWarning(this,
-                tr("%1 not connected!\n%2")
-                    .arg(escapedText(modbusTcpName(tcpSweep.plan().server)), escapedLines(reason)));
+    showWarning(this, tr("%1 not connected!\n%2")
+                          .arg(escapedText(tcpSweep.plan().server.text), escapedLines(reason)));
 }
 
 void MainWindow::sweep_connection_lost(const QString &reason)
 {
     showWarning(this, tr("%1 connection lost!\nThe scan was stopped.")
-                              .arg(escapedText(modbusTcpName(tcpSweep.plan().server))) +
+                              .arg(escapedText(tcpSweep.plan().server.text)) +
                           QLatin1Char('\n') + escapedLines(reason));
 }
 
@@ -153,13 +165,12 @@ void MainWindow::sweep_finished()
     // server not reached has its warning box.
     const ScanEnd &end = tcpSweep.lastScanEnd();
     if (end.state != ScanEnd::State::NotOpened)
-        appendNote(ui->listWidget, modbusTcpName(tcpSweep.plan().server) + QLatin1String(": ") +
-                                       sweepSummaryText(end));
+        appendNote(ui->listWidget,
+                   tcpSweep.plan().server.text + QLatin1String(": ") + sweepSummaryText(end));
     const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
     if (!noPath.empty())
-        showWarning(this,
-                    tr("%1: the gateway has no path to units %2 (exception 0A, asked "
-                       "twice).\nIt is misconfigured or overloaded: whether devices are "
-                       "there is not known.")
-                        .arg(escapedText(modbusTcpName(tcpSweep.plan().server)), unitList(noPath)));
+        showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "
+                             "twice).\nIt is misconfigured or overloaded: whether devices are "
+                             "there is not known.")
+                              .arg(escapedText(tcpSweep.plan().server.text), unitList(noPath)));
 }

@@ -2,7 +2,6 @@
 
 #include "scan/exchange/rtuexchange.h"
 #include "scan/exchange/tcpexchange.h"
-#include "serial/remotename.h"
 #include "serial/serialport.h"
 
 namespace {
@@ -35,7 +34,7 @@ private:
 class ServerExchange final : public Exchange
 {
 public:
-    ServerExchange(const RemoteName &server, StopSignal &stop) : tcp(server.host, server.port, stop)
+    ServerExchange(const LineName &server, StopSignal &stop) : tcp(server.host, server.port, stop)
     {
     }
     ~ServerExchange() override { tcp.close(); }
@@ -53,12 +52,7 @@ private:
 
 void openServer(const FoundDevice &device, StopSignal &stop, DeviceExchange *opening)
 {
-    RemoteName server;
-    if (!parseRemoteName(device.port, &server, &opening->reason)) {
-        opening->line = DeviceLine::NotOpened;
-        return;
-    }
-    auto exchange = std::make_unique<ServerExchange>(server, stop);
+    auto exchange = std::make_unique<ServerExchange>(device.port, stop);
     if (!exchange->open()) {
         opening->line = DeviceLine::NotOpened;
         opening->reason = exchange->errorString();

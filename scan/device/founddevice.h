@@ -1,13 +1,13 @@
 #pragma once
 
 #include "scan/exchange/handover.h"
+#include "serial/linename.h"
 
 #include <QMetaType>
 #include <QString>
 
-// One combination that answered, as the scan worker reports it: line settings in the scan
-// plan's encoding, the port as the user named it; or a unit of a Modbus TCP server, which has no
-// line settings.
+// One combination that answered, as the scan worker reports it: its line settings, the port as the
+// user named it; or a unit of a Modbus TCP server, which has no line settings.
 struct FoundDevice
 {
     enum class Kind
@@ -26,12 +26,12 @@ struct FoundDevice
         EveryTcpUnit
     };
 
-    QString port;
+    LineName port;
     int address = 0;
     int speed = 0;
     int dataBits = 0;
-    int parity = 0;
-    int stopBits = 0;
+    Parity parity = Parity::None;
+    StopBits stopBits = StopBits::One;
     Kind kind = Kind::AtSettings;
     HandOverMark handOver{};
 };

@@ -12,8 +12,8 @@ LineSetup firstSettingsTaken(SerialPort &port, const ScanPlan &plan, const std::
 {
     for (const int speed : speeds)
         for (const int dataBits : plan.dataBits)
-            for (const int parity : plan.parities)
-                for (const int stopBits : plan.stopBits) {
+            for (const Parity parity : plan.parities)
+                for (const StopBits stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
                     const LineSetup setup = port.configureForListening(settings);
                     if (setup != LineSetup::Refused) {

@@ -4,6 +4,7 @@
 #include "scan/alike/answeredalike.h"
 #include "scan/followup/followup.h"
 #include "stopbitanswers.h"
+#include "workerencoding.h"
 
 #include <QMetaMethod>
 
@@ -54,11 +55,11 @@ void PollThread::AddDataBits(int dataBits)
 }
 void PollThread::AddParity(int parity)
 {
-    plan.parities.push_back(parity);
+    plan.parities.push_back(parityFromWorker(parity));
 }
 void PollThread::AddStopBits(int stopBits)
 {
-    plan.stopBits.push_back(stopBits);
+    plan.stopBits.push_back(stopBitsFromWorker(stopBits));
 }
 void PollThread::AddAddress(int address)
 {
@@ -114,7 +115,22 @@ int PollThread::TotalPolls() const
 
 void PollThread::StartPolling(const QString &name)
 {
+    lineNameError.clear();
+    parseLineName(name, &line, &lineNameError);
     portName = name;
+    StartRun();
+}
+
+void PollThread::StartPolling(const LineName &name)
+{
+    lineNameError.clear();
+    line = name;
+    portName = name.text;
+    StartRun();
+}
+
+void PollThread::StartRun()
+{
     stopRequested.clear();
     start(QThread::InheritPriority);
 }
@@ -166,8 +182,8 @@ void PollThread::run()
     StopBitAnswers stopBitAnswers;
     for (const int speed : plan.speeds) {
         for (const int dataBits : plan.dataBits) {
-            for (const int parity : plan.parities) {
-                for (const int stopBits : plan.stopBits) {
+            for (const Parity parity : plan.parities) {
+                for (const StopBits stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
                     // A late answer counts only for the probe just before, at these settings.
                     RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
@@ -177,7 +193,7 @@ void PollThread::run()
                     int asked = 0;
                     std::map<int, Pdu> replies;
                     for (const int address : plan.addresses) {
-                        const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
+                        const LineSetup setup = SetupPort(settings);
                         if (setup == LineSetup::Failed) {
                             ReportLost();
                             return;
@@ -230,7 +246,8 @@ void PollThread::run()
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /
                                                               static_cast<double>(total));
                         emit progress_update(total - count, plan.responseTimeout, progress, speed,
-                                             dataBits, parity, stopBits, address);
+                                             dataBits, workerParity(parity),
+                                             workerStopBits(stopBits), address);
                         if (stopRequested.raised()) {
                             if (count < total)
                                 scanEnd.state = ScanEnd::State::Stopped;
@@ -274,8 +291,8 @@ bool PollThread::AskOutside(RtuExchange &exchange, const LineSettings &settings,
         return true;
     scanEnd.found -= every.asked - 1;
     scanEnd.everyAddress.push_back(every);
-    FoundDevice device{portName,          first,           settings.speed,
-                       settings.dataBits, settings.parity, settings.stopBits};
+    FoundDevice device{
+        line, first, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     device.kind = FoundDevice::Kind::EveryAddress;
     emit everyAddressAnswered(device);
     return true;
@@ -304,17 +321,21 @@ bool PollThread::GuardLine()
 
 bool PollThread::OpenPort()
 {
-    if (openLineByName(&port, portName, plan.direction))
+    if (!lineNameError.isEmpty()) {
+        scanEnd.reason = lineNameError;
+        return false;
+    }
+    if (openLineByName(&port, line, plan.direction))
         return true;
     scanEnd.reason = port->errorString();
     return false;
 }
 
-LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBits)
+LineSetup PollThread::SetupPort(const LineSettings &settings)
 {
     if (!port->isOpen())
         return LineSetup::Failed;
-    return port->configure(LineSettings{speed, dataBits, parity, stopBits});
+    return port->configure(settings);
 }
 
 ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
@@ -338,12 +359,12 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
                              std::chrono::milliseconds timeout)
 {
     ++scanEnd.found;
-    emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
-                      settings.stopBits, address);
+    emit found_device(portName, settings.speed, settings.dataBits, workerParity(settings.parity),
+                      workerStopBits(settings.stopBits), address);
     if (!plan.identify && plan.map.tables.empty())
         return true;
-    const FoundDevice found{portName,          address,         settings.speed,
-                            settings.dataBits, settings.parity, settings.stopBits};
+    const FoundDevice found{
+        line, address, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
     FollowUpObserver observer;
     observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };

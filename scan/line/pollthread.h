@@ -49,7 +49,10 @@ public:
     int ResponseTimeout() const;
     int TotalPolls() const;
 
+    // Reads the name as the window's port box gave it: one that is not valid does not open.
     void StartPolling(const QString &portName);
+    // The same for a line whose name was read already; its text is the port name reported.
+    void StartPolling(const LineName &line);
     // Asks the scan to end and returns at once. The probe in progress stops waiting, is judged
     // on what has arrived so far and reported, and the scan ends.
     void RequestStop();
@@ -97,11 +100,12 @@ protected:
     void run() override;
 
 private:
+    void StartRun();
     bool OpenPort();
     // Listens before the first request when the plan asks for it. false when the scan must
     // end: the port failed, a stop came, or traffic was heard and the plan holds the line back.
     bool GuardLine();
-    LineSetup SetupPort(int speed, int dataBits, int parity, int stopBits);
+    LineSetup SetupPort(const LineSettings &settings);
     // One probe on the exchange that waits the whole time-out; the probe before on it, at the
     // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
     // port failed, and an unplugged adapter must not pass for an empty bus.
@@ -121,6 +125,9 @@ private:
 
     ScanPlan plan;
     QString portName;
+    LineName line;
+    // Why the port name given as text is not valid; empty when it is.
+    QString lineNameError;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;

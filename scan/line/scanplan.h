@@ -2,18 +2,19 @@
 
 #include "scan/map/registermap.h"
 #include "serial/linedirection.h"
+#include "serial/linesettings.h"
 
 #include <vector>
 
 // Everything one scan tries: five lists of candidates in the order they are tried (speed
-// slowest, address fastest), in the line-setting encodings of LineSettings, and the read query
+// slowest, address fastest), and the read query
 // sent at every probe.
 struct ScanPlan
 {
     std::vector<int> speeds;
     std::vector<int> dataBits;
-    std::vector<int> parities;
-    std::vector<int> stopBits;
+    std::vector<Parity> parities;
+    std::vector<StopBits> stopBits;
     std::vector<int> addresses;
     int readFunction = 0;
     int registerAddress = 0;

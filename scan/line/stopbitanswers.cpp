@@ -14,7 +14,7 @@ std::optional<StopBitTwin> StopBitAnswers::note(const LineSettings &settings, in
     });
     std::optional<StopBitTwin> found;
     if (twin != answers.end()) {
-        const bool earlierHasOne = twin->settings.stopBits == OneStopBit;
+        const bool earlierHasOne = twin->settings.stopBits == StopBits::One;
         found = StopBitTwin{address, earlierHasOne ? twin->settings : settings,
                             earlierHasOne ? settings : twin->settings};
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const int Parities[] = {EvenParity, OddParity, NoParity};
+const Parity Parities[] = {Parity::Even, Parity::Odd, Parity::None};
 constexpr int ParityPasses = 3;
 
 } // namespace
@@ -14,6 +14,7 @@ constexpr int ParityPasses = 3;
 ListenThread::ListenThread()
 {
     qRegisterMetaType<ListenPass>();
+    qRegisterMetaType<Parity>();
 }
 
 ListenThread::~ListenThread()
@@ -49,9 +50,9 @@ int ListenThread::PlannedPasses() const
     return static_cast<int>(speeds.size()) + ParityPasses;
 }
 
-void ListenThread::StartListening(const QString &name)
+void ListenThread::StartListening(const LineName &name)
 {
-    portName = name;
+    line = name;
     stopRequested.clear();
     start();
 }
@@ -80,7 +81,7 @@ void ListenThread::run()
     end = ScanEnd();
     if (!portGiven)
         port.reset();
-    if (!openLineByName(&port, portName, direction)) {
+    if (!openLineByName(&port, line, direction)) {
         end.state = ScanEnd::State::NotOpened;
         end.reason = port->errorString();
         return;
@@ -91,13 +92,13 @@ void ListenThread::run()
     for (const int speed : speeds) {
         if (stopRequested.raised() || lost)
             break;
-        lost = !Listen(LineSettings{speed, 8, NoParity, OneStopBit}, false, passesLeft--);
+        lost = !Listen(LineSettings{speed, 8, Parity::None, StopBits::One}, false, passesLeft--);
     }
     const int speed = BestSpeed(passes);
-    for (const int parity : Parities) {
+    for (const Parity parity : Parities) {
         if (stopRequested.raised() || lost || speed == 0)
             break;
-        lost = !Listen(LineSettings{speed, 8, parity, OneStopBit}, true, passesLeft--);
+        lost = !Listen(LineSettings{speed, 8, parity, StopBits::One}, true, passesLeft--);
     }
 
     if (lost) {

@@ -35,7 +35,7 @@ public:
     // Passes a run makes when it hears frames: one per speed and one per parity.
     int PlannedPasses() const;
 
-    void StartListening(const QString &portName);
+    void StartListening(const LineName &line);
     // Returns at once: the pass under way ends now, keeping what it heard, and the run ends.
     void RequestStop();
 
@@ -45,7 +45,7 @@ public:
 
 signals:
     // A pass begins; passesLeft counts it and those planned after it.
-    void pass_started(int speed, int parity, bool paritychecked, int passesleft);
+    void pass_started(int speed, Parity parity, bool paritychecked, int passesleft);
     // A pass is over: what it heard, as Passes() will hold it, for a report as listening goes on.
     void passHeard(const ListenPass &pass);
 
@@ -59,7 +59,7 @@ private:
     std::vector<int> speeds;
     int seconds = 2;
     LineDirection direction;
-    QString portName;
+    LineName line;
     std::unique_ptr<SerialPort> port;
     bool portGiven = false;
     StopSignal stopRequested;

@@ -47,7 +47,7 @@ struct ListenVerdict
     // The parities whose pass found frames and, after the first, no byte with an error, in the
     // order tried; more than one on a line that cannot tell them apart; empty when no parity
     // pass was made or none was clean.
-    std::vector<int> parities;
+    std::vector<Parity> parities;
     // What was heard at the verdict's settings: the clean parity pass, or else the first pass
     // at the speed.
     LineTraffic traffic;

@@ -37,7 +37,6 @@ TcpSweep::~TcpSweep()
 void TcpSweep::setPlan(const TcpSweepPlan &plan)
 {
     sweepPlan = plan;
-    serverName = modbusTcpName(plan.server);
 }
 
 const TcpSweepPlan &TcpSweep::plan() const
@@ -176,7 +175,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
     const std::vector<int> devices = tally.unitsIn(UnitState::Device);
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;
-        server.port = serverName;
+        server.port = sweepPlan.server;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
         scanEnd.found = 1;
         emit deviceFound(server);
@@ -186,7 +185,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
     }
     for (const int unit : devices) {
         FoundDevice device;
-        device.port = serverName;
+        device.port = sweepPlan.server;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
         ++scanEnd.found;

@@ -95,7 +95,6 @@ private:
     void noteFollowUpLost(TcpExchange &exchange);
 
     TcpSweepPlan sweepPlan;
-    QString serverName;
     StopSignal stopRequested;
     // Held by run() while it runs, as in PollThread.
     mutable std::mutex runLock;

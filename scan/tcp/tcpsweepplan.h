@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scan/map/registermap.h"
-#include "serial/remotename.h"
+#include "serial/linename.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 struct TcpSweepPlan
 {
     // The server, as its modbus-tcp:// name gave it.
-    RemoteName server;
+    LineName server;
     // Unit ids 0 to 255; 0 only when asked for, since behind a gateway it is the serial line's
     // broadcast address.
     std::vector<int> units;

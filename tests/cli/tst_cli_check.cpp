@@ -2,6 +2,7 @@
 // the kernel gives sysfs (no USB adapter is plugged into this machine), and the real program on
 // a real pseudo-terminal, a remote line and a device that is not there.
 #include "scanrun.h"
+#include "support/linenamed.h"
 
 #include "cli/portcheck.h"
 
@@ -86,7 +87,7 @@ void TestCliCheck::ftdiAdapter()
     sysfs.addTty("ttyUSB7", usbDevice + "/1-2:1.0/ttyUSB7", "ftdi_sio");
     sysfs.addFile("/bus/usb-serial/devices/ttyUSB7/latency_timer", "16");
 
-    const PortCheckRun run = checkPorts({"ttyUSB7"}, -1, false, sysfs.root());
+    const PortCheckRun run = checkPorts({lineNamed("ttyUSB7")}, -1, false, sysfs.root());
     for (const QString &line :
          {QString("ttyUSB7 (/dev/ttyUSB7):\n  driver: ftdi_sio\n"),
           QString("  USB adapter: 0403:6001, FTDI, FT232R USB UART, serial number A50285BI\n"),
@@ -112,7 +113,7 @@ void TestCliCheck::latencyTimerSet()
     sysfs.addTty("ttyUSB0", usbDevice + "/1-2:1.0/ttyUSB0", "ftdi_sio");
     sysfs.addFile("/bus/usb-serial/devices/ttyUSB0/latency_timer", "16");
 
-    const PortCheckRun run = checkPorts({"ttyUSB0"}, 1, false, sysfs.root());
+    const PortCheckRun run = checkPorts({lineNamed("ttyUSB0")}, 1, false, sysfs.root());
     QVERIFY2(run.out.startsWith("ttyUSB0: latency timer set to 1 ms (was 16 ms)"),
              qPrintable(run.out));
     QVERIFY2(run.out.contains("  latency timer: 1 ms ("), qPrintable(run.out));
@@ -150,7 +151,7 @@ void TestCliCheck::adaptersWithoutLatencyTimer()
         sysfs.addUsbDevice(usbDevice);
     sysfs.addTty(tty, devicePath, driver);
 
-    const PortCheckRun run = checkPorts({tty}, 1, false, sysfs.root());
+    const PortCheckRun run = checkPorts({lineNamed(tty)}, 1, false, sysfs.root());
     QVERIFY2(run.out.startsWith(tty + " (/dev/" + tty + "):\n  driver: " + driver + "\n"),
              qPrintable(run.out));
     QCOMPARE(run.out.contains("USB adapter: 0403:6001"), usb);

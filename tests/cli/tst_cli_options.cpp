@@ -9,12 +9,21 @@
 
 namespace {
 
-QString joined(const std::vector<int> &values)
+// Parity and stop bits by their enumerators' numbers, as the worker's calls carry them.
+template <typename Value> QString joined(const std::vector<Value> &values)
 {
     QStringList texts;
-    for (const int value : values)
-        texts << QString::number(value);
+    for (const Value value : values)
+        texts << QString::number(static_cast<int>(value));
     return texts.join(QLatin1Char(','));
+}
+
+QStringList texts(const std::vector<LineName> &lines)
+{
+    QStringList result;
+    for (const LineName &line : lines)
+        result << line.text;
+    return result;
 }
 
 // The whole plan in one line, so a table row can state all of it.
@@ -31,7 +40,16 @@ QString summary(const ScanOptions &options)
                .arg(QString::number(options.plan.responseTimeout),
                     QLatin1String(formats[static_cast<int>(options.format)]),
                     options.quiet ? QStringLiteral("quiet") : QStringLiteral("progress"),
-                    options.ports.join(QLatin1Char(' ')));
+                    texts(options.ports).join(QLatin1Char(' ')));
+}
+
+// The arguments' bytes, as the program takes them from the system.
+CommandLine parse(const QStringList &arguments)
+{
+    QByteArrayList bytes;
+    for (const QString &argument : arguments)
+        bytes << argument.toLocal8Bit();
+    return parseCommandLine(bytes);
 }
 
 } // namespace
@@ -117,7 +135,7 @@ void TestCliOptions::validPlans()
     QFETCH(QStringList, arguments);
     QFETCH(QString, plan);
 
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parse(arguments);
     QCOMPARE(commandLine.error, QString());
     QCOMPARE(commandLine.action, CommandLine::Action::Scan);
     QCOMPARE(summary(commandLine.options), plan);
@@ -149,7 +167,7 @@ void TestCliOptions::guardAndTrace()
     QFETCH(bool, force);
     QFETCH(QString, trace);
 
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parse(arguments);
     QCOMPARE(commandLine.error, QString());
     QCOMPARE(commandLine.options.plan.guardMs, guardMs);
     QCOMPARE(commandLine.options.plan.scanDespiteTraffic, force);
@@ -184,7 +202,7 @@ void TestCliOptions::mapPlans()
     QFETCH(QStringList, arguments);
     QFETCH(QString, map);
 
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parse(arguments);
     QCOMPARE(commandLine.error, QString());
     const MapPlan &plan = commandLine.options.plan.map;
     QStringList tables;
@@ -437,15 +455,15 @@ void TestCliOptions::modbusTcpServers()
     QFETCH(QStringList, ports);
     QFETCH(QString, addresses);
 
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parse(arguments);
     QCOMPARE(commandLine.error, QString());
     QStringList names;
-    for (const RemoteName &server : commandLine.options.modbusTcpServers) {
-        QCOMPARE(server.kind, RemoteKind::ModbusTcp);
-        names << modbusTcpName(server);
+    for (const LineName &server : commandLine.options.modbusTcpServers) {
+        QCOMPARE(server.kind, LineKind::ModbusTcp);
+        names << server.text;
     }
     QCOMPARE(names, servers);
-    QCOMPARE(commandLine.options.ports, ports);
+    QCOMPARE(texts(commandLine.options.ports), ports);
     const std::vector<int> &units = commandLine.options.plan.addresses;
     QCOMPARE(QStringLiteral("%1-%2").arg(units.front()).arg(units.back()), addresses);
 }
@@ -455,7 +473,7 @@ void TestCliOptions::usageErrors()
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
 
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parse(arguments);
     QCOMPARE(commandLine.action, CommandLine::Action::UsageError);
     QCOMPARE(commandLine.error, error);
 }
@@ -478,7 +496,7 @@ void TestCliOptions::helpAndVersion()
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Action, action);
 
-    QCOMPARE(parseCommandLine(arguments).action, action);
+    QCOMPARE(parse(arguments).action, action);
 }
 
 // Every value the shell's completion offers from the table is one the parser takes.
@@ -492,7 +510,7 @@ void TestCliOptions::offeredValuesAreTaken()
             QStringList arguments{"--rs485", "rts", option.name, value, "p"};
             if (QLatin1String(option.name) != QLatin1String("--map"))
                 arguments = QStringList{"--map", "holding"} + arguments;
-            const CommandLine commandLine = parseCommandLine(arguments);
+            const CommandLine commandLine = parse(arguments);
             QVERIFY2(
                 commandLine.action == CommandLine::Action::Scan,
                 qPrintable(QLatin1String(option.name) + ' ' + value + ": " + commandLine.error));

@@ -10,6 +10,7 @@
 #include "report/resultformat.h"
 #include "report/resultline.h"
 #include "report/timeformat.h"
+#include "support/linenamed.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,28 +64,31 @@ void TestCliOutput::resultLines_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("dataBits");
-    QTest::addColumn<int>("parity");
-    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<Parity>("parity");
+    QTest::addColumn<StopBits>("stopBits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("csv");
 
-    QTest::newRow("none, one stop bit")
-        << "ttyUSB0" << 17 << 9600 << 8 << 0 << 0 << "ttyUSB0: 17 (9600,8,none,1)"
-        << "ttyUSB0,17,9600,8,none,1";
-    QTest::newRow("even, two stop bits")
-        << "COM10" << 5 << 19200 << 7 << 2 << 2 << "COM10: 5 (19200,7,even,2)"
-        << "COM10,5,19200,7,even,2";
-    QTest::newRow("odd, path") << "/dev/pts/3" << 255 << 256000 << 8 << 1 << 0
+    QTest::newRow("none, one stop bit") << "ttyUSB0" << 17 << 9600 << 8 << Parity::None
+                                        << StopBits::One << "ttyUSB0: 17 (9600,8,none,1)"
+                                        << "ttyUSB0,17,9600,8,none,1";
+    QTest::newRow("even, two stop bits") << "COM10" << 5 << 19200 << 7 << Parity::Even
+                                         << StopBits::Two << "COM10: 5 (19200,7,even,2)"
+                                         << "COM10,5,19200,7,even,2";
+    QTest::newRow("odd, path") << "/dev/pts/3" << 255 << 256000 << 8 << Parity::Odd << StopBits::One
                                << "/dev/pts/3: 255 (256000,8,odd,1)"
                                << "/dev/pts/3,255,256000,8,odd,1";
     QTest::newRow("place markers in a port name stay as they are")
-        << "/dev/%1%2" << 1 << 300 << 8 << 0 << 0 << "/dev/%1%2: 1 (300,8,none,1)"
+        << "/dev/%1%2" << 1 << 300 << 8 << Parity::None << StopBits::One
+        << "/dev/%1%2: 1 (300,8,none,1)"
         << "/dev/%1%2,1,300,8,none,1";
     QTest::newRow("comma in a port name is quoted in csv")
-        << "/tmp/a,b" << 2 << 9600 << 8 << 0 << 0 << "/tmp/a,b: 2 (9600,8,none,1)"
+        << "/tmp/a,b" << 2 << 9600 << 8 << Parity::None << StopBits::One
+        << "/tmp/a,b: 2 (9600,8,none,1)"
         << "\"/tmp/a,b\",2,9600,8,none,1";
     QTest::newRow("quote in a port name is doubled in csv")
-        << "/tmp/a\"b" << 2 << 9600 << 8 << 0 << 0 << "/tmp/a\"b: 2 (9600,8,none,1)"
+        << "/tmp/a\"b" << 2 << 9600 << 8 << Parity::None << StopBits::One
+        << "/tmp/a\"b: 2 (9600,8,none,1)"
         << "\"/tmp/a\"\"b\",2,9600,8,none,1";
 }
 
@@ -94,12 +98,12 @@ void TestCliOutput::resultLines()
     QFETCH(int, address);
     QFETCH(int, speed);
     QFETCH(int, dataBits);
-    QFETCH(int, parity);
-    QFETCH(int, stopBits);
+    QFETCH(Parity, parity);
+    QFETCH(StopBits, stopBits);
     QFETCH(QString, text);
     QFETCH(QString, csv);
 
-    const FoundDevice device{port, address, speed, dataBits, parity, stopBits};
+    const FoundDevice device{lineNamed(port), address, speed, dataBits, parity, stopBits};
     QCOMPARE(resultLine(device), text);
     QCOMPARE(csvRow(device), csv);
     QCOMPARE(csvHeader(), QStringLiteral("port,address,speed,databits,parity,stopbits"));
@@ -110,8 +114,9 @@ void TestCliOutput::jsonArrayIsValid()
     QCOMPARE(jsonArray({}), QStringLiteral("[]"));
 
     const QString oddName = QStringLiteral("/tmp/\"a\\b\"\n\t\x01%1");
-    const std::vector<FoundDevice> devices = {{"ttyUSB0", 17, 9600, 8, 0, 0},
-                                              {oddName, 5, 19200, 7, 2, 2}};
+    const std::vector<FoundDevice> devices = {
+        {lineNamed("ttyUSB0"), 17, 9600, 8, Parity::None, StopBits::One},
+        {lineNamed(oddName), 5, 19200, 7, Parity::Even, StopBits::Two}};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(jsonArray(devices).toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -159,7 +164,7 @@ void TestCliOutput::mapResults()
     QCOMPARE(csvHeader() + mapCsvColumns(), QStringLiteral("port,address,speed,databits,parity,"
                                                            "stopbits,table,readable,noanswer,"
                                                            "largestblock,ended"));
-    const FoundDevice device{"ttyS0", 17, 9600, 8, NoParity, OneStopBit};
+    const FoundDevice device{lineNamed("ttyS0"), 17, 9600, 8, Parity::None, StopBits::One};
     QCOMPARE(mapCsvRows(csvRow(device), tables),
              (QStringList{"ttyS0,17,9600,8,none,1,coils,,,,not supported",
                           "ttyS0,17,9600,8,none,1,holding,0-2 100,7-9,10,",
@@ -221,9 +226,9 @@ void TestCliOutput::mapEstimate()
 {
     MapPlan plan;
     plan.tables = {MapTable::Coils, MapTable::HoldingRegisters};
-    const FoundDevice device{"ttyS0", 17, 9600, 8, NoParity, OneStopBit};
-    const MapEstimate slow = mostMapCost(plan, {9600, 8, NoParity, OneStopBit}, 9);
-    const MapEstimate fast = mostMapCost(plan, {115200, 8, NoParity, OneStopBit}, 9);
+    const FoundDevice device{lineNamed("ttyS0"), 17, 9600, 8, Parity::None, StopBits::One};
+    const MapEstimate slow = mostMapCost(plan, {9600, 8, Parity::None, StopBits::One}, 9);
+    const MapEstimate fast = mostMapCost(plan, {115200, 8, Parity::None, StopBits::One}, 9);
     QCOMPARE(slow.requests, 2 * mostMapRequests(plan.range));
     QCOMPARE(fast.requests, slow.requests);
     QVERIFY(fast.onTheWire * 2 < slow.onTheWire);
@@ -270,8 +275,8 @@ void TestCliOutput::progressLines_data()
     scanning.secondsLeft = 4;
     scanning.speed = 19200;
     scanning.dataBits = 7;
-    scanning.parity = 1;
-    scanning.stopBits = 2;
+    scanning.parity = Parity::Odd;
+    scanning.stopBits = StopBits::Two;
     scanning.address = 17;
     scanning.found = 1;
     QTest::newRow("scanning")
@@ -320,7 +325,7 @@ void TestCliOutput::progressLines()
 void TestCliOutput::listenProgressBeforeFirstPass()
 {
     // A port that is not there, so that no real line is touched.
-    PortListen listen("ttyVarnelNone", {9600}, 1);
+    PortListen listen(lineNamed("ttyVarnelNone"), {9600}, 1);
     QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
     listen.start();
     QCOMPARE(listen.progressLine(14), QString("ttyVarnelNone   starting"));
@@ -330,9 +335,9 @@ void TestCliOutput::openFailure()
 {
     // As root every device is open to us, so only the plain reason can be shown here; the
     // permission hint is tried end to end as another user.
-    QCOMPARE(openFailureMessage(QStringLiteral("ttyNoSuch7"), QStringLiteral("No such file")),
+    QCOMPARE(openFailureMessage(lineNamed("ttyNoSuch7"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port ttyNoSuch7 (/dev/ttyNoSuch7): No such file"));
-    QCOMPARE(openFailureMessage(QStringLiteral("/dev/pts/999"), QStringLiteral("No such file")),
+    QCOMPARE(openFailureMessage(lineNamed("/dev/pts/999"), QStringLiteral("No such file")),
              QStringLiteral("cannot open port /dev/pts/999: No such file"));
 }
 
@@ -346,11 +351,11 @@ void TestCliOutput::garbledAnswerNotes_data()
     // Garbled at an address alone, where the others answered cleanly or not at all.
     const QString alone = "; no other address did, so two devices may share the address, or a "
                           "device is there at settings not tried";
-    const LineSettings n1{9600, 8, NoParity, OneStopBit};
-    const LineSettings n2{9600, 8, NoParity, TwoStopBits};
-    const LineSettings e1{9600, 7, EvenParity, OneStopBit};
-    const LineSettings fast{19200, 8, NoParity, OneStopBit};
-    const LineSettings faster{38400, 8, OddParity, TwoStopBits};
+    const LineSettings n1{9600, 8, Parity::None, StopBits::One};
+    const LineSettings n2{9600, 8, Parity::None, StopBits::Two};
+    const LineSettings e1{9600, 7, Parity::Even, StopBits::One};
+    const LineSettings fast{19200, 8, Parity::None, StopBits::One};
+    const LineSettings faster{38400, 8, Parity::Odd, StopBits::Two};
     QTest::newRow("one setting") << std::vector<GarbledAnswers>{{17, n1, 1}}
                                  << "ttyUSB0: 17 gave garbled answers at 9600 (8N1)" + alone;
     QTest::newRow("formats grouped by speed, twice asked once named")
@@ -416,7 +421,7 @@ void TestCliOutput::scanEndNoteOrder_data()
 
     ScanEnd stopped = done;
     stopped.state = ScanEnd::State::Stopped;
-    stopped.lastSettings = {19200, 8, EvenParity, TwoStopBits};
+    stopped.lastSettings = {19200, 8, Parity::Even, StopBits::Two};
     stopped.lastAddress = 7;
     QTest::newRow("stopped")
         << stopped << false
@@ -430,15 +435,16 @@ void TestCliOutput::scanEndNoteOrder_data()
 
     ScanEnd everything = done;
     everything.noteLateAnswer(4);
-    everything.noteGarbled(9, {9600, 8, NoParity, OneStopBit});
+    everything.noteGarbled(9, {9600, 8, Parity::None, StopBits::One});
     everything.noteRefused("why");
     everything.guard.heard = LineGuard::Heard::Bytes;
-    everything.guard.settings = {9600, 8, NoParity, OneStopBit};
+    everything.guard.settings = {9600, 8, Parity::None, StopBits::One};
     everything.guard.strayBytes = 40;
-    everything.everyAddress.push_back({{9600, 8, NoParity, OneStopBit}, 247, {248, 249, 250}});
-    everything.everyAddress.push_back({{19200, 8, NoParity, OneStopBit}, 255, {}});
+    everything.everyAddress.push_back(
+        {{9600, 8, Parity::None, StopBits::One}, 247, {248, 249, 250}});
+    everything.everyAddress.push_back({{19200, 8, Parity::None, StopBits::One}, 255, {}});
     everything.stopBitTwins.push_back(
-        {5, {9600, 8, NoParity, OneStopBit}, {9600, 8, NoParity, TwoStopBits}});
+        {5, {9600, 8, Parity::None, StopBits::One}, {9600, 8, Parity::None, StopBits::Two}});
     const QStringList all = {
         "COM3: 1 device found in 20 probes, 2.0 s",
         "COM3: 1 of 21 combinations skipped, the line refused its settings (why)",
@@ -475,7 +481,7 @@ void TestCliOutput::traceLines_data()
     QTest::addColumn<QString>("line");
 
     ExchangeRecord base;
-    base.settings = {19200, 8, EvenParity, TwoStopBits};
+    base.settings = {19200, 8, Parity::Even, StopBits::Two};
     base.address = 17;
     base.request = QByteArray::fromHex("110300010002975b");
     const QString where = "12.345 ttyUSB0 19200,8,even,2 17 sent 11 03 00 01 00 02 97 5b, got ";
@@ -520,7 +526,7 @@ void TestCliOutput::guardMessages()
 {
     LineGuard frames;
     frames.heard = LineGuard::Heard::Frames;
-    frames.settings = {19200, 8, NoParity, OneStopBit};
+    frames.settings = {19200, 8, Parity::None, StopBits::One};
     frames.addresses = {3, 5, 17};
     QCOMPARE(heldBackMessage("ttyUSB0", frames),
              QString("ttyUSB0: a master is polling this line (frames at 19200 baud to 3, 5, 17); a "
@@ -534,7 +540,7 @@ void TestCliOutput::guardMessages()
              QString("a master is polling this line (frames at 19200 baud to all (broadcasts))"));
     LineGuard bytes;
     bytes.heard = LineGuard::Heard::Bytes;
-    bytes.settings = {9600, 8, NoParity, OneStopBit};
+    bytes.settings = {9600, 8, Parity::None, StopBits::One};
     bytes.strayBytes = 1;
     QCOMPARE(guardHeardText(bytes),
              QString("1 byte without frames heard at 9600 baud on a line that should be silent (a "
@@ -568,7 +574,7 @@ PortHeard heardBus()
     ListenVerdict &verdict = heard.verdict;
     verdict.silent = false;
     verdict.speed = 19200;
-    verdict.parities = {EvenParity};
+    verdict.parities = {Parity::Even};
     verdict.otherSpeeds = {{57600, 4}};
     SlaveTraffic &three = verdict.traffic.slaves[3];
     three.requests = {RequestSeen{3, 0, 2, 10}};
@@ -636,7 +642,7 @@ void TestCliOutput::listenReports()
 
     // A parity the line cannot tell apart is named as such.
     PortHeard tie = heard;
-    tie.verdict.parities = {EvenParity, NoParity};
+    tie.verdict.parities = {Parity::Even, Parity::None};
     QVERIFY(listenText(tie).first().contains("8 data bits, even or no parity, stop bits"));
 }
 
@@ -839,11 +845,11 @@ QTEST_APPLESS_MAIN(TestCliOutput)
 void TestCliOutput::modbusTcpResults()
 {
     FoundDevice unit;
-    unit.port = "modbus-tcp://10.0.0.7:502";
+    unit.port = lineNamed("modbus-tcp://10.0.0.7:502");
     unit.address = 17;
     unit.kind = FoundDevice::Kind::TcpUnit;
     FoundDevice everyUnit;
-    everyUnit.port = "modbus-tcp://[::1]:5020";
+    everyUnit.port = lineNamed("modbus-tcp://[::1]:5020");
     everyUnit.kind = FoundDevice::Kind::EveryTcpUnit;
 
     QCOMPARE(resultLine(unit), QStringLiteral("modbus-tcp://10.0.0.7:502: 17 (tcp)"));
@@ -853,7 +859,7 @@ void TestCliOutput::modbusTcpResults()
     QCOMPARE(csvRow(unit), QStringLiteral("modbus-tcp://10.0.0.7:502,17,tcp,,,"));
     QCOMPARE(csvRow(everyUnit), QStringLiteral("modbus-tcp://[::1]:5020,every,tcp,,,"));
 
-    const FoundDevice serial{"ttyUSB0", 5, 9600, 8, 0, 0};
+    const FoundDevice serial{lineNamed("ttyUSB0"), 5, 9600, 8, Parity::None, StopBits::One};
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(jsonArray({serial, unit, everyUnit}).toUtf8(), &error);

@@ -24,7 +24,7 @@ class FuzzLine final : public SerialPort
 {
 public:
     FuzzLine(const std::uint8_t *bytes, int size) : bytes(bytes), size(size) {}
-    bool open(const QString &) override { return true; }
+    bool open(const LineName &) override { return true; }
     bool isOpen() const override { return true; }
     void setDirection(const LineDirection &) override {}
     void close() override {}

@@ -33,9 +33,9 @@ constexpr int Speeds[16] = {1,     300,   600,   1200,  2400,   4800,   9600,   
 
 LineSettings settingsOf(std::uint8_t b)
 {
-    const int parities[4] = {NoParity, OddParity, EvenParity, EvenParity};
+    const Parity parities[4] = {Parity::None, Parity::Odd, Parity::Even, Parity::Even};
     return LineSettings{Speeds[b & 15], (b & 16) ? 7 : 8, parities[(b >> 5) & 3],
-                        (b & 128) ? TwoStopBits : OneStopBit};
+                        (b & 128) ? StopBits::Two : StopBits::One};
 }
 
 bool sameDevice(const SimDevice &a, const SimDevice &b)
@@ -51,7 +51,7 @@ bool understands(const LineSettings &device, const LineSettings &line, bool pseu
     if (device.speed != line.speed || device.stopBits != line.stopBits)
         return false;
     if (pseudoTerminal)
-        return (device.parity == OddParity) == (line.parity == OddParity);
+        return (device.parity == Parity::Odd) == (line.parity == Parity::Odd);
     return device.dataBits == line.dataBits && device.parity == line.parity;
 }
 

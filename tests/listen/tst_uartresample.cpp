@@ -21,8 +21,8 @@ LineSettings settings(int speed, const char *format)
     LineSettings line;
     line.speed = speed;
     line.dataBits = format[0] - '0';
-    line.parity = format[1] == 'E' ? EvenParity : format[1] == 'O' ? OddParity : NoParity;
-    line.stopBits = format[2] == '2' ? TwoStopBits : OneStopBit;
+    line.parity = format[1] == 'E' ? Parity::Even : format[1] == 'O' ? Parity::Odd : Parity::None;
+    line.stopBits = format[2] == '2' ? StopBits::Two : StopBits::One;
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include "fakeserver.h"
 #include "serial/remoteserialport.h"
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 
 #include <QtTest>
 
@@ -59,8 +60,8 @@ QList<QByteArray> commandsInHex(const FakeServer &server)
 
 std::unique_ptr<SerialPort> openPort(const QString &name)
 {
-    std::unique_ptr<SerialPort> port = createSerialPort(name);
-    if (!port->open(name))
+    std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
+    if (!port->open(lineNamed(name)))
         qWarning("open %s: %s", qPrintable(name), qPrintable(port->errorString()));
     return port;
 }
@@ -70,7 +71,7 @@ QString rawName(const FakeServer &server, const char *line)
     return QStringLiteral("socket://127.0.0.1:%1?line=%2").arg(server.port()).arg(line);
 }
 
-const LineSettings Line9600{9600, 8, NoParity, OneStopBit};
+const LineSettings Line9600{9600, 8, Parity::None, StopBits::One};
 
 // How long the port waits for a confirmation that does not come. A wait lasts all of it, so a
 // call that returns sooner has not waited, however slowly a busy machine runs it.
@@ -123,8 +124,8 @@ private slots:
         QFETCH(QByteArray, greeting);
         QFETCH(QString, says);
         FakeServer server(mode, greeting);
-        const std::unique_ptr<SerialPort> port = createSerialPort(server.rfc2217Name());
-        QVERIFY(!port->open(server.rfc2217Name()));
+        const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(server.rfc2217Name()));
+        QVERIFY(!port->open(lineNamed(server.rfc2217Name())));
         QVERIFY(!port->isOpen());
         QVERIFY2(port->errorString().contains(QRegularExpression(says)),
                  qPrintable(port->errorString()));
@@ -136,8 +137,8 @@ private slots:
     {
         FakeServer server(FakeServer::Mode::Raw);
         const QString name = QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(server.port());
-        const std::unique_ptr<SerialPort> port = createSerialPort(name);
-        QVERIFY(!port->open(name));
+        const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
+        QVERIFY(!port->open(lineNamed(name)));
         QVERIFY2(port->errorString().contains("Modbus TCP server has no serial line"),
                  qPrintable(port->errorString()));
         QTest::qWait(100);
@@ -152,9 +153,9 @@ private slots:
         for (const QString &name : {server.rfc2217Name(), rawName(server, "9600,8,N,1")}) {
             for (const DirectionControl control :
                  {DirectionControl::Kernel, DirectionControl::Rts}) {
-                const std::unique_ptr<SerialPort> port = createSerialPort(name);
+                const std::unique_ptr<SerialPort> port = createSerialPort(lineNamed(name));
                 port->setDirection(LineDirection{control, RtsLevel::High, 0, 0});
-                QVERIFY(!port->open(name));
+                QVERIFY(!port->open(lineNamed(name)));
                 QVERIFY2(port->errorString().contains("RS-485 direction control does not apply"),
                          qPrintable(port->errorString()));
             }
@@ -177,12 +178,12 @@ private slots:
         };
         QVERIFY(step(Line9600, {"0100002580", "0208", "0301", "0401"}));
         QVERIFY(step(Line9600, {}));
-        QVERIFY(step({19200, 8, NoParity, TwoStopBits}, {"0100004b00", "0402"}));
-        QVERIFY(step({19200, 8, OddParity, TwoStopBits}, {"0302"}));
-        QVERIFY(step({19200, 8, NoParity, TwoStopBits}, {"0303", "0301"}));
-        QVERIFY(step({19200, 7, EvenParity, TwoStopBits}, {"0207", "0303"}));
-        QVERIFY(step({256000, 7, EvenParity, OneStopBit}, {"010003e800", "0401"}));
-        QVERIFY(port->configureForListening({256000, 7, EvenParity, OneStopBit}) ==
+        QVERIFY(step({19200, 8, Parity::None, StopBits::Two}, {"0100004b00", "0402"}));
+        QVERIFY(step({19200, 8, Parity::Odd, StopBits::Two}, {"0302"}));
+        QVERIFY(step({19200, 8, Parity::None, StopBits::Two}, {"0303", "0301"}));
+        QVERIFY(step({19200, 7, Parity::Even, StopBits::Two}, {"0207", "0303"}));
+        QVERIFY(step({256000, 7, Parity::Even, StopBits::One}, {"010003e800", "0401"}));
+        QVERIFY(port->configureForListening({256000, 7, Parity::Even, StopBits::One}) ==
                 LineSetup::Applied);
         QCOMPARE(commandsInHex(server), expected);
     }
@@ -197,19 +198,23 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<LineSettings>("asked");
         QTest::addColumn<QString>("says");
-        QTest::newRow("speed not confirmed")
-            << 1 << hex("0000dac0") << QByteArray() << LineSettings{56000, 8, 0, 0}
-            << "refused 56000 baud (no confirmation within 1 s)";
+        QTest::newRow("speed not confirmed") << 1 << hex("0000dac0") << QByteArray()
+                                             << LineSettings{56000, 8, Parity::None, StopBits::One}
+                                             << "refused 56000 baud (no confirmation within 1 s)";
         QTest::newRow("speed confirmed as another")
             << 1 << hex("0000dac0") << FakeServer::reply(1, hex("0000e100"))
-            << LineSettings{56000, 8, 0, 0} << "refused 56000 baud (its line stays at 57600 baud)";
+            << LineSettings{56000, 8, Parity::None, StopBits::One}
+            << "refused 56000 baud (its line stays at 57600 baud)";
         QTest::newRow("data bits not confirmed")
-            << 2 << hex("07") << QByteArray() << LineSettings{9600, 7, 0, 0} << "7 data bits";
+            << 2 << hex("07") << QByteArray() << LineSettings{9600, 7, Parity::None, StopBits::One}
+            << "7 data bits";
         QTest::newRow("parity confirmed as another")
-            << 3 << hex("03") << FakeServer::reply(3, hex("01")) << LineSettings{9600, 8, 2, 0}
+            << 3 << hex("03") << FakeServer::reply(3, hex("01"))
+            << LineSettings{9600, 8, Parity::Even, StopBits::One}
             << "refused even parity (its line stays at no parity)";
         QTest::newRow("stop bits not confirmed")
-            << 4 << hex("02") << QByteArray() << LineSettings{9600, 8, 0, 2} << "2 stop bits";
+            << 4 << hex("02") << QByteArray() << LineSettings{9600, 8, Parity::None, StopBits::Two}
+            << "2 stop bits";
     }
 
     void refusedValues()
@@ -255,9 +260,9 @@ private slots:
             return FakeServer::reply(code, value);
         });
         const auto port = openPort(server.rfc2217Name());
-        QCOMPARE(port->configure({56000, 8, 0, 0}), LineSetup::Refused);
+        QCOMPARE(port->configure({56000, 8, Parity::None, StopBits::One}), LineSetup::Refused);
         QCOMPARE(port->configure(Line9600), LineSetup::Applied);
-        QCOMPARE(port->configure({19200, 8, 0, 0}), LineSetup::Applied);
+        QCOMPARE(port->configure({19200, 8, Parity::None, StopBits::One}), LineSetup::Applied);
     }
 
     // What arrived before the purge's confirmation is dropped, also what was still on its way
@@ -307,7 +312,7 @@ private slots:
         const auto port = openPort(server.rfc2217Name());
         // 65280 baud is 00 00 ff 00: its 0xFF is doubled inside the command, and the
         // confirmation's is undoubled before it is compared.
-        QCOMPARE(port->configure({65280, 8, 0, 0}), LineSetup::Applied);
+        QCOMPARE(port->configure({65280, 8, Parity::None, StopBits::One}), LineSetup::Applied);
         QCOMPARE(commandsInHex(server).first(), QByteArray("010000ff00"));
         QVERIFY(server.received().contains(hex("fffa2c010000ffff00fff0")));
 
@@ -411,8 +416,8 @@ private slots:
         FakeServer server(raw ? FakeServer::Mode::Raw : FakeServer::Mode::Telnet,
                           raw ? QByteArray() : FakeServer::ser2netGreeting());
         const auto port = openPort(raw ? rawName(server, "300,8,E,2") : server.rfc2217Name());
-        const LineSettings line = raw ? LineSettings{300, 8, EvenParity, TwoStopBits}
-                                      : LineSettings{300, 8, NoParity, OneStopBit};
+        const LineSettings line = raw ? LineSettings{300, 8, Parity::Even, StopBits::Two}
+                                      : LineSettings{300, 8, Parity::None, StopBits::One};
         QCOMPARE(port->configure(line), LineSetup::Applied);
         QElapsedTimer timer;
         timer.start();
@@ -471,11 +476,11 @@ private slots:
     {
         QTest::addColumn<LineSettings>("settings");
         QTest::addColumn<bool>("applied");
-        QTest::newRow("declared") << LineSettings{19200, 8, EvenParity, OneStopBit} << true;
-        QTest::newRow("speed") << LineSettings{9600, 8, EvenParity, OneStopBit} << false;
-        QTest::newRow("data bits") << LineSettings{19200, 7, EvenParity, OneStopBit} << false;
-        QTest::newRow("parity") << LineSettings{19200, 8, NoParity, OneStopBit} << false;
-        QTest::newRow("stop bits") << LineSettings{19200, 8, EvenParity, TwoStopBits} << false;
+        QTest::newRow("declared") << LineSettings{19200, 8, Parity::Even, StopBits::One} << true;
+        QTest::newRow("speed") << LineSettings{9600, 8, Parity::Even, StopBits::One} << false;
+        QTest::newRow("data bits") << LineSettings{19200, 7, Parity::Even, StopBits::One} << false;
+        QTest::newRow("parity") << LineSettings{19200, 8, Parity::None, StopBits::One} << false;
+        QTest::newRow("stop bits") << LineSettings{19200, 8, Parity::Even, StopBits::Two} << false;
     }
 
     void rawFixedLine()

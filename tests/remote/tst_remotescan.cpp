@@ -101,8 +101,8 @@ private slots:
         ScanRecorder scan(worker);
         worker.SetPlan({{9600, 56000, 57600, 256000},
                         {8},
-                        {NoParity, OddParity},
-                        {OneStopBit, TwoStopBits},
+                        {Parity::None, Parity::Odd},
+                        {StopBits::One, StopBits::Two},
                         addressRange(1, 9),
                         3,
                         255,
@@ -132,8 +132,8 @@ private slots:
         ScanRecorder scan(worker);
         worker.SetPlan({{9600, 19200},
                         {8},
-                        {NoParity, EvenParity},
-                        {OneStopBit},
+                        {Parity::None, Parity::Even},
+                        {StopBits::One},
                         addressRange(1, 6),
                         3,
                         1,
@@ -165,8 +165,15 @@ private slots:
 
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan(
-            {{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 200), 3, 1, 2, ReplyTimeoutMs});
+        worker.SetPlan({{9600},
+                        {8},
+                        {Parity::None},
+                        {StopBits::One},
+                        addressRange(1, 200),
+                        3,
+                        1,
+                        2,
+                        ReplyTimeoutMs});
         int probesAtKill = -1;
         connect(&worker, &PollThread::progress_update, this, [&] {
             if (probesAtKill < 0 && scan.probes >= 5) {
@@ -228,7 +235,8 @@ private slots:
 
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {NoParity}, {OneStopBit}, addressRange(1, 3), 3, 1, 2, 20});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 3), 3, 1, 2, 20});
         QElapsedTimer timer;
         timer.start();
         worker.StartPolling(name);

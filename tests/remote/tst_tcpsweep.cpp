@@ -4,6 +4,7 @@
 // connection that drops once, for good, or is refused, and a stop.
 #include "report/resultline.h"
 #include "scan/tcp/tcpsweep.h"
+#include "support/linenamed.h"
 #include "support/modbustcpgateway.h"
 
 #include <QElapsedTimer>
@@ -50,9 +51,7 @@ struct SweepRecorder : QObject
 TcpSweepPlan planFor(const ModbusTcpGateway &gateway, int first, int last, int timeoutMs)
 {
     TcpSweepPlan plan;
-    plan.server.kind = RemoteKind::ModbusTcp;
-    plan.server.host = QStringLiteral("127.0.0.1");
-    plan.server.port = gateway.port();
+    plan.server = lineNamed(gateway.name());
     plan.units = addressRange(first, last);
     plan.responseTimeout = timeoutMs;
     return plan;
@@ -261,8 +260,8 @@ void TestTcpSweep::refusedConnection()
     TcpSweep sweep;
     SweepRecorder recorder(sweep);
     TcpSweepPlan plan;
-    plan.server = {
-        RemoteKind::ModbusTcp, QStringLiteral("127.0.0.1"), ModbusTcpGateway::unusedPort(), {}};
+    plan.server =
+        lineNamed(QStringLiteral("modbus-tcp://127.0.0.1:%1").arg(ModbusTcpGateway::unusedPort()));
     plan.units = {1, 2};
     sweep.setPlan(plan);
     sweep.startSweep();

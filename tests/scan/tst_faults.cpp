@@ -50,7 +50,15 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 12), 3, 1, 2, ReplyTimeoutMs});
+        worker.SetPlan({{9600},
+                        {8},
+                        {Parity::None},
+                        {StopBits::One},
+                        addressRange(1, 12),
+                        3,
+                        1,
+                        2,
+                        ReplyTimeoutMs});
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QVERIFY(scan.errors.isEmpty());
@@ -73,7 +81,8 @@ private slots:
         QVERIFY(holder.waitForReadyRead(5000));
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 2), 3, 1, 2, 20});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 2), 3, 1, 2, 20});
         worker.StartPolling(sim.path());
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open " + sim.path()}));
@@ -86,7 +95,8 @@ private slots:
     {
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 2), 3, 1, 2, 20});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 2), 3, 1, 2, 20});
         worker.StartPolling("/dev/null");
         QVERIFY(scan.waitFinished());
         QCOMPARE(scan.errors, QStringList({"open /dev/null"}));
@@ -100,7 +110,8 @@ private slots:
         QVERIFY(!sim.path().isEmpty());
         PollThread worker;
         ScanRecorder scan(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 50), 3, 1, 2, 5});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 50), 3, 1, 2, 5});
         // Once first, so lazily created resources are counted as there from the start.
         worker.StartPolling(sim.path());
         worker.StopPolling();

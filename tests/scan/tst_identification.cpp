@@ -6,6 +6,7 @@
 #include "scan/exchange/rtuexchange.h"
 #include "scan/identify/identification.h"
 #include "support/frames.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int Unit = 17;
-const LineSettings line{19200, 8, NoParity, OneStopBit};
+const LineSettings line{19200, 8, Parity::None, StopBits::One};
 
 // Objects as a reply carries them: id, length, value.
 const QString basicObjects = "000441636d65"      // VendorName "Acme"
@@ -118,7 +119,7 @@ struct Run
 Run identify(SimPort &port, int maxStreamRequests = 32)
 {
     Run run;
-    if (!port.open("ttyS0") || port.configure(line) != LineSetup::Applied)
+    if (!port.open(lineNamed("ttyS0")) || port.configure(line) != LineSetup::Applied)
         return run;
     StopSignal stop;
     RtuExchange exchange(port, line, stop);
@@ -252,7 +253,8 @@ private slots:
         // Over a line a count beyond the objects sent leaves the reply's end unknown: its CRC is
         // read as an object, so no whole reply is ever found.
         QTest::newRow("a count beyond its objects")
-            << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
+            << QStringList{basicRequest + ">" +
+                               idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
                            sid}
             << QStringList{basicRequest, serverIdRequest} << QStringList{"garbled", "answer"}
             << "garbled reply" << sidText << ConformityLevel::Unknown;
@@ -366,7 +368,7 @@ private slots:
     {
         // Silent to everything, with a long time-out: only the stop ends the wait early.
         SimPort port(scripted({}));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);

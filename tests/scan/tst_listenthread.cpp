@@ -5,6 +5,7 @@
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 #include "sim/mastertraffic.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QElapsedTimer>
@@ -65,14 +66,14 @@ private slots:
         port->refuseSpeed(38400);
         listener.SetSpeeds({9600, 19200, 38400});
         listener.SetSeconds(1);
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         QVERIFY(waitFinished(listener));
         QCOMPARE(listener.LastEnd().state, ScanEnd::State::Done);
         QCOMPARE(listener.LastEnd().refused, 1);
 
         const ListenVerdict verdict = JudgeListening(listener.Passes());
         QCOMPARE(verdict.speed, 19200);
-        QCOMPARE(verdict.parities, asVector({EvenParity}));
+        QCOMPARE(verdict.parities, std::vector<Parity>{Parity::Even});
         const TrafficSummary summary = Summarize(verdict.traffic);
         QCOMPARE(summary.asked, asVector({1, 3, 5, 9}));
         QCOMPARE(summary.answered, asVector({3, 5}));
@@ -89,7 +90,7 @@ private slots:
         SimPort *port = givePort(listener);
         listener.SetSpeeds({19200, 38400});
         listener.SetSeconds(60);
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         // Half a second of the pass, counted from when the thread has set the line up for it,
         // which a busy machine may delay: some 25 polls.
         QVERIFY(QTest::qWaitFor(
@@ -112,7 +113,7 @@ private slots:
         SimPort *port = givePort(listener);
         port->setOpenError(EBUSY);
         listener.SetSpeeds({19200});
-        listener.StartListening(QStringLiteral("ttyS0"));
+        listener.StartListening(lineNamed(QStringLiteral("ttyS0")));
         QVERIFY(waitFinished(listener));
         QCOMPARE(listener.LastEnd().state, ScanEnd::State::NotOpened);
         QVERIFY(listener.Passes().empty());

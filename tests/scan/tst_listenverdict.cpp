@@ -7,11 +7,11 @@ namespace {
 
 // A pass at these settings that found this many frames and bytes with UART errors, and a request
 // to slave 7 among them.
-ListenPass pass(int speed, int parity, bool parityChecked, std::uint64_t frames,
+ListenPass pass(int speed, Parity parity, bool parityChecked, std::uint64_t frames,
                 std::uint64_t errorBytes = 0)
 {
     ListenPass result;
-    result.line = LineSettings{speed, 8, parity, OneStopBit};
+    result.line = LineSettings{speed, 8, parity, StopBits::One};
     result.parityChecked = parityChecked;
     result.traffic.counts.frames = frames;
     result.traffic.counts.errorBytes = errorBytes;
@@ -33,78 +33,78 @@ private slots:
     void verdicts_data()
     {
         QTest::addColumn<int>("speed");
-        QTest::addColumn<QList<int>>("parities");
+        QTest::addColumn<QList<Parity>>("parities");
         QTest::addColumn<int>("otherSpeeds");
         QTest::addColumn<int>("framesReported");
         QTest::addColumn<std::vector<ListenPass>>("passes");
 
         // Frames at one speed only; even parity alone clean.
-        QTest::newRow("even") << 19200 << QList<int>{EvenParity} << 0 << 40
-                              << std::vector<ListenPass>{pass(9600, NoParity, false, 0),
-                                                         pass(19200, NoParity, false, 38),
-                                                         pass(19200, EvenParity, true, 40),
-                                                         pass(19200, OddParity, true, 0, 300),
-                                                         pass(19200, NoParity, true, 2, 120)};
+        QTest::newRow("even") << 19200 << QList<Parity>{Parity::Even} << 0 << 40
+                              << std::vector<ListenPass>{pass(9600, Parity::None, false, 0),
+                                                         pass(19200, Parity::None, false, 38),
+                                                         pass(19200, Parity::Even, true, 40),
+                                                         pass(19200, Parity::Odd, true, 0, 300),
+                                                         pass(19200, Parity::None, true, 2, 120)};
         // A line that cannot tell even from none: both clean, both named.
-        QTest::newRow("even or none") << 9600 << QList<int>{EvenParity, NoParity} << 0 << 20
-                                      << std::vector<ListenPass>{pass(9600, NoParity, false, 20),
-                                                                 pass(9600, EvenParity, true, 20),
-                                                                 pass(9600, OddParity, true, 0, 90),
-                                                                 pass(9600, NoParity, true, 20)};
+        QTest::newRow("even or none")
+            << 9600 << QList<Parity>{Parity::Even, Parity::None} << 0 << 20
+            << std::vector<ListenPass>{
+                   pass(9600, Parity::None, false, 20), pass(9600, Parity::Even, true, 20),
+                   pass(9600, Parity::Odd, true, 0, 90), pass(9600, Parity::None, true, 20)};
         // Two clean passes with a frame more or less each: both named, the most frames heard.
         QTest::newRow("even or none, unequal")
-            << 9600 << QList<int>{EvenParity, NoParity} << 0 << 21
+            << 9600 << QList<Parity>{Parity::Even, Parity::None} << 0 << 21
             << std::vector<ListenPass>{
-                   pass(9600, NoParity, false, 20), pass(9600, EvenParity, true, 19),
-                   pass(9600, OddParity, true, 0, 90), pass(9600, NoParity, true, 21)};
+                   pass(9600, Parity::None, false, 20), pass(9600, Parity::Even, true, 19),
+                   pass(9600, Parity::Odd, true, 0, 90), pass(9600, Parity::None, true, 21)};
         // 56000 and 57600 both decode: the one with more frames wins, the other is reported.
         QTest::newRow("close speeds")
-            << 57600 << QList<int>{NoParity} << 1 << 50
+            << 57600 << QList<Parity>{Parity::None} << 1 << 50
             << std::vector<ListenPass>{
-                   pass(56000, NoParity, false, 31), pass(57600, NoParity, false, 50),
-                   pass(57600, EvenParity, true, 0, 200), pass(57600, OddParity, true, 0, 210),
-                   pass(57600, NoParity, true, 50)};
+                   pass(56000, Parity::None, false, 31), pass(57600, Parity::None, false, 50),
+                   pass(57600, Parity::Even, true, 0, 200), pass(57600, Parity::Odd, true, 0, 210),
+                   pass(57600, Parity::None, true, 50)};
         // Stopped before the parity passes: the speed, no parity, the first pass's traffic.
         QTest::newRow("no parity pass")
-            << 38400 << QList<int>{} << 0 << 12
-            << std::vector<ListenPass>{pass(19200, NoParity, false, 0),
-                                       pass(38400, NoParity, false, 12)};
+            << 38400 << QList<Parity>{} << 0 << 12
+            << std::vector<ListenPass>{pass(19200, Parity::None, false, 0),
+                                       pass(38400, Parity::None, false, 12)};
         // What arrived garbled while the line was set up comes before any frame, and does not
         // count against the parity.
         QTest::newRow("garbled start")
-            << 9600 << QList<int>{OddParity} << 0 << 30
-            << std::vector<ListenPass>{pass(9600, NoParity, false, 30),
-                                       pass(9600, EvenParity, true, 0, 250),
+            << 9600 << QList<Parity>{Parity::Odd} << 0 << 30
+            << std::vector<ListenPass>{pass(9600, Parity::None, false, 30),
+                                       pass(9600, Parity::Even, true, 0, 250),
                                        [] {
-                                           ListenPass odd = pass(9600, OddParity, true, 30, 6);
+                                           ListenPass odd = pass(9600, Parity::Odd, true, 30, 6);
                                            odd.errorsAfterFirstFrame = 0;
                                            return odd;
                                        }(),
-                                       pass(9600, NoParity, true, 1, 80)};
+                                       pass(9600, Parity::None, true, 1, 80)};
         // A frame or two elsewhere is what a chance CRC match gives: no other speed.
         QTest::newRow("chance frames at another speed")
-            << 19200 << QList<int>{} << 0 << 40
-            << std::vector<ListenPass>{pass(9600, NoParity, false, 2),
-                                       pass(19200, NoParity, false, 40)};
+            << 19200 << QList<Parity>{} << 0 << 40
+            << std::vector<ListenPass>{pass(9600, Parity::None, false, 2),
+                                       pass(19200, Parity::None, false, 40)};
         // A parity pass with frames but errors too is no verdict.
         QTest::newRow("no clean parity")
-            << 4800 << QList<int>{} << 0 << 9
+            << 4800 << QList<Parity>{} << 0 << 9
             << std::vector<ListenPass>{
-                   pass(4800, NoParity, false, 9), pass(4800, EvenParity, true, 3, 4),
-                   pass(4800, OddParity, true, 3, 4), pass(4800, NoParity, true, 3, 4)};
+                   pass(4800, Parity::None, false, 9), pass(4800, Parity::Even, true, 3, 4),
+                   pass(4800, Parity::Odd, true, 3, 4), pass(4800, Parity::None, true, 3, 4)};
     }
 
     void verdicts()
     {
         QFETCH(int, speed);
-        QFETCH(QList<int>, parities);
+        QFETCH(QList<Parity>, parities);
         QFETCH(int, otherSpeeds);
         QFETCH(int, framesReported);
         QFETCH(std::vector<ListenPass>, passes);
         const ListenVerdict verdict = JudgeListening(passes);
         QVERIFY(!verdict.silent);
         QCOMPARE(verdict.speed, speed);
-        QCOMPARE(QList<int>(verdict.parities.begin(), verdict.parities.end()), parities);
+        QCOMPARE(QList<Parity>(verdict.parities.begin(), verdict.parities.end()), parities);
         QCOMPARE(int(verdict.otherSpeeds.size()), otherSpeeds);
         QCOMPARE(int(verdict.traffic.counts.frames), framesReported);
         QCOMPARE(int(verdict.traffic.slaves.at(7).requests.at(0).times), framesReported);
@@ -112,19 +112,20 @@ private slots:
 
     void silentLine()
     {
-        const ListenVerdict verdict =
-            JudgeListening({pass(9600, NoParity, false, 0), pass(19200, NoParity, false, 0)});
+        const ListenVerdict verdict = JudgeListening(
+            {pass(9600, Parity::None, false, 0), pass(19200, Parity::None, false, 0)});
         QVERIFY(verdict.silent);
         QVERIFY(JudgeListening({}).silent);
         // Two frames, neither answering the other, name no speed.
-        QVERIFY(JudgeListening({pass(9600, NoParity, false, 2), pass(19200, NoParity, false, 1)})
+        QVERIFY(JudgeListening(
+                    {pass(9600, Parity::None, false, 2), pass(19200, Parity::None, false, 1)})
                     .silent);
         // A request and its reply do, however few.
-        ListenPass pair = pass(9600, NoParity, false, 2);
+        ListenPass pair = pass(9600, Parity::None, false, 2);
         pair.traffic.slaves[7].answers = 1;
         QCOMPARE(JudgeListening({pair}).speed, 9600);
         // A refused setting heard nothing either.
-        ListenPass refused = pass(56000, NoParity, false, 0);
+        ListenPass refused = pass(56000, Parity::None, false, 0);
         refused.refused = true;
         QVERIFY(JudgeListening({refused}).silent);
         QCOMPARE(JudgeListening({refused}).strayBytes, std::uint64_t(0));
@@ -134,14 +135,14 @@ private slots:
     // over by itself; the frames of a chance match are bytes like the others.
     void bytesWithoutFrames()
     {
-        ListenPass noise = pass(9600, NoParity, false, 0);
+        ListenPass noise = pass(9600, Parity::None, false, 0);
         noise.traffic.counts.unstructuredBytes = 30;
         noise.traffic.counts.errorBytes = 10;
-        ListenPass handedOver = pass(19200, NoParity, false, 0);
+        ListenPass handedOver = pass(19200, Parity::None, false, 0);
         handedOver.traffic.counts.unstructuredBytes = StrayBytesTolerated;
-        ListenPass chance = pass(38400, NoParity, false, 2);
+        ListenPass chance = pass(38400, Parity::None, false, 2);
         chance.traffic.counts.frameBytes = 16;
-        ListenPass quiet = pass(57600, NoParity, false, 0);
+        ListenPass quiet = pass(57600, Parity::None, false, 0);
         const ListenVerdict verdict = JudgeListening({noise, handedOver, chance, quiet});
         QVERIFY(verdict.silent);
         QCOMPARE(verdict.strayBytes, std::uint64_t(56));
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(JudgeListening({handedOver, quiet}).strayBytesAt.empty());
 
         // A line with frames names its speed; bytes elsewhere are no news then.
-        const ListenVerdict framed = JudgeListening({noise, pass(19200, NoParity, false, 40)});
+        const ListenVerdict framed = JudgeListening({noise, pass(19200, Parity::None, false, 40)});
         QVERIFY(!framed.silent);
         QCOMPARE(framed.strayBytes, std::uint64_t(0));
     }

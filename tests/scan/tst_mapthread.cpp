@@ -4,6 +4,7 @@
 // stopped or when the line goes, and says why a port would not open.
 #include "scan/map/mapthread.h"
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 #include "support/simprocess.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ constexpr int EndLimitMs = 60000;
 MapTarget targetOn(const QString &port, std::vector<MapTable> tables, AddressRange range)
 {
     MapTarget target;
-    target.device = {port, 1, 115200, 8, NoParity, OneStopBit};
+    target.device = {lineNamed(port), 1, 115200, 8, Parity::None, StopBits::One};
     target.tables = std::move(tables);
     target.range = range;
     target.timeoutMs = 500;
@@ -107,7 +108,7 @@ void MapThreadTest::tablesInTurn()
     QCOMPARE(run.progressReports, requests);
     // The port is closed again.
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
+    QVERIFY2(port->open(lineNamed(sim.path())), qPrintable(port->errorString()));
 }
 
 void MapThreadTest::stopKeepsWhatWasFound()

@@ -99,9 +99,10 @@ private slots:
     void reportsInPlanOrder()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{2, {9600, 8, Parity::None, StopBits::One}}}).responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 20});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 20});
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({
@@ -111,7 +112,7 @@ private slots:
                                       "progress left 0 timeout 20 100% 9600,8,0,0 @3",
                                   }));
         const QStringList calls = port->calls();
-        QCOMPARE(calls.first(), "open " + devicePathForPort("ttyUSB0"));
+        QCOMPARE(calls.first(), "open " + QString(devicePathForPort("ttyUSB0")));
         QCOMPARE(calls.last(), QString("close"));
         QCOMPARE(matching(calls, "write"),
                  QStringList({"write 01 03 00 01 00 02 95 CB", "write 02 03 00 01 00 02 95 F8",
@@ -124,9 +125,10 @@ private slots:
     void identifiesWhatItFinds()
     {
         PollThread worker;
-        SimDevice refusing{4, {9600, 8, 0, 0}};
+        SimDevice refusing{4, {9600, 8, Parity::None, StopBits::One}};
         refusing.identity = IdentityMode::Refused;
-        SimPort *port = givePort(worker, busWith({{2, {9600, 8, 0, 0}}, refusing}).responder());
+        SimPort *port = givePort(
+            worker, busWith({{2, {9600, 8, Parity::None, StopBits::One}}, refusing}).responder());
         ScanRecorder recorder(worker);
         QStringList identified;
         connect(&worker, &PollThread::deviceIdentified, this, [&](const IdentifiedDevice &device) {
@@ -135,7 +137,7 @@ private slots:
         });
         int traced = 0;
         connect(&worker, &PollThread::probeJudged, this, [&traced] { ++traced; });
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3, 4}, 3, 1, 2, 100};
         plan.identify = true;
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
@@ -172,7 +174,7 @@ private slots:
         // Addresses 1 and 2 answer each probe only during the probe after it; address 1 answers
         // its identification at once.
         const auto held = std::make_shared<std::vector<QByteArray>>();
-        const SimBus bus = busWith({{1, {9600, 8, 0, 0}}});
+        const SimBus bus = busWith({{1, {9600, 8, Parity::None, StopBits::One}}});
         givePort(worker, [held, bus](const LineSettings &line, const QByteArray &frame) {
             if (frame.at(1) != 3)
                 return bus.answer(line, frame);
@@ -185,7 +187,7 @@ private slots:
             return answer;
         });
         ScanRecorder recorder(worker);
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 100};
         plan.identify = true;
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
@@ -199,7 +201,7 @@ private slots:
     void mapsWhatItFinds()
     {
         PollThread worker;
-        SimDevice mapped{2, {9600, 8, 0, 0}};
+        SimDevice mapped{2, {9600, 8, Parity::None, StopBits::One}};
         SimRegisterMap map;
         map.tables[2] = {{0, 9}, {15, 15}};
         mapped.map = map;
@@ -216,7 +218,7 @@ private slots:
         });
         int progressed = 0;
         connect(&worker, &PollThread::mapProgressed, this, [&progressed] { ++progressed; });
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 100};
         plan.identify = true;
         plan.map = {{MapTable::HoldingRegisters, MapTable::InputRegisters}, {0, 19}};
         worker.SetPlan(plan);
@@ -244,7 +246,7 @@ private slots:
         // Addresses 1 and 2 answer each probe only during the probe after it; address 1 answers
         // the reads of its map at once.
         const auto held = std::make_shared<std::vector<QByteArray>>();
-        const SimBus bus = busWith({{1, {9600, 8, 0, 0}}});
+        const SimBus bus = busWith({{1, {9600, 8, Parity::None, StopBits::One}}});
         givePort(worker, [held, bus](const LineSettings &line, const QByteArray &frame) {
             if (frame.at(1) != 3)
                 return bus.answer(line, frame);
@@ -257,7 +259,7 @@ private slots:
             return answer;
         });
         ScanRecorder recorder(worker);
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 100};
         plan.map = {{MapTable::InputRegisters}, {0, 9}};
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
@@ -271,7 +273,8 @@ private slots:
     void lostDuringMap()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
         port->setWriteFailure(4);
         ScanRecorder recorder(worker);
         QStringList lines;
@@ -280,7 +283,7 @@ private slots:
             for (const TableMap &table : device.tables)
                 lines << tableMapLine(table);
         });
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2}, 3, 1, 2, 100};
         plan.map = {{MapTable::Coils, MapTable::HoldingRegisters}, {0, 99}};
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
@@ -299,7 +302,8 @@ private slots:
     void lostDuringIdentification()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
         port->setWriteFailure(2);
         ScanRecorder recorder(worker);
         QStringList identified;
@@ -307,7 +311,7 @@ private slots:
             recorder.events << QStringLiteral("identified @%1").arg(device.device.address);
             identified << identificationLines(device.identification);
         });
-        ScanPlan plan{{9600}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100};
+        ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2}, 3, 1, 2, 100};
         plan.identify = true;
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
@@ -325,17 +329,18 @@ private slots:
     void probeConversation()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 4}, 3, 1, 2, 20});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 4}, 3, 1, 2, 20});
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(port->calls(),
-                 QStringList({"open " + devicePathForPort("/dev/pts/9"), "configure 9600,8,0,0",
-                              "purgeOutput", "purgeInput", "write 01 03 00 01 00 02 95 CB",
-                              "bytesWaiting 9", "read 9", "configure 9600,8,0,0", "purgeOutput",
-                              "purgeInput", "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0",
-                              "close"}));
+                 QStringList({"open " + QString(devicePathForPort("/dev/pts/9")),
+                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                              "write 01 03 00 01 00 02 95 CB", "bytesWaiting 9", "read 9",
+                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                              "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0", "close"}));
         QCOMPARE(recorder.events.at(0), QString("found /dev/pts/9 9600,8,0,0 @1"));
     }
 
@@ -344,7 +349,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, sameBytesBack(QByteArray(), false));
         ScanRecorder recorder(worker);
-        worker.SetPlan({{19200, 9600}, {8, 7}, {2}, {2}, {1}, 3, 1, 2, 20});
+        worker.SetPlan({{19200, 9600}, {8, 7}, {Parity::Even}, {StopBits::Two}, {1}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(matching(port->calls(), "configure"),
@@ -356,10 +361,13 @@ private slots:
     void everyAnsweringCombinationIsReported()
     {
         PollThread worker;
-        givePort(worker, busWith({{7, {9600, 8, 0, 0}}, {7, {9600, 8, 0, 2}}, {9, {9600, 8, 0, 2}}})
+        givePort(worker, busWith({{7, {9600, 8, Parity::None, StopBits::One}},
+                                  {7, {9600, 8, Parity::None, StopBits::Two}},
+                                  {9, {9600, 8, Parity::None, StopBits::Two}}})
                              .responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, {7, 8, 9}, 3, 1, 2, 20});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One, StopBits::Two}, {7, 8, 9}, 3, 1, 2, 20});
         worker.StartPolling("ttyS1");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events.filter("found"),
@@ -373,11 +381,12 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {}, {0}, {1, 2}, 3, 1, 2, 20});
+        worker.SetPlan({{9600}, {8}, {}, {StopBits::One}, {1, 2}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QVERIFY(recorder.events.isEmpty());
-        QCOMPARE(port->calls(), QStringList({"open " + devicePathForPort("ttyS0"), "close"}));
+        QCOMPARE(port->calls(),
+                 QStringList({"open " + QString(devicePathForPort("ttyS0")), "close"}));
     }
 
     void portThatWillNotOpen()
@@ -386,12 +395,12 @@ private slots:
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setOpenError(EACCES);
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1}, 3, 1, 2, 20});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1}, 3, 1, 2, 20});
         worker.StartPolling("ttyUSB3");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({"open-error ttyUSB3"}));
         QCOMPARE(worker.LastScanEnd().reason, QString::fromLocal8Bit(std::strerror(EACCES)));
-        QCOMPARE(port->calls(), QStringList({"open " + devicePathForPort("ttyUSB3")}));
+        QCOMPARE(port->calls(), QStringList({"open " + QString(devicePathForPort("ttyUSB3"))}));
     }
 
     // A port that stops taking writes ends the scan at once: no wait, no read, no more probes.
@@ -401,7 +410,7 @@ private slots:
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         port->setWriteFailure(1);
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3, 4}, 3, 1, 2, 5000});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3, 4}, 3, 1, 2, 5000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events,
@@ -419,7 +428,8 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({{1, {}}}).responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3, 4, 5}, 3, 1, 2, 10000});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3, 4, 5}, 3, 1, 2, 10000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         QTest::qWait(100); // the reply is in by now
@@ -438,7 +448,7 @@ private slots:
         // The next scan is not ended by the earlier stop, and waits its whole time-outs.
         recorder.events.clear();
         recorder.finished = false;
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 100});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 100});
         QElapsedTimer scanning;
         scanning.start();
         worker.StartPolling("ttyUSB0");
@@ -453,7 +463,7 @@ private slots:
         PollThread worker;
         SimPort *port = givePort(worker, busWith({}).responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, {1, 2, 3}, 3, 1, 2, 10000});
+        worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3}, 3, 1, 2, 10000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
         worker.RequestStop();
@@ -466,10 +476,11 @@ private slots:
     void refusedSettingIsNeverProbed()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
         port->refuseSpeed(19200);
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600, 19200}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 20});
+        worker.SetPlan({{9600, 19200}, {8}, {Parity::None}, {StopBits::One}, {1, 2}, 3, 1, 2, 20});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events, QStringList({
@@ -526,7 +537,7 @@ private slots:
         SimPort *port = givePort(worker, sameBytesBack(lineReply, echo));
         ScanRecorder recorder(worker);
         // The fastest rate, so even the flood is all in before the time-out.
-        worker.SetPlan({{256000}, {8}, {0}, {0}, {1}, 3, 1, 2, 400});
+        worker.SetPlan({{256000}, {8}, {Parity::None}, {StopBits::One}, {1}, 3, 1, 2, 400});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(!recorder.events.filter("found").isEmpty(), found);
@@ -539,13 +550,14 @@ private slots:
     void probeRecords()
     {
         PollThread worker;
-        SimPort *port = givePort(worker, busWith({{1, {9600, 8, 0, 0}}}).responder());
+        SimPort *port =
+            givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
         port->refuseSpeed(19200);
         QList<ExchangeRecord> records;
         connect(&worker, &PollThread::probeJudged, this,
                 [&](const ExchangeRecord &record) { records << record; });
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600, 19200}, {8}, {0}, {0}, {1, 2}, 3, 1, 2, 100});
+        worker.SetPlan({{9600, 19200}, {8}, {Parity::None}, {StopBits::One}, {1, 2}, 3, 1, 2, 100});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(records.size(), 4);
@@ -568,18 +580,20 @@ private slots:
     void garbledAnswersKept()
     {
         PollThread worker;
-        SimBus bus = busWith({{3, {9600, 8, 0, 0}}, {5, {9600, 8, 0, 2}}});
+        SimBus bus = busWith({{3, {9600, 8, Parity::None, StopBits::One}},
+                              {5, {9600, 8, Parity::None, StopBits::Two}}});
         bus.setBadCrc(5);
         givePort(worker, bus.responder());
         ScanRecorder recorder(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, {3, 4, 5}, 3, 1, 2, 100});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One, StopBits::Two}, {3, 4, 5}, 3, 1, 2, 100});
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.foundAddresses, QList<int>{3});
         const std::vector<GarbledAnswers> &garbled = worker.LastScanEnd().garbled;
         QCOMPARE(garbled.size(), std::size_t(1));
         QCOMPARE(garbled[0].address, 5);
-        QCOMPARE(garbled[0].settings.stopBits, int(TwoStopBits));
+        QCOMPARE(garbled[0].settings.stopBits, StopBits::Two);
         QCOMPARE(garbled[0].probes, 1);
     }
 
@@ -629,7 +643,8 @@ private slots:
         QFETCH(QString, end);
         QFETCH(bool, atFastestSpeed);
 
-        std::vector<SimDevice> devices{{3, {busSpeed, 8, 0, 0}}, {5, {busSpeed, 8, 0, 0}}};
+        std::vector<SimDevice> devices{{3, {busSpeed, 8, Parity::None, StopBits::One}},
+                                       {5, {busSpeed, 8, Parity::None, StopBits::One}}};
         SimBus bus = busWith({devices[0], devices[1]});
         auto line = master ? std::make_unique<SimPort>(
                                  bus.responder(),
@@ -643,7 +658,15 @@ private slots:
         connect(&worker, &PollThread::guardStarted, this,
                 [&](int milliseconds) { guardStarted << milliseconds; });
         ScanRecorder recorder(worker);
-        ScanPlan plan{{speeds.begin(), speeds.end()}, {8}, {0}, {0}, {3, 4}, 3, 1, 2, 50};
+        ScanPlan plan{{speeds.begin(), speeds.end()},
+                      {8},
+                      {Parity::None},
+                      {StopBits::One},
+                      {3, 4},
+                      3,
+                      1,
+                      2,
+                      50};
         plan.guardMs = 300;
         plan.scanDespiteTraffic = despiteTraffic;
         worker.SetPlan(plan);
@@ -680,7 +703,7 @@ private slots:
         const QByteArray longest = withCrc(body);
         SimPort *port = givePort(worker, sameBytesBack(longest, true));
         ScanRecorder recorder(worker);
-        worker.SetPlan({{256000}, {8}, {0}, {0}, {1}, 3, 1, 2, 400});
+        worker.SetPlan({{256000}, {8}, {Parity::None}, {StopBits::One}, {1}, 3, 1, 2, 400});
         worker.SetRegisterCount(127);
         worker.StartPolling("ttyS0");
         QVERIFY(recorder.waitFinished());

@@ -7,6 +7,7 @@
 #include "sim/bus.h"
 #include "sim/registermap.h"
 #include "support/frames.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QtTest>
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int Unit = 7;
-const LineSettings line{115200, 8, NoParity, OneStopBit};
+const LineSettings line{115200, 8, Parity::None, StopBits::One};
 
 // The device answers in RTU framing at once, its reply taking its time on the wire.
 Responder deviceWith(const SimRegisterMap &map)
@@ -72,7 +73,7 @@ Mapped mapOf(const SimRegisterMap &device, MapTable table, AddressRange range,
              int writesBeforeFailure = -1, std::chrono::milliseconds timeout = 60ms)
 {
     SimPort port(deviceWith(device));
-    port.open("ttyS0");
+    port.open(lineNamed("ttyS0"));
     port.configure(line);
     if (writesBeforeFailure >= 0)
         port.setWriteFailure(writesBeforeFailure);
@@ -261,7 +262,7 @@ private slots:
         SimPort port([answering, requests](const LineSettings &settings, const QByteArray &frame) {
             return ++*requests > 8 ? BusAnswer() : answering(settings, frame);
         });
-        port.open("ttyS0");
+        port.open(lineNamed("ttyS0"));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
@@ -287,7 +288,7 @@ private slots:
             answer.push_back(Delivery{1ms, reply});
             return answer;
         });
-        port.open("ttyS0");
+        port.open(lineNamed("ttyS0"));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);

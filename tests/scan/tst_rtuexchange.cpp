@@ -5,6 +5,7 @@
 #include "modbus/rtuframe.h"
 #include "scan/exchange/rtuexchange.h"
 #include "support/frames.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const LineSettings line{19200, 8, NoParity, OneStopBit};
+const LineSettings line{19200, 8, Parity::None, StopBits::One};
 
 QByteArray frameOf(int unit, const Pdu &pdu)
 {
@@ -89,7 +90,7 @@ private slots:
         QFETCH(int, exceptionCode);
 
         SimPort port(answering({{2ms, lineReply}}, echo));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         QCOMPARE(port.configure(line), LineSetup::Applied);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
@@ -107,7 +108,7 @@ private slots:
     void answerEndsTheWait()
     {
         SimPort port(answering({{5ms, ownReply}}));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
@@ -125,7 +126,7 @@ private slots:
     void stopEndsTheWait()
     {
         SimPort port(answering({}));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
@@ -146,7 +147,7 @@ private slots:
     void lostLine()
     {
         SimPort port(answering({{2ms, ownReply}}));
-        QVERIFY(port.open("ttyS0"));
+        QVERIFY(port.open(lineNamed("ttyS0")));
         port.configure(line);
         port.setWriteFailure(1);
         StopSignal stop;

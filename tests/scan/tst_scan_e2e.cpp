@@ -16,8 +16,8 @@ void planSweep(PollThread &worker, int lastAddress)
 {
     worker.SetPlan({{9600, 19200, 56000},
                     {8},
-                    {0},
-                    {0, 2},
+                    {Parity::None},
+                    {StopBits::One, StopBits::Two},
                     addressRange(1, lastAddress),
                     3,
                     1,
@@ -59,7 +59,8 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0}, addressRange(16, 19), 3, 1, 2, 1000});
+        worker.SetPlan(
+            {{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(16, 19), 3, 1, 2, 1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 17 (9600,8,0,0)"}));
@@ -75,7 +76,15 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0, 2}, {0}, addressRange(16, 19), 3, 1, 2, 500});
+        worker.SetPlan({{9600},
+                        {8},
+                        {Parity::None, Parity::Even},
+                        {StopBits::One},
+                        addressRange(16, 19),
+                        3,
+                        1,
+                        2,
+                        500});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found,
@@ -91,7 +100,15 @@ private slots:
         QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
         PollThread worker;
         ScanRecorder reports(worker);
-        worker.SetPlan({{9600}, {8}, {0}, {0, 2}, addressRange(16, 17), 3, 1, 2, 1000});
+        worker.SetPlan({{9600},
+                        {8},
+                        {Parity::None},
+                        {StopBits::One, StopBits::Two},
+                        addressRange(16, 17),
+                        3,
+                        1,
+                        2,
+                        1000});
         worker.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QVERIFY2(reports.found.isEmpty(), qPrintable(reports.found.join(", ")));
@@ -133,7 +150,15 @@ private slots:
         SimProcess sim({"--device", "2@9600,8,N,1"});
         QVERIFY(!sim.path().isEmpty());
         ScanRecorder reports(pollThread);
-        pollThread.SetPlan({{9600}, {8}, {0}, {0}, addressRange(1, 3), 4, 10, 3, ReplyTimeoutMs});
+        pollThread.SetPlan({{9600},
+                            {8},
+                            {Parity::None},
+                            {StopBits::One},
+                            addressRange(1, 3),
+                            4,
+                            10,
+                            3,
+                            ReplyTimeoutMs});
         pollThread.StartPolling(sim.path());
         QVERIFY(reports.waitFinished());
         QCOMPARE(reports.found, QStringList({sim.path() + ": 2 (9600,8,0,0)"}));

@@ -14,7 +14,7 @@ class StepLog final : public LineOpening
 public:
     explicit StepLog(QString failing) : failing(std::move(failing)) {}
 
-    bool openDevice(const QString &path) override { return step("open " + path); }
+    bool openDevice(const QByteArray &path) override { return step("open " + QString(path)); }
     bool holdExclusively() override { return step("hold"); }
     bool makeRaw() override { return step("raw"); }
     bool discardQueuedOutput() override { return step("discard output"); }
@@ -56,9 +56,8 @@ private slots:
         QTest::newRow("cannot be made raw")
             << "raw" << false << QStringList{"open /dev/ttyUSB0", "hold", "raw", "close"};
         QTest::newRow("settings unreadable")
-            << "keep" << false
-            << QStringList{"open /dev/ttyUSB0", "hold", "raw", "discard output", "keep settings",
-                           "close"};
+            << "keep" << false << QStringList{"open /dev/ttyUSB0", "hold",          "raw",
+                                              "discard output",    "keep settings", "close"};
     }
 
     void order()

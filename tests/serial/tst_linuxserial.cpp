@@ -4,6 +4,7 @@
 #include "serial/serialport.h"
 #include "serial/termios2_linux.h"
 #include "support/holderprocess.h"
+#include "support/linenamed.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -121,22 +122,21 @@ class TestLinuxSerial : public QObject
 private slots:
     void devicePath_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("listed name") << "ttyUSB0"
-                                     << "/dev/ttyUSB0";
-        QTest::newRow("pseudo-terminal") << "/dev/pts/7"
-                                         << "/dev/pts/7";
-        QTest::newRow("by-id link") << "/dev/serial/by-id/usb-FTDI-if00-port0"
-                                    << "/dev/serial/by-id/usb-FTDI-if00-port0";
-        QTest::newRow("empty") << ""
-                               << "/dev/";
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("listed name") << QByteArray("ttyUSB0") << QByteArray("/dev/ttyUSB0");
+        QTest::newRow("pseudo-terminal") << QByteArray("/dev/pts/7") << QByteArray("/dev/pts/7");
+        QTest::newRow("by-id link") << QByteArray("/dev/serial/by-id/usb-FTDI-if00-port0")
+                                    << QByteArray("/dev/serial/by-id/usb-FTDI-if00-port0");
+        QTest::newRow("empty") << QByteArray() << QByteArray("/dev/");
+        QTest::newRow("bytes that are no text")
+            << QByteArray("tty\xff\xfe") << QByteArray("/dev/tty\xff\xfe");
     }
 
     void devicePath()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, path);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, path);
         QCOMPARE(devicePathForPort(name), path);
     }
 
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, reason);
         auto port = createSystemSerialPort();
-        QVERIFY(!port->open(path));
+        QVERIFY(!port->open(lineNamed(path)));
         QVERIFY(!port->isOpen());
         QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(reason)));
     }
@@ -172,7 +172,7 @@ private slots:
     {
         QFETCH(QString, path);
         auto port = createSystemSerialPort();
-        QVERIFY(!port->open(path));
+        QVERIFY(!port->open(lineNamed(path)));
         QVERIFY(!port->isOpen());
         QVERIFY2(port->errorString().contains("master side of a pseudo-terminal"),
                  qPrintable(port->errorString()));
@@ -180,7 +180,7 @@ private slots:
         // Its other side is a line like any other.
         PtyPair pty;
         QVERIFY(!pty.slavePath.isEmpty());
-        QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+        QVERIFY2(port->open(lineNamed(pty.slavePath)), qPrintable(port->errorString()));
     }
 
     void regularFileIsRefused()
@@ -188,7 +188,7 @@ private slots:
         QTemporaryFile file;
         QVERIFY(file.open());
         auto port = createSystemSerialPort();
-        QVERIFY(!port->open(file.fileName()));
+        QVERIFY(!port->open(lineNamed(file.fileName())));
     }
 
     void uucpLock_data()
@@ -258,11 +258,11 @@ private slots:
         writeLock(file, lockContent(processes.live.processId()));
 
         auto port = createSystemSerialPort();
-        QVERIFY(!port->open(pty.slavePath));
+        QVERIFY(!port->open(lineNamed(pty.slavePath)));
         QCOMPARE(port->errorString(), QString::fromLocal8Bit(std::strerror(EBUSY)));
         processes.live.kill();
         QVERIFY(processes.live.waitForFinished());
-        QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+        QVERIFY2(port->open(lineNamed(pty.slavePath)), qPrintable(port->errorString()));
     }
 
     // Who has a line open, as /proc tells: here a process that holds it exclusively.
@@ -287,15 +287,15 @@ private slots:
         QVERIFY(!pty.slavePath.isEmpty());
         auto first = createSystemSerialPort();
         auto second = createSystemSerialPort();
-        QVERIFY(first->open(pty.slavePath));
-        QVERIFY(!second->open(pty.slavePath));
+        QVERIFY(first->open(lineNamed(pty.slavePath)));
+        QVERIFY(!second->open(lineNamed(pty.slavePath)));
         QCOMPARE(second->errorString(), QString::fromLocal8Bit(std::strerror(EBUSY)));
 
         // Another process cannot take the lock either.
         QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
 
         first->close();
-        QVERIFY(second->open(pty.slavePath));
+        QVERIFY(second->open(lineNamed(pty.slavePath)));
         QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 1);
         second->close();
         QCOMPARE(QProcess::execute("flock", {"-n", pty.slavePath, "true"}), 0);
@@ -313,7 +313,7 @@ private slots:
 
         auto holder = createSystemSerialPort();
         auto second = createSystemSerialPort();
-        QVERIFY(holder->open(pty.slavePath));
+        QVERIFY(holder->open(lineNamed(pty.slavePath)));
         termios raw{};
         QCOMPARE(tcgetattr(pty.master, &raw), 0);
         QCOMPARE(raw.c_lflag & (ECHO | ECHONL | ICANON | ISIG | IEXTEN), tcflag_t(0));
@@ -325,7 +325,7 @@ private slots:
         termios echoing = raw;
         echoing.c_lflag |= ECHO;
         QCOMPARE(tcsetattr(pty.master, TCSANOW, &echoing), 0);
-        QVERIFY(!second->open(pty.slavePath));
+        QVERIFY(!second->open(lineNamed(pty.slavePath)));
         termios after{};
         QCOMPARE(tcgetattr(pty.master, &after), 0);
         QVERIFY(after.c_lflag & ECHO);
@@ -335,37 +335,38 @@ private slots:
     void lineSettingsReachTheLine_data()
     {
         QTest::addColumn<int>("speed");
-        QTest::addColumn<int>("parity");
-        QTest::addColumn<int>("stopBits");
+        QTest::addColumn<Parity>("parity");
+        QTest::addColumn<StopBits>("stopBits");
         for (int speed : {300, 7200, 9600, 14400, 56000, 115200, 128000, 256000})
-            QTest::addRow("%d 8N1", speed) << speed << int(NoParity) << int(OneStopBit);
-        QTest::newRow("19200 odd, two stop bits") << 19200 << int(OddParity) << int(TwoStopBits);
-        QTest::newRow("19200 even") << 19200 << int(EvenParity) << int(OneStopBit);
+            QTest::addRow("%d 8N1", speed) << speed << Parity::None << StopBits::One;
+        QTest::newRow("19200 odd, two stop bits") << 19200 << Parity::Odd << StopBits::Two;
+        QTest::newRow("19200 even") << 19200 << Parity::Even << StopBits::One;
     }
 
     void lineSettingsReachTheLine()
     {
         QFETCH(int, speed);
-        QFETCH(int, parity);
-        QFETCH(int, stopBits);
+        QFETCH(Parity, parity);
+        QFETCH(StopBits, stopBits);
         PtyPair pty;
         auto port = createSystemSerialPort();
-        QVERIFY(port->open(pty.slavePath));
+        QVERIFY(port->open(lineNamed(pty.slavePath)));
         QVERIFY2(port->configure(LineSettings{speed, 8, parity, stopBits}) == LineSetup::Applied,
                  qPrintable(port->errorString()));
         ObservedLine seen;
         QCOMPARE(readLineSettings(pty.master, &seen), 0);
         QCOMPARE(seen.speed, speed);
-        QCOMPARE(seen.twoStopBits, stopBits == TwoStopBits);
-        QCOMPARE(seen.parityOdd, parity == OddParity);
+        QCOMPARE(seen.twoStopBits, stopBits == StopBits::Two);
+        QCOMPARE(seen.parityOdd, parity == Parity::Odd);
     }
 
     void bytesBothWays()
     {
         PtyPair pty;
         auto port = createSystemSerialPort();
-        QVERIFY(port->open(pty.slavePath));
-        QVERIFY(port->configure(LineSettings{9600, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+        QVERIFY(port->open(lineNamed(pty.slavePath)));
+        QVERIFY(port->configure(LineSettings{9600, 8, Parity::None, StopBits::One}) ==
+                LineSetup::Applied);
 
         unsigned char buffer[64];
         QCOMPARE(port->bytesWaiting(), 0);
@@ -398,23 +399,24 @@ private slots:
         QTest::addColumn<LineSettings>("taken");
         QTest::addColumn<bool>("compareFormat");
         QTest::addColumn<QString>("complaint");
-        const LineSettings asked{56000, 7, EvenParity, TwoStopBits};
+        const LineSettings asked{56000, 7, Parity::Even, StopBits::Two};
         QTest::newRow("as asked") << asked << true << "";
         QTest::newRow("speed rounded by 1 %")
-            << LineSettings{56560, 7, EvenParity, TwoStopBits} << true << "";
-        QTest::newRow("57600 instead") << LineSettings{57600, 7, EvenParity, TwoStopBits} << true
-                                       << "the line runs at 57600 baud when asked for 56000";
+            << LineSettings{56560, 7, Parity::Even, StopBits::Two} << true << "";
+        QTest::newRow("57600 instead")
+            << LineSettings{57600, 7, Parity::Even, StopBits::Two} << true
+            << "the line runs at 57600 baud when asked for 56000";
         QTest::newRow("speed kept at 38400")
-            << LineSettings{38400, 7, EvenParity, TwoStopBits} << false
+            << LineSettings{38400, 7, Parity::Even, StopBits::Two} << false
             << "the line runs at 38400 baud when asked for 56000";
-        QTest::newRow("one stop bit") << LineSettings{56000, 7, EvenParity, OneStopBit} << false
-                                      << "the line does not take 2 stop bits";
-        QTest::newRow("8 data bits") << LineSettings{56000, 8, EvenParity, TwoStopBits} << true
+        QTest::newRow("one stop bit") << LineSettings{56000, 7, Parity::Even, StopBits::One}
+                                      << false << "the line does not take 2 stop bits";
+        QTest::newRow("8 data bits") << LineSettings{56000, 8, Parity::Even, StopBits::Two} << true
                                      << "the line does not take 7 data bits";
-        QTest::newRow("no parity") << LineSettings{56000, 7, NoParity, TwoStopBits} << true
+        QTest::newRow("no parity") << LineSettings{56000, 7, Parity::None, StopBits::Two} << true
                                    << "the line does not take even parity";
         QTest::newRow("pty: format not compared")
-            << LineSettings{56000, 8, NoParity, TwoStopBits} << false << "";
+            << LineSettings{56000, 8, Parity::None, StopBits::Two} << false << "";
     }
 
     void settingsReadBack()
@@ -422,9 +424,9 @@ private slots:
         QFETCH(LineSettings, taken);
         QFETCH(bool, compareFormat);
         QFETCH(QString, complaint);
-        QCOMPARE(
-            settingsNotTaken(LineSettings{56000, 7, EvenParity, TwoStopBits}, taken, compareFormat),
-            complaint);
+        QCOMPARE(settingsNotTaken(LineSettings{56000, 7, Parity::Even, StopBits::Two}, taken,
+                                  compareFormat),
+                 complaint);
     }
 
     // An unplugged adapter: the far side is gone and the next write must say so.
@@ -432,7 +434,7 @@ private slots:
     {
         PtyPair pty;
         auto port = createSystemSerialPort();
-        QVERIFY(port->open(pty.slavePath));
+        QVERIFY(port->open(lineNamed(pty.slavePath)));
         QVERIFY(port->configure(LineSettings{}) == LineSetup::Applied);
         pty.closeMaster();
         const unsigned char request[8] = {};

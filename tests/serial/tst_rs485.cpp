@@ -3,6 +3,7 @@
 // neither the kernel's RS-485 mode nor an RTS line.
 #include "serial/rs485_linux.h"
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 
 #include <QtTest>
 
@@ -173,7 +174,7 @@ void TestRs485::rtsAroundEachRequest()
     FakeDirectionCalls calls;
     calls.sendTakes = microseconds(sendTakesUs);
     const LineDirection direction{DirectionControl::Rts, RtsLevel(level), before, after};
-    QVERIFY(sendSwitchingRts(calls, direction, LineSettings{speed, 8, NoParity, OneStopBit},
+    QVERIFY(sendSwitchingRts(calls, direction, LineSettings{speed, 8, Parity::None, StopBits::One},
                              request, int(sizeof request)));
     QCOMPARE(calls.log, expected);
 }
@@ -312,7 +313,7 @@ void TestRs485::ptyRefusesDirectionControl()
     QVERIFY(!pty.slavePath.isEmpty());
     auto port = createSystemSerialPort();
     port->setDirection(LineDirection{DirectionControl(control), RtsLevel::High, 0, 0});
-    QVERIFY(!port->open(pty.slavePath));
+    QVERIFY(!port->open(lineNamed(pty.slavePath)));
     QVERIFY(!port->isOpen());
     QVERIFY2(port->errorString().contains(said), qPrintable(port->errorString()));
     QVERIFY2(port->errorString().contains(QString::fromLocal8Bit(std::strerror(ENOTTY))),
@@ -321,7 +322,7 @@ void TestRs485::ptyRefusesDirectionControl()
 
     // The line is free again, and opens as one whose adapter switches by itself.
     port->setDirection(LineDirection{});
-    QVERIFY2(port->open(pty.slavePath), qPrintable(port->errorString()));
+    QVERIFY2(port->open(lineNamed(pty.slavePath)), qPrintable(port->errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestRs485)

@@ -3,6 +3,7 @@
 // A test's side of a simulated line: opened with the system's serial backend, as a scanner opens
 // it, and read until what is awaited is in.
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -15,7 +16,7 @@
 inline std::unique_ptr<SerialPort> openLine(const QString &path, const LineSettings &settings)
 {
     auto port = createSystemSerialPort();
-    if (!port->open(path) || port->configure(settings) != LineSetup::Applied)
+    if (!port->open(lineNamed(path)) || port->configure(settings) != LineSetup::Applied)
         qWarning("cannot use %s: %s", qPrintable(path), qPrintable(port->errorString()));
     return port;
 }

@@ -153,32 +153,38 @@ inline void listeningCases()
     const QStringList odd = busDevices("8,O,1");
     const QStringList none = busDevices("8,N,1");
     QTest::newRow("even bus, its settings")
-        << even << LineSettings{19200, 8, EvenParity, OneStopBit} << Heard::Frames << Heard::Frames;
+        << even << LineSettings{19200, 8, Parity::Even, StopBits::One} << Heard::Frames
+        << Heard::Frames;
     QTest::newRow("odd bus, its settings")
-        << odd << LineSettings{19200, 8, OddParity, OneStopBit} << Heard::Frames << Heard::Frames;
-    QTest::newRow("other speed, slower") << even << LineSettings{9600, 8, EvenParity, OneStopBit}
-                                         << Heard::Garbage << Heard::Garbage;
+        << odd << LineSettings{19200, 8, Parity::Odd, StopBits::One} << Heard::Frames
+        << Heard::Frames;
+    QTest::newRow("other speed, slower")
+        << even << LineSettings{9600, 8, Parity::Even, StopBits::One} << Heard::Garbage
+        << Heard::Garbage;
     QTest::newRow("other speed, faster")
-        << none << LineSettings{38400, 8, NoParity, OneStopBit} << Heard::Garbage << Heard::Garbage;
-    QTest::newRow("odd listener, even bus") << even << LineSettings{19200, 8, OddParity, OneStopBit}
-                                            << Heard::MarkedErrors << Heard::MarkedErrors;
-    QTest::newRow("even listener, odd bus") << odd << LineSettings{19200, 8, EvenParity, OneStopBit}
-                                            << Heard::MarkedErrors << Heard::MarkedErrors;
+        << none << LineSettings{38400, 8, Parity::None, StopBits::One} << Heard::Garbage
+        << Heard::Garbage;
+    QTest::newRow("odd listener, even bus")
+        << even << LineSettings{19200, 8, Parity::Odd, StopBits::One} << Heard::MarkedErrors
+        << Heard::MarkedErrors;
+    QTest::newRow("even listener, odd bus")
+        << odd << LineSettings{19200, 8, Parity::Even, StopBits::One} << Heard::MarkedErrors
+        << Heard::MarkedErrors;
     QTest::newRow("no parity listener, odd bus")
-        << odd << LineSettings{19200, 8, NoParity, OneStopBit} << Heard::MarkedErrors
+        << odd << LineSettings{19200, 8, Parity::None, StopBits::One} << Heard::MarkedErrors
         << Heard::MarkedErrors;
     QTest::newRow("no parity listener, even bus")
-        << even << LineSettings{19200, 8, NoParity, OneStopBit} << Heard::Frames
+        << even << LineSettings{19200, 8, Parity::None, StopBits::One} << Heard::Frames
         << Heard::MarkedErrors;
     QTest::newRow("even listener, bus without parity")
-        << none << LineSettings{19200, 8, EvenParity, OneStopBit} << Heard::Frames
+        << none << LineSettings{19200, 8, Parity::Even, StopBits::One} << Heard::Frames
         << Heard::MarkedErrors;
     // A UART checks the first stop bit only; a pseudo-terminal hides the even parity bit, which
     // then falls where the receiver wants its stop bit.
     QTest::newRow("two stop bits, even bus")
-        << even << LineSettings{19200, 8, EvenParity, TwoStopBits} << Heard::MarkedErrors
+        << even << LineSettings{19200, 8, Parity::Even, StopBits::Two} << Heard::MarkedErrors
         << Heard::Frames;
     QTest::newRow("7 data bits, bus without parity")
-        << none << LineSettings{19200, 7, NoParity, OneStopBit} << Heard::Frames
+        << none << LineSettings{19200, 7, Parity::None, StopBits::One} << Heard::Frames
         << Heard::MarkedErrors;
 }

@@ -60,7 +60,7 @@ void TestSimBus::answers_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("reply");
 
-    const LineSettings even19200{19200, 8, EvenParity, OneStopBit};
+    const LineSettings even19200{19200, 8, Parity::Even, StopBits::One};
     QTest::newRow("holding registers")
         << even19200 << hex("11 03 00 01 00 02 97 5B") << hex("11 03 04 00 01 00 02 3B F3");
     QTest::newRow("input registers")
@@ -91,19 +91,19 @@ void TestSimBus::answers_data()
     QTest::newRow("bad CRC") << even19200 << hex("11 03 00 01 00 02 97 5C") << QByteArray();
     QTest::newRow("too short for a CRC") << even19200 << hex("11 03") << QByteArray();
     QTest::newRow("nothing") << even19200 << QByteArray() << QByteArray();
-    QTest::newRow("other speed") << LineSettings{38400, 8, EvenParity, OneStopBit}
+    QTest::newRow("other speed") << LineSettings{38400, 8, Parity::Even, StopBits::One}
                                  << hex("11 03 00 01 00 02 97 5B") << QByteArray();
-    QTest::newRow("other data bits") << LineSettings{19200, 7, EvenParity, OneStopBit}
+    QTest::newRow("other data bits") << LineSettings{19200, 7, Parity::Even, StopBits::One}
                                      << hex("11 03 00 01 00 02 97 5B") << QByteArray();
-    QTest::newRow("other parity") << LineSettings{19200, 8, NoParity, OneStopBit}
+    QTest::newRow("other parity") << LineSettings{19200, 8, Parity::None, StopBits::One}
                                   << hex("11 03 00 01 00 02 97 5B") << QByteArray();
-    QTest::newRow("other stop bits") << LineSettings{19200, 8, EvenParity, TwoStopBits}
+    QTest::newRow("other stop bits") << LineSettings{19200, 8, Parity::Even, StopBits::Two}
                                      << hex("11 03 00 01 00 02 97 5B") << QByteArray();
     QTest::newRow("same address, the other device's settings")
-        << LineSettings{9600, 8, NoParity, OneStopBit} << hex("11 03 00 01 00 02 97 5B")
+        << LineSettings{9600, 8, Parity::None, StopBits::One} << hex("11 03 00 01 00 02 97 5B")
         << hex("11 03 04 00 01 00 02 3B F3");
     QTest::newRow("56000 baud, two stop bits")
-        << LineSettings{56000, 8, NoParity, TwoStopBits} << hex("05 03 00 01 00 02 94 4F")
+        << LineSettings{56000, 8, Parity::None, StopBits::Two} << hex("05 03 00 01 00 02 94 4F")
         << hex("05 03 04 00 01 00 02 6F F2");
 }
 
@@ -114,11 +114,11 @@ void TestSimBus::answers()
     QFETCH(QByteArray, reply);
 
     SimBus bus;
-    bus.addDevice(device(17, {19200, 8, EvenParity, OneStopBit}));
-    bus.addDevice(device(17, {9600, 8, NoParity, OneStopBit}));
-    bus.addDevice(device(5, {56000, 8, NoParity, TwoStopBits}));
+    bus.addDevice(device(17, {19200, 8, Parity::Even, StopBits::One}));
+    bus.addDevice(device(17, {9600, 8, Parity::None, StopBits::One}));
+    bus.addDevice(device(5, {56000, 8, Parity::None, StopBits::Two}));
     // Even a device set to the broadcast address stays silent to a broadcast.
-    bus.addDevice(device(0, {19200, 8, EvenParity, OneStopBit}));
+    bus.addDevice(device(0, {19200, 8, Parity::Even, StopBits::One}));
 
     QCOMPARE(bus.reply(line, request).toHex(' '), reply.toHex(' '));
     const BusAnswer answer = bus.responder()(line, request);
@@ -154,23 +154,24 @@ void TestSimBus::matching_data()
     QTest::addColumn<bool>("full");
     QTest::addColumn<bool>("pseudoTerminal");
 
-    const LineSettings e1{19200, 8, EvenParity, OneStopBit};
+    const LineSettings e1{19200, 8, Parity::Even, StopBits::One};
     QTest::newRow("same") << e1 << e1 << true << true;
-    QTest::newRow("speed") << e1 << LineSettings{9600, 8, EvenParity, OneStopBit} << false << false;
-    QTest::newRow("stop bits") << e1 << LineSettings{19200, 8, EvenParity, TwoStopBits} << false
+    QTest::newRow("speed") << e1 << LineSettings{9600, 8, Parity::Even, StopBits::One} << false
+                           << false;
+    QTest::newRow("stop bits") << e1 << LineSettings{19200, 8, Parity::Even, StopBits::Two} << false
                                << false;
-    QTest::newRow("data bits") << e1 << LineSettings{19200, 7, EvenParity, OneStopBit} << false
+    QTest::newRow("data bits") << e1 << LineSettings{19200, 7, Parity::Even, StopBits::One} << false
                                << true;
     QTest::newRow("even against none")
-        << e1 << LineSettings{19200, 8, NoParity, OneStopBit} << false << true;
+        << e1 << LineSettings{19200, 8, Parity::None, StopBits::One} << false << true;
     QTest::newRow("even against odd")
-        << e1 << LineSettings{19200, 8, OddParity, OneStopBit} << false << false;
+        << e1 << LineSettings{19200, 8, Parity::Odd, StopBits::One} << false << false;
     QTest::newRow("odd against none")
-        << LineSettings{19200, 8, OddParity, OneStopBit}
-        << LineSettings{19200, 8, NoParity, OneStopBit} << false << false;
+        << LineSettings{19200, 8, Parity::Odd, StopBits::One}
+        << LineSettings{19200, 8, Parity::None, StopBits::One} << false << false;
     QTest::newRow("odd, 7 against 8 data bits")
-        << LineSettings{19200, 7, OddParity, TwoStopBits}
-        << LineSettings{19200, 8, OddParity, TwoStopBits} << false << true;
+        << LineSettings{19200, 7, Parity::Odd, StopBits::Two}
+        << LineSettings{19200, 8, Parity::Odd, StopBits::Two} << false << true;
 }
 
 void TestSimBus::matching()
@@ -199,9 +200,9 @@ void TestSimBus::devicesThatAnswerWhereTheyShouldNot_data()
     // The delay of the device expected to answer; -1 for silence.
     QTest::addColumn<int>("answerer");
 
-    const LineSettings n1{9600, 8, NoParity, OneStopBit};
-    const LineSettings n2{9600, 8, NoParity, TwoStopBits};
-    const LineSettings fast{19200, 8, NoParity, OneStopBit};
+    const LineSettings n1{9600, 8, Parity::None, StopBits::One};
+    const LineSettings n2{9600, 8, Parity::None, StopBits::Two};
+    const LineSettings fast{19200, 8, Parity::None, StopBits::One};
     QTest::newRow("its own address") << n1 << 1 << 10;
     QTest::newRow("any other address") << n1 << 200 << 10;
     QTest::newRow("another device's address") << n1 << 7 << 70;
@@ -216,10 +217,10 @@ void TestSimBus::devicesThatAnswerWhereTheyShouldNot()
     QFETCH(LineSettings, line);
     QFETCH(int, address);
     QFETCH(int, answerer);
-    SimDevice everyAddress = device(1, {9600, 8, NoParity, OneStopBit});
+    SimDevice everyAddress = device(1, {9600, 8, Parity::None, StopBits::One});
     everyAddress.anyAddress = true;
     everyAddress.replyDelayMs = 10;
-    SimDevice eitherStopBits = device(7, {9600, 8, NoParity, OneStopBit});
+    SimDevice eitherStopBits = device(7, {9600, 8, Parity::None, StopBits::One});
     eitherStopBits.eitherStopBits = true;
     eitherStopBits.replyDelayMs = 70;
     SimBus bus;
@@ -238,16 +239,16 @@ void TestSimBus::devicesThatAnswerWhereTheyShouldNot()
 
 void TestSimBus::timing()
 {
-    QCOMPARE(bitsPerCharacter({9600, 8, NoParity, OneStopBit}), 10);
-    QCOMPARE(bitsPerCharacter({9600, 8, EvenParity, OneStopBit}), 11);
-    QCOMPARE(bitsPerCharacter({9600, 7, OddParity, TwoStopBits}), 11);
-    QCOMPARE(bitsPerCharacter({9600, 8, OddParity, TwoStopBits}), 12);
-    QCOMPARE(bitsPerCharacter({9600, 7, NoParity, OneStopBit}), 9);
+    QCOMPARE(bitsPerCharacter({9600, 8, Parity::None, StopBits::One}), 10);
+    QCOMPARE(bitsPerCharacter({9600, 8, Parity::Even, StopBits::One}), 11);
+    QCOMPARE(bitsPerCharacter({9600, 7, Parity::Odd, StopBits::Two}), 11);
+    QCOMPARE(bitsPerCharacter({9600, 8, Parity::Odd, StopBits::Two}), 12);
+    QCOMPARE(bitsPerCharacter({9600, 7, Parity::None, StopBits::One}), 9);
 
-    QCOMPARE(transmissionTime({9600, 8, NoParity, OneStopBit}, 9).count(), 9375);
-    QCOMPARE(transmissionTime({300, 8, EvenParity, TwoStopBits}, 8).count(), 320000);
-    QCOMPARE(frameGap({9600, 8, NoParity, OneStopBit}).count(), 3645);
-    QCOMPARE(frameGap({115200, 8, NoParity, OneStopBit}).count(), 2000);
+    QCOMPARE(transmissionTime({9600, 8, Parity::None, StopBits::One}, 9).count(), 9375);
+    QCOMPARE(transmissionTime({300, 8, Parity::Even, StopBits::Two}, 8).count(), 320000);
+    QCOMPARE(frameGap({9600, 8, Parity::None, StopBits::One}).count(), 3645);
+    QCOMPARE(frameGap({115200, 8, Parity::None, StopBits::One}).count(), 2000);
 }
 
 void TestSimBus::deviceText_data()
@@ -258,13 +259,13 @@ void TestSimBus::deviceText_data()
     QTest::addColumn<int>("delay");
 
     QTest::newRow("even, one stop bit")
-        << "17@19200,8,E,1" << 17 << LineSettings{19200, 8, EvenParity, OneStopBit} << 42;
+        << "17@19200,8,E,1" << 17 << LineSettings{19200, 8, Parity::Even, StopBits::One} << 42;
     QTest::newRow("none, two stop bits, lower case")
-        << "1@56000,8,n,2" << 1 << LineSettings{56000, 8, NoParity, TwoStopBits} << 42;
+        << "1@56000,8,n,2" << 1 << LineSettings{56000, 8, Parity::None, StopBits::Two} << 42;
     QTest::newRow("odd, 7 data bits")
-        << "255@300,7,O,1" << 255 << LineSettings{300, 7, OddParity, OneStopBit} << 42;
+        << "255@300,7,O,1" << 255 << LineSettings{300, 7, Parity::Odd, StopBits::One} << 42;
     QTest::newRow("a delay of its own")
-        << "17@9600,8,N,1:700" << 17 << LineSettings{9600, 8, NoParity, OneStopBit} << 700;
+        << "17@9600,8,N,1:700" << 17 << LineSettings{9600, 8, Parity::None, StopBits::One} << 700;
 }
 
 void TestSimBus::deviceText()
@@ -381,7 +382,7 @@ void TestSimBus::identity()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, reply);
 
-    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    const LineSettings line{9600, 8, Parity::None, StopBits::One};
     SimDevice addressed = device(17, line);
     addressed.identity = mode;
     SimBus bus;
@@ -416,7 +417,7 @@ void TestSimBus::registerMap()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, reply);
 
-    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    const LineSettings line{9600, 8, Parity::None, StopBits::One};
     SimDevice mapped = device(17, line);
     SimRegisterMap map;
     map.tables[0] = {{0, 15}};

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(LineSettings)
 
 namespace {
 
-const LineSettings Line19200{19200, 8, NoParity, OneStopBit};
+const LineSettings Line19200{19200, 8, Parity::None, StopBits::One};
 const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
 
 // Long enough for anything the hub would still deliver to be in; waited, never asserted on.
@@ -161,15 +161,15 @@ void TestSimHub::reachesTheOthers_data()
     QTest::newRow("same settings") << Line19200 << Line19200 << true;
     // A UART checks the first stop bit only.
     QTest::newRow("reader with two stop bits")
-        << Line19200 << LineSettings{19200, 8, NoParity, TwoStopBits} << true;
+        << Line19200 << LineSettings{19200, 8, Parity::None, StopBits::Two} << true;
     QTest::newRow("slower reader")
-        << Line19200 << LineSettings{9600, 8, NoParity, OneStopBit} << false;
+        << Line19200 << LineSettings{9600, 8, Parity::None, StopBits::One} << false;
     QTest::newRow("faster reader")
-        << LineSettings{9600, 8, NoParity, OneStopBit} << Line19200 << false;
+        << LineSettings{9600, 8, Parity::None, StopBits::One} << Line19200 << false;
     QTest::newRow("odd writer, reader without parity")
-        << LineSettings{19200, 8, OddParity, OneStopBit} << Line19200 << false;
+        << LineSettings{19200, 8, Parity::Odd, StopBits::One} << Line19200 << false;
     QTest::newRow("writer without parity, odd reader")
-        << Line19200 << LineSettings{19200, 8, OddParity, OneStopBit} << false;
+        << Line19200 << LineSettings{19200, 8, Parity::Odd, StopBits::One} << false;
 }
 
 // A line at the writer's settings gets the bytes as written; a line at others what a UART there

@@ -2,6 +2,7 @@
 // reads. The port sees every setting: at the bus's exact ones the listener finds every request
 // and reply; at others no frame, and where the format is wrong, marked errors.
 #include "listening.h"
+#include "support/linenamed.h"
 
 #include "sim/bus.h"
 #include "sim/mastertraffic.h"
@@ -46,7 +47,7 @@ void TestSimListen::heard()
         bus.responder(),
         MasterTraffic(masterFor(list, std::chrono::milliseconds(IntervalMs)), bus.responder()));
     QThread::msleep(3 * IntervalMs);
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configureForListening(listener) == LineSetup::Applied);
     QVERIFY(settle(port));
     const Listening heard = listen(port);
@@ -59,7 +60,7 @@ void TestSimListen::heard()
 // that is 67 ms after polling began, long enough for the test to notice if it were left out.
 void TestSimListen::arrivesInTime()
 {
-    const LineSettings slow{1200, 8, NoParity, OneStopBit};
+    const LineSettings slow{1200, 8, Parity::None, StopBits::One};
     const std::vector<SimDevice> list = simDevices({QStringLiteral("17@1200,8,N,1")});
     const SimBus bus = busOf(list);
     const SimMaster master = masterFor(list, std::chrono::seconds(1));
@@ -68,7 +69,7 @@ void TestSimListen::arrivesInTime()
     using Clock = std::chrono::steady_clock;
     const Clock::time_point began = Clock::now();
     SimPort port(bus.responder(), MasterTraffic(master, bus.responder()));
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configureForListening(slow) == LineSetup::Applied);
     const Clock::time_point limit = began + std::chrono::seconds(5);
     while (port.bytesWaiting() == 0 && Clock::now() < limit)

@@ -4,6 +4,7 @@
 // values of those the listener finds every request and reply; otherwise no frame, and where
 // the parity is wrong, marked errors.
 #include "listening.h"
+#include "support/linenamed.h"
 
 #include "support/simprocess.h"
 
@@ -38,7 +39,7 @@ void TestSimListenPty::heard()
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
 
     auto port = createSystemSerialPort();
-    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
+    QVERIFY2(port->open(lineNamed(sim.path())), qPrintable(port->errorString()));
     QVERIFY2(port->configureForListening(listener) == LineSetup::Applied,
              qPrintable(port->errorString()));
     QVERIFY(settle(*port));
@@ -59,8 +60,9 @@ void TestSimListenPty::absentAddressGiven()
                     QStringLiteral("--device"), QStringLiteral("17@19200,8,N,1")});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     auto port = createSystemSerialPort();
-    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
-    QVERIFY(port->configureForListening({19200, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+    QVERIFY2(port->open(lineNamed(sim.path())), qPrintable(port->errorString()));
+    QVERIFY(port->configureForListening({19200, 8, Parity::None, StopBits::One}) ==
+            LineSetup::Applied);
     QVERIFY(settle(*port));
     const TrafficSummary summary = Summarize(listen(*port).traffic);
     QCOMPARE(summary.asked, (std::vector<int>{17, 200}));
@@ -77,8 +79,9 @@ void TestSimListenPty::broadcastsAndHighAddresses()
                     QStringLiteral("--device"), QStringLiteral("17@19200,8,N,1")});
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
     auto port = createSystemSerialPort();
-    QVERIFY2(port->open(sim.path()), qPrintable(port->errorString()));
-    QVERIFY(port->configureForListening({19200, 8, NoParity, OneStopBit}) == LineSetup::Applied);
+    QVERIFY2(port->open(lineNamed(sim.path())), qPrintable(port->errorString()));
+    QVERIFY(port->configureForListening({19200, 8, Parity::None, StopBits::One}) ==
+            LineSetup::Applied);
     QVERIFY(settle(*port));
     const Listening heard = listen(*port);
     const FrameCounts &counts = heard.traffic.counts;

@@ -21,7 +21,7 @@ using std::chrono::nanoseconds;
 
 namespace {
 
-const LineSettings Even19200{19200, 8, EvenParity, OneStopBit};
+const LineSettings Even19200{19200, 8, Parity::Even, StopBits::One};
 // 11 bits at 19200 baud, to the nanosecond below.
 const nanoseconds Even19200Character(572916);
 
@@ -313,16 +313,16 @@ void TestSimMaster::hearPoll_data()
     const int pty = int(SettingsMatching::PseudoTerminal);
     QTest::newRow("bus settings") << Even19200 << full << true << false;
     QTest::newRow("no parity, on a pseudo-terminal")
-        << LineSettings{19200, 8, NoParity, OneStopBit} << pty << true << false;
-    QTest::newRow("no parity") << LineSettings{19200, 8, NoParity, OneStopBit} << full << false
-                               << true;
-    QTest::newRow("odd parity") << LineSettings{19200, 8, OddParity, OneStopBit} << full << false
-                                << true;
+        << LineSettings{19200, 8, Parity::None, StopBits::One} << pty << true << false;
+    QTest::newRow("no parity") << LineSettings{19200, 8, Parity::None, StopBits::One} << full
+                               << false << true;
+    QTest::newRow("odd parity") << LineSettings{19200, 8, Parity::Odd, StopBits::One} << full
+                                << false << true;
     // A UART checks only the first stop bit, so the model gives the bytes intact, only later.
     QTest::newRow("two stop bits")
-        << LineSettings{19200, 8, EvenParity, TwoStopBits} << full << false << false;
-    QTest::newRow("7 data bits") << LineSettings{19200, 7, EvenParity, OneStopBit} << full << false
-                                 << true;
+        << LineSettings{19200, 8, Parity::Even, StopBits::Two} << full << false << false;
+    QTest::newRow("7 data bits") << LineSettings{19200, 7, Parity::Even, StopBits::One} << full
+                                 << false << true;
 }
 
 // Intact: each frame once its last character is in. Otherwise the whole poll, from the UART
@@ -376,7 +376,7 @@ void TestSimMaster::heardInTime()
     QCOMPARE(heard.nextDue(), at(first.end));
     QVERIFY(heard.takeDue(at(first.end) - nanoseconds(1), Even19200).empty());
     // The settings change after the request was judged: the reply still comes intact.
-    const LineSettings odd{19200, 8, OddParity, OneStopBit};
+    const LineSettings odd{19200, 8, Parity::Odd, StopBits::One};
     const std::vector<ReceivedCharacter> reply = heard.takeDue(at(first.end), odd);
     QCOMPARE(valuesOf(reply).toHex(' '), first.reply.toHex(' '));
     QCOMPARE(damaged(reply), 0);

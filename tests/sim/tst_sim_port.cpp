@@ -1,5 +1,7 @@
 #include "scan/line/pollthread.h"
+#include "scan/line/workerencoding.h"
 #include "sim/bus.h"
+#include "support/linenamed.h"
 #include "support/simport.h"
 
 #include <QtTest>
@@ -71,9 +73,9 @@ private slots:
 
 void TestSimPort::callLog()
 {
-    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    const LineSettings fast{115200, 8, Parity::None, StopBits::One};
     SimPort port(busWith17(fast).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(port.purgeOutput());
     QVERIFY(port.purgeInput());
@@ -101,10 +103,10 @@ void TestSimPort::callLog()
 // large enough for the test to notice if it were left out.
 void TestSimPort::replyPacedAtLineSpeed()
 {
-    const LineSettings line{9600, 8, NoParity, OneStopBit};
+    const LineSettings line{9600, 8, Parity::None, StopBits::One};
     const int delayMs = 40;
     SimPort port(busWith17(line, delayMs).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(line) == LineSetup::Applied);
 
     using Clock = std::chrono::steady_clock;
@@ -123,11 +125,11 @@ void TestSimPort::replyPacedAtLineSpeed()
 
 void TestSimPort::echoComesFirst()
 {
-    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    const LineSettings fast{115200, 8, Parity::None, StopBits::One};
     SimBus bus = busWith17(fast);
     bus.setEcho(true);
     SimPort port(bus.responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QTRY_COMPARE(port.bytesWaiting(), Request.size() + Reply.size());
@@ -136,9 +138,9 @@ void TestSimPort::echoComesFirst()
 
 void TestSimPort::purgeDropsReplyOnItsWay()
 {
-    const LineSettings fast{115200, 8, NoParity, OneStopBit};
+    const LineSettings fast{115200, 8, Parity::None, StopBits::One};
     SimPort port(busWith17(fast).responder());
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.configure(fast) == LineSetup::Applied);
     QVERIFY(writeBytes(port, Request));
     QVERIFY(port.purgeInput());
@@ -166,7 +168,7 @@ void TestSimPort::writeFailure()
 
     SimPort port(echoOnly);
     port.setWriteFailure(successfulWrites, errorNumber);
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     for (int i = 0; i < successfulWrites; ++i)
         QVERIFY(writeBytes(port, Request));
     QVERIFY(!writeBytes(port, Request));
@@ -178,16 +180,16 @@ void TestSimPort::openFailures()
 {
     SimPort missing(silence);
     missing.setOpenError(ENOENT);
-    QVERIFY(!missing.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(!missing.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(!missing.isOpen());
     QCOMPARE(missing.errorString(), systemReason(ENOENT));
 
     SimPort port(silence);
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
-    QVERIFY(!port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
+    QVERIFY(!port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QCOMPARE(port.errorString(), systemReason(EBUSY));
     port.close();
-    QVERIFY(port.open(QStringLiteral("/dev/ttyX")));
+    QVERIFY(port.open(lineNamed(QStringLiteral("/dev/ttyX"))));
     QVERIFY(port.isOpen());
 }
 
@@ -197,17 +199,17 @@ void TestSimPort::scanSeesEverySetting()
 {
     PollThread worker;
     auto port =
-        std::make_unique<SimPort>(busWith17({19200, 8, EvenParity, OneStopBit}).responder());
+        std::make_unique<SimPort>(busWith17({19200, 8, Parity::Even, StopBits::One}).responder());
     SimPort *simPort = port.get();
     worker.SetSerialPort(std::move(port));
     for (const int speed : {9600, 19200})
         worker.AddSpeed(speed);
     for (const int dataBits : {7, 8})
         worker.AddDataBits(dataBits);
-    for (const int parity : {NoParity, EvenParity})
-        worker.AddParity(parity);
-    for (const int stopBits : {OneStopBit, TwoStopBits})
-        worker.AddStopBits(stopBits);
+    for (const Parity parity : {Parity::None, Parity::Even})
+        worker.AddParity(workerParity(parity));
+    for (const StopBits stopBits : {StopBits::One, StopBits::Two})
+        worker.AddStopBits(workerStopBits(stopBits));
     worker.AddAddress(17);
     worker.SetReadFunction(3);
     worker.SetRegisterAddress(1);
@@ -222,11 +224,11 @@ void TestSimPort::scanSeesEverySetting()
     const QList<QVariant> hit = found.first();
     QCOMPARE(hit.at(1).toInt(), 19200);
     QCOMPARE(hit.at(2).toInt(), 8);
-    QCOMPARE(hit.at(3).toInt(), int(EvenParity));
-    QCOMPARE(hit.at(4).toInt(), int(OneStopBit));
+    QCOMPARE(hit.at(3).toInt(), workerParity(Parity::Even));
+    QCOMPARE(hit.at(4).toInt(), workerStopBits(StopBits::One));
     QCOMPARE(hit.at(5).toInt(), 17);
     const QStringList calls = simPort->calls();
-    QCOMPARE(calls.first(), "open " + devicePathForPort(QStringLiteral("ttyX")));
+    QCOMPARE(calls.first(), "open " + QString(devicePathForPort("ttyX")));
     QCOMPARE(calls.last(), QStringLiteral("close"));
     QCOMPARE(calls.count(QStringLiteral("write 11 03 00 01 00 02 97 5B")), 16);
 }

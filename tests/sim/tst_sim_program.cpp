@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(LineSettings)
 
 namespace {
 
-const LineSettings Line19200{19200, 8, NoParity, OneStopBit};
+const LineSettings Line19200{19200, 8, Parity::None, StopBits::One};
 const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
 const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
 
@@ -68,16 +68,18 @@ void TestSimProgram::replies_data()
     QTest::addColumn<QByteArray>("reply");
 
     QTest::newRow("19200 8N1") << words("--device 17@19200,8,N,1") << Line19200 << Request << Reply;
-    QTest::newRow("56000 baud, two stop bits") << words("--device 5@56000,8,N,2 --delay 0")
-                                               << LineSettings{56000, 8, NoParity, TwoStopBits}
-                                               << QByteArray::fromHex("05 03 00 01 00 02 94 4F")
-                                               << QByteArray::fromHex("05 03 04 00 01 00 02 6F F2");
+    QTest::newRow("56000 baud, two stop bits")
+        << words("--device 5@56000,8,N,2 --delay 0")
+        << LineSettings{56000, 8, Parity::None, StopBits::Two}
+        << QByteArray::fromHex("05 03 00 01 00 02 94 4F")
+        << QByteArray::fromHex("05 03 04 00 01 00 02 6F F2");
     QTest::newRow("odd parity") << words("--device 17@9600,8,O,1")
-                                << LineSettings{9600, 8, OddParity, OneStopBit} << Request << Reply;
+                                << LineSettings{9600, 8, Parity::Odd, StopBits::One} << Request
+                                << Reply;
     // The pseudo-terminal shows neither the data bits nor even parity.
     QTest::newRow("7E1 device seen at 8N1")
-        << words("--device 17@9600,7,E,1") << LineSettings{9600, 8, NoParity, OneStopBit} << Request
-        << Reply;
+        << words("--device 17@9600,7,E,1") << LineSettings{9600, 8, Parity::None, StopBits::One}
+        << Request << Reply;
     QTest::newRow("second device")
         << words("--device 3@9600,8,N,1 --device 17@19200,8,N,1") << Line19200 << Request << Reply;
     // Settings tell two devices at one address apart.
@@ -122,9 +124,10 @@ void TestSimProgram::silence_data()
     QTest::addColumn<LineSettings>("line");
     QTest::addColumn<QByteArray>("request");
 
-    QTest::newRow("other speed") << LineSettings{9600, 8, NoParity, OneStopBit} << Request;
-    QTest::newRow("two stop bits") << LineSettings{19200, 8, NoParity, TwoStopBits} << Request;
-    QTest::newRow("odd parity") << LineSettings{19200, 8, OddParity, OneStopBit} << Request;
+    QTest::newRow("other speed") << LineSettings{9600, 8, Parity::None, StopBits::One} << Request;
+    QTest::newRow("two stop bits")
+        << LineSettings{19200, 8, Parity::None, StopBits::Two} << Request;
+    QTest::newRow("odd parity") << LineSettings{19200, 8, Parity::Odd, StopBits::One} << Request;
     QTest::newRow("other address") << Line19200 << QByteArray::fromHex("12 03 00 01 00 02 97 68");
     QTest::newRow("broadcast") << Line19200 << QByteArray::fromHex("00 03 00 01 00 02 94 1A");
     QTest::newRow("bad CRC") << Line19200 << QByteArray::fromHex("11 03 00 01 00 02 97 5C");
@@ -381,7 +384,7 @@ void TestSimProgram::flood()
 
     SimProcess sim(arguments);
     QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
-    auto port = openLine(sim.path(), {115200, 8, NoParity, OneStopBit});
+    auto port = openLine(sim.path(), {115200, 8, Parity::None, StopBits::One});
     const QByteArray bytes = receive(*port, 4 * LongestReplySize, 20000);
     QVERIFY(bytes.size() > LongestReplySize);
     if (!frame.isEmpty())

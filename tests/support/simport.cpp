@@ -39,10 +39,10 @@ QStringList SimPort::calls() const
     return callLog;
 }
 
-bool SimPort::open(const QString &devicePath)
+bool SimPort::open(const LineName &name)
 {
     QMutexLocker lock(&mutex);
-    log(QStringLiteral("open ") + devicePath);
+    log(QStringLiteral("open ") + devicePathText(name));
     if (openError != 0)
         return fail(openError);
     if (opened)
@@ -87,8 +87,8 @@ LineSetup SimPort::setUp(const char *call, const LineSettings &newSettings, cons
             .arg(QLatin1String(call))
             .arg(newSettings.speed)
             .arg(newSettings.dataBits)
-            .arg(newSettings.parity)
-            .arg(newSettings.stopBits));
+            .arg(static_cast<int>(newSettings.parity))
+            .arg(static_cast<int>(newSettings.stopBits)));
     if (!opened) {
         fail(EBADF);
         return LineSetup::Failed;

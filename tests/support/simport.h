@@ -44,7 +44,7 @@ public:
     // ("bytesWaiting 9", "read 9").
     QStringList calls() const;
 
-    bool open(const QString &devicePath) override;
+    bool open(const LineName &name) override;
     bool isOpen() const override;
     // The simulated line switches by itself, as a self-switching adapter does.
     void setDirection(const LineDirection &) override {}

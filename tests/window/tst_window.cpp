@@ -5,6 +5,7 @@
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
 #include "serial/serialport.h"
+#include "support/linenamed.h"
 #include "support/scansummary.h"
 #include "support/ser2netprocess.h"
 #include "support/simprocess.h"
@@ -477,7 +478,7 @@ void WindowTest::portErrors()
         QVERIFY(!sim->path().isEmpty());
         port = sim->path();
         holder = createSystemSerialPort();
-        QVERIFY(holder->open(port));
+        QVERIFY(holder->open(lineNamed(port)));
         // The words varnel-scan has too, which name the processes that hold it: this one and the
         // simulator.
         reason = openFailureReason(port, reason);

@@ -4,6 +4,7 @@
 // a stop, and its texts go through the translator.
 #include "serial/serialport.h"
 #include "support/dialogs.h"
+#include "support/linenamed.h"
 #include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
@@ -139,12 +140,13 @@ void WindowIdentifyTest::linesKeepTheirDevice()
         const QVariant data = list->item(row)->data(DeviceRole);
         QVERIFY(data.canConvert<FoundDevice>());
         const FoundDevice device = data.value<FoundDevice>();
-        QCOMPARE(device.port, sim->path());
+        QCOMPARE(device.port.text, sim->path());
+        QCOMPARE(device.port.path, QFile::encodeName(sim->path()));
         QCOMPARE(device.address, row + 1);
         QCOMPARE(device.speed, 9600);
         QCOMPARE(device.dataBits, 8);
-        QCOMPARE(device.parity, int(NoParity));
-        QCOMPARE(device.stopBits, int(OneStopBit));
+        QCOMPARE(device.parity, Parity::None);
+        QCOMPARE(device.stopBits, StopBits::One);
     }
     // Below the lines there is no device to identify; copying is offered as before.
     QCOMPARE(useMenuOn(-1, QString()),
@@ -213,7 +215,7 @@ void WindowIdentifyTest::deviceThatDoesNotAnswer()
 void WindowIdentifyTest::busyPort()
 {
     const std::unique_ptr<SerialPort> holder = createSystemSerialPort();
-    QVERIFY2(holder->open(sim->path()), qPrintable(holder->errorString()));
+    QVERIFY2(holder->open(lineNamed(sim->path())), qPrintable(holder->errorString()));
     IdentifyDialog *dialog = identify(0);
     QVERIFY(dialog);
     QVERIFY(waitForResult(dialog));
@@ -269,7 +271,7 @@ void WindowIdentifyTest::stopAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), ResultLimitMs);
     QVERIFY2(sinceAsked.elapsed() < 10000, qPrintable(QString::number(sinceAsked.elapsed())));
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-    QVERIFY2(port->open(sim->path()), qPrintable(port->errorString()));
+    QVERIFY2(port->open(lineNamed(sim->path())), qPrintable(port->errorString()));
 }
 
 // The scan holds the port while it runs: a line cannot be identified then.

@@ -6,6 +6,7 @@
 // during a scan, and its texts through the translator.
 #include "serial/serialport.h"
 #include "support/dialogs.h"
+#include "support/linenamed.h"
 #include "support/scansummary.h"
 #include "support/simprocess.h"
 #include "ui/globalworker.h"
@@ -372,7 +373,7 @@ void WindowMapTest::deviceStoppedAnswering()
 void WindowMapTest::busyPort()
 {
     const std::unique_ptr<SerialPort> holder = createSystemSerialPort();
-    QVERIFY2(holder->open(sim->path()), qPrintable(holder->errorString()));
+    QVERIFY2(holder->open(lineNamed(sim->path())), qPrintable(holder->errorString()));
     MapDialog *dialog = openMap(0);
     QVERIFY(dialog);
     QVERIFY(map(dialog, {{"Coils"}, 0, 10}));
@@ -432,7 +433,7 @@ void WindowMapTest::closeDuringMap()
     // As for a stop: a map that ran on would outlast this bound by hours.
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), ResultLimitMs);
     const std::unique_ptr<SerialPort> port = createSystemSerialPort();
-    QVERIFY2(port->open(sim->path()), qPrintable(port->errorString()));
+    QVERIFY2(port->open(lineNamed(sim->path())), qPrintable(port->errorString()));
 }
 
 // The scan holds the port while it runs: a line cannot be mapped then.

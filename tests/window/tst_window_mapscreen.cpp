@@ -2,6 +2,7 @@
 // platform's 800x600: at 0.5 a large screen, at 1 one as tall as 1920x1200 at double scale, at
 // 2 a smaller one still. It always fits its screen and every part of it can be reached; where
 // there is room, its table shows eight rows and nothing scrolls.
+#include "support/linenamed.h"
 #include "ui/mapdialog.h"
 
 #include <QDialogButtonBox>
@@ -62,7 +63,8 @@ private:
 void WindowMapScreenTest::init()
 {
     MapTarget target;
-    target.device = FoundDevice{"/dev/ttyUSB0", 17, 9600, 8, 0, 0};
+    target.device =
+        FoundDevice{lineNamed("/dev/ttyUSB0"), 17, 9600, 8, Parity::None, StopBits::One};
     dialog = std::make_unique<MapDialog>(target);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,8 +1,12 @@
-#include "remotename.h"
+#include "linename.h"
 
 #include "strictnumber.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTextCodec>
+
+#include <optional>
 
 namespace {
 
@@ -18,9 +22,9 @@ bool fail(QString *error, const QString &why)
 }
 
 // HOST:PORT, or [IPV6]:PORT; a Modbus TCP name may leave the port out.
-bool parseHostAndPort(const QString &text, RemoteKind kind, RemoteName *remote, QString *error)
+bool parseHostAndPort(const QString &text, LineKind kind, LineName *remote, QString *error)
 {
-    const bool portOptional = kind == RemoteKind::ModbusTcp;
+    const bool portOptional = kind == LineKind::ModbusTcp;
     QString portText;
     if (text.startsWith(QLatin1Char('['))) {
         const int close = text.indexOf(QLatin1Char(']'));
@@ -81,63 +85,38 @@ bool parseLine(const QString &text, LineSettings *line, QString *error)
         return bad(QStringLiteral("the data bits must be 7 or 8"));
     const QString parity = fields[2].toUpper();
     if (parity == QLatin1String("N"))
-        line->parity = NoParity;
+        line->parity = Parity::None;
     else if (parity == QLatin1String("O"))
-        line->parity = OddParity;
+        line->parity = Parity::Odd;
     else if (parity == QLatin1String("E"))
-        line->parity = EvenParity;
+        line->parity = Parity::Even;
     else
         return bad(QStringLiteral("the parity must be N, O or E"));
     if (fields[3] == QLatin1String("1"))
-        line->stopBits = OneStopBit;
+        line->stopBits = StopBits::One;
     else if (fields[3] == QLatin1String("2"))
-        line->stopBits = TwoStopBits;
+        line->stopBits = StopBits::Two;
     else
         return bad(QStringLiteral("the stop bits must be 1 or 2"));
     return true;
 }
 
-} // namespace
-
-QString remoteNameForm(RemoteKind kind)
-{
-    switch (kind) {
-    case RemoteKind::Rfc2217:
-        return QLatin1String(Rfc2217Form);
-    case RemoteKind::RawTcp:
-        return QLatin1String(RawTcpForm);
-    case RemoteKind::ModbusTcp:
-        break;
-    }
-    return QLatin1String(ModbusTcpForm);
-}
-
-bool isRemoteName(const QString &name)
-{
-    return name.contains(QLatin1String("://"));
-}
-
-std::optional<RemoteKind> remoteKind(const QString &name)
+// The kind a remote name's scheme gives, whatever its letter case; none for a scheme of no kind
+// here.
+std::optional<LineKind> remoteKind(const QString &name)
 {
     const int schemeEnd = name.indexOf(QLatin1String("://"));
-    if (schemeEnd < 0)
-        return std::nullopt;
     const QString scheme = name.left(schemeEnd).toLower();
     if (scheme == QLatin1String("rfc2217"))
-        return RemoteKind::Rfc2217;
+        return LineKind::Rfc2217;
     if (scheme == QLatin1String("socket"))
-        return RemoteKind::RawTcp;
+        return LineKind::RawTcp;
     if (scheme == QLatin1String("modbus-tcp"))
-        return RemoteKind::ModbusTcp;
+        return LineKind::ModbusTcp;
     return std::nullopt;
 }
 
-bool isModbusTcpName(const QString &name)
-{
-    return remoteKind(name) == RemoteKind::ModbusTcp;
-}
-
-QString modbusTcpName(const RemoteName &server)
+QString modbusTcpName(const LineName &server)
 {
     const QString host = server.host.contains(QLatin1Char(':'))
                              ? QStringLiteral("[%1]").arg(server.host)
@@ -145,10 +124,11 @@ QString modbusTcpName(const RemoteName &server)
     return QStringLiteral("modbus-tcp://%1:%2").arg(host).arg(server.port);
 }
 
-bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
+// A name with "://"; its kind is set before the rest is read.
+bool parseRemoteName(const QString &name, LineName *remote, QString *error)
 {
     const int schemeEnd = name.indexOf(QLatin1String("://"));
-    const std::optional<RemoteKind> kind = remoteKind(name);
+    const std::optional<LineKind> kind = remoteKind(name);
     if (!kind)
         return fail(error, QStringLiteral("\"%1\" is not a kind of line this program reaches; use "
                                           "%2, %3 or %4")
@@ -163,14 +143,14 @@ bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
         return false;
     const QString query = queryStart < 0 ? QString() : rest.mid(queryStart + 1);
 
-    if (remote->kind == RemoteKind::Rfc2217) {
+    if (remote->kind == LineKind::Rfc2217) {
         if (queryStart >= 0)
             return fail(error, QStringLiteral("an RFC 2217 line takes no options (\"?%1\"); the "
                                               "scan sets its settings; use %2")
                                    .arg(query, QLatin1String(Rfc2217Form)));
         return true;
     }
-    if (remote->kind == RemoteKind::ModbusTcp) {
+    if (remote->kind == LineKind::ModbusTcp) {
         if (queryStart >= 0)
             return fail(error, QStringLiteral("a Modbus TCP server takes no options (\"?%1\"); "
                                               "a gateway's serial line is set up on the gateway; "
@@ -185,12 +165,75 @@ bool parseRemoteName(const QString &name, RemoteName *remote, QString *error)
     return parseLine(query.mid(5), &remote->line, error);
 }
 
+} // namespace
+
+QString localNameText(const QByteArray &name)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString text =
+        QTextCodec::codecForLocale()->toUnicode(name.constData(), name.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0 && text.toLocal8Bit() == name)
+        return text;
+    QString shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            shown += QLatin1Char(c);
+        else
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
+QString remoteNameForm(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Rfc2217:
+        return QLatin1String(Rfc2217Form);
+    case LineKind::RawTcp:
+        return QLatin1String(RawTcpForm);
+    case LineKind::Local:
+    case LineKind::ModbusTcp:
+        break;
+    }
+    return QLatin1String(ModbusTcpForm);
+}
+
+QString devicePathText(const LineName &name)
+{
+    return name.kind == LineKind::Local ? localNameText(name.path) : name.text;
+}
+
+bool parseLineName(const QByteArray &name, LineName *line, QString *error)
+{
+    *line = LineName();
+    if (!name.contains("://")) {
+        line->text = localNameText(name);
+        line->path = devicePathForPort(name);
+        return true;
+    }
+    line->text = QString::fromLocal8Bit(name);
+    if (!parseRemoteName(line->text, line, error))
+        return false;
+    if (line->kind == LineKind::ModbusTcp)
+        line->text = modbusTcpName(*line);
+    return true;
+}
+
+bool parseLineName(const QString &name, LineName *line, QString *error)
+{
+    const bool valid = parseLineName(QFile::encodeName(name), line, error);
+    if (!valid || line->kind != LineKind::ModbusTcp)
+        line->text = name;
+    return valid;
+}
+
 QString lineText(const LineSettings &line)
 {
-    const char parity = line.parity == OddParity ? 'O' : line.parity == EvenParity ? 'E' : 'N';
+    const char parity = line.parity == Parity::Odd ? 'O' : line.parity == Parity::Even ? 'E' : 'N';
     return QStringLiteral("%1,%2,%3,%4")
         .arg(line.speed)
         .arg(line.dataBits)
         .arg(QLatin1Char(parity))
-        .arg(line.stopBits == TwoStopBits ? 2 : 1);
+        .arg(line.stopBits == StopBits::Two ? 2 : 1);
 }
