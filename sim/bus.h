@@ -1,6 +1,7 @@
 #pragma once
 
 #include "identity.h"
+#include "modbus/framing.h"
 #include "registermap.h"
 #include "serial/serialport.h"
 
@@ -33,6 +34,8 @@ struct SimDevice
     // What it holds when given a map of its own; without one, every table at 0 to
     // SimMapSize - 1.
     std::optional<SimRegisterMap> map = std::nullopt;
+    // The framing it speaks; a frame in the other one is noise to it.
+    Framing framing = Framing::Rtu;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.
@@ -98,8 +101,9 @@ public:
     // The device at this address replies with a CRC that does not fit.
     void setBadCrc(int address);
 
-    // The device that takes this frame, or null when none does: a bad CRC, a broadcast, an
-    // address no device has, or settings the addressed device cannot understand.
+    // The device that takes this frame, or null when none does: a bad CRC or LRC, a broadcast,
+    // an address no device has, another framing than the addressed device's, or settings it
+    // cannot understand.
     const SimDevice *addressee(const LineSettings &line, const QByteArray &frame) const;
 
     // What the addressed device sends back, its faults included; empty for silence.

@@ -74,6 +74,19 @@ bool checkBadCrc(const SimOptions &options, QString *error)
     return true;
 }
 
+bool applyAscii(SimOptions *options, QString *error)
+{
+    for (const int address : options->asciiAddresses) {
+        if (!hasDevice(*options, address))
+            return fail(error, QStringLiteral("--ascii: no device has address %1").arg(address));
+        for (SimDevice &device : options->devices) {
+            if (device.address == address)
+                device.framing = Framing::Ascii;
+        }
+    }
+    return true;
+}
+
 // A hub carries what its ends write and nothing of its own; each line takes one link.
 bool checkLines(const SimOptions &options, const QStringList &given, QString *error)
 {
@@ -113,6 +126,7 @@ bool takesValue(const QString &option)
         QStringLiteral("--link"),
         QStringLiteral("--hub"),
         QStringLiteral("--bad-crc"),
+        QStringLiteral("--ascii"),
         QStringLiteral("--vanish-after"),
         QStringLiteral("--silent-after"),
         QStringLiteral("--map"),
@@ -411,6 +425,11 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
             if (!readNumber(option, value, 1, 255, &address, error))
                 return false;
             options->badCrcAddresses.push_back(address);
+        } else if (option == QLatin1String("--ascii")) {
+            int address = 0;
+            if (!readNumber(option, value, 1, 255, &address, error))
+                return false;
+            options->asciiAddresses.push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
             // A line that vanishes before any request would be no line at all.
             if (!readNumber(option, value, 1, 1000000, &options->vanishAfter, error))
@@ -493,8 +512,8 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         }
         options->devices.push_back(device);
     }
-    if (!checkBadCrc(*options, error) || !applyIdentityModes(options, error) ||
-        !applyMaps(options, error))
+    if (!checkBadCrc(*options, error) || !applyAscii(options, error) ||
+        !applyIdentityModes(options, error) || !applyMaps(options, error))
         return false;
     applySetRegisters(options);
     return checkMaster(*options, error);
@@ -506,11 +525,11 @@ QString helpText()
         "Usage: varnel-sim [options]\n"
         "       varnel-sim --hub N [--link PATH]...\n"
         "\n"
-        "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
-        "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
-        "SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to 999 with fixed\n"
-        "values, exception 02 outside that range, and exception 01 for any other function\n"
-        "but two. Read Device Identification (43/14) gives VendorName \"Varnel\",\n"
+        "Simulates Modbus RTU and ASCII slave devices on a pseudo-terminal. The first line\n"
+        "printed is the path a scanner opens (for example /dev/pts/5); the bus then runs\n"
+        "until SIGINT or SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to\n"
+        "999 with fixed values, exception 02 outside that range, and exception 01 for any\n"
+        "other function but two. Read Device Identification (43/14) gives VendorName \"Varnel\",\n"
         "ProductCode \"VS-ADDR\", MajorMinorRevision \"2.1\", VendorUrl\n"
         "\"https://varnel.example.org\", ProductName \"Simulated Modbus device\", ModelName\n"
         "\"varnel-sim\" and the private object 0x80 with the device's own settings, as\n"
@@ -551,7 +570,10 @@ QString helpText()
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"
-        "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
+        "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC (or LRC)\n"
+        "  --ascii ADDR       the device at ADDR speaks Modbus ASCII, at its settings:\n"
+        "                     it takes only ASCII frames, and answers in ASCII; a\n"
+        "                     --master whose first device does polls in ASCII\n"
         "  --log              write every frame sent to the line to stderr, in hex: a\n"
         "                     scanner's, never those of --master\n"
         "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"

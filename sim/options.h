@@ -24,6 +24,8 @@ struct SimOptions
     // The address whose frames make up the flood; 0 floods with plain bytes.
     int floodAddress = 0;
     std::vector<int> badCrcAddresses;
+    // The devices at these addresses speak Modbus ASCII.
+    std::vector<int> asciiAddresses;
     // The line goes away when this many requests have been seen, leaving the last one
     // unanswered; -1 never.
     int vanishAfter = -1;
