@@ -11,7 +11,7 @@ PortScan::PortScan(const QString &port, const ScanPlan &plan, QObject *parent)
     // The worker emits on its own thread; these connections queue its reports to this object's
     // thread, in the order emitted, finished last.
     connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
-    connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
+    connect(&worker, &PollThread::deviceFound, this, &PortScan::onFoundDevice);
     connect(&worker, &PollThread::deviceIdentified, this, &PortScan::deviceIdentified);
     connect(&worker, &PollThread::mapProgressed, this, &PortScan::onMapProgressed);
     connect(&worker, &PollThread::deviceMapped, this, &PortScan::deviceMapped);
@@ -72,13 +72,13 @@ void PortScan::onMapProgressed(const MapProgress &progress)
     emit progressChanged();
 }
 
-void PortScan::onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
-                             int address)
+void PortScan::onFoundDevice(const FoundDevice &device)
 {
+    takeOver(device);
     ++state.found;
-    state.mappedAddress = address;
-    found.insert(address);
-    emit deviceFound(FoundDevice{port, address, speed, databits, parity, stopbits});
+    state.mappedAddress = device.address;
+    found.insert(device.address);
+    emit deviceFound(device);
 }
 
 void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modbus/framing.h"
 #include "scan/exchange/handover.h"
 
 #include <QMetaType>
@@ -29,6 +30,8 @@ struct FoundDevice
     int parity = 0;
     int stopBits = 0;
     Kind kind = Kind::AtSettings;
+    // How it answered, on a serial line.
+    Framing framing = Framing::Rtu;
     HandOverMark handOver{};
 };
 

@@ -1,30 +1,13 @@
 #include "rtuexchange.h"
 
 #include "modbus/rtuframe.h"
+#include "probeverdict.h"
 #include "receivereply.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace std::chrono;
-
-namespace {
-
-// What the bytes that came back after a request say, in a trace's words: an answer first, then
-// bytes that answer nothing, then the answer to the request before, then the line's echo.
-ExchangeRecord::Verdict verdictOf(const WaitingBytesJudgement &judgement)
-{
-    using Verdict = ExchangeRecord::Verdict;
-    if (judgement.answered)
-        return judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
-    if (judgement.garbled)
-        return Verdict::Garbled;
-    if (judgement.previousAnswered)
-        return Verdict::LateAnswer;
-    return judgement.echo ? Verdict::Echo : Verdict::Silent;
-}
-
-} // namespace
 
 microseconds rtuFrameGap(const LineSettings &line)
 {
@@ -97,7 +80,7 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
     record.echo = judgement.echo;
     record.exceptionCode = judgement.exceptionCode;
     record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
-    record.verdict = verdictOf(judgement);
+    record.verdict = probeVerdict(judgement);
     reply.earlierAnswered = judgement.previousAnswered;
     if (judgement.answered) {
         reply.pdu.assign(receiveArea + judgement.answerAt + 1, receiveArea + read - 2);
@@ -181,7 +164,7 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
                      std::memcmp(received.data(), frame.data(), frame.size()) == 0;
     judgement.garbled = receivedSize > 0 && !judgement.echo;
     record.echo = judgement.echo;
-    record.verdict = verdictOf(judgement);
+    record.verdict = probeVerdict(judgement);
     reply.outcome =
         judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
     return reply;

@@ -10,6 +10,7 @@
 PollThread::PollThread()
 {
     qRegisterMetaType<ExchangeRecord>();
+    qRegisterMetaType<FoundDevice>();
     qRegisterMetaType<IdentifiedDevice>();
     qRegisterMetaType<MappedDevice>();
     qRegisterMetaType<MapProgress>();
@@ -165,70 +166,82 @@ void PollThread::run()
             for (const int parity : plan.parities) {
                 for (const int stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
-                    // A late answer counts only for the probe just before, at these settings.
-                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
-                    int previousAddress = 0;
-                    for (const int address : plan.addresses) {
-                        const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
-                        if (setup == LineSetup::Failed) {
-                            ReportLost();
+                    for (const Framing framing : plan.framingsAt(dataBits)) {
+                        if (!ProbeAddresses(settings, framing, total, &count))
                             return;
-                        }
-                        ExchangeReply probe;
-                        if (setup == LineSetup::Refused) {
-                            // Never a probe at settings the line did not take: a device
-                            // answering at what the line kept would be listed at these.
-                            scanEnd.noteRefused(port->errorString());
-                            exchange.forgetEarlierRequest();
-                            if (probesTraced)
-                                ReportRefused(settings, address);
-                        } else {
-                            probe = PollDevice(exchange, address);
-                            if (probe.outcome == ExchangeReply::Outcome::Lost) {
-                                ReportLost();
-                                return;
-                            }
-                            if (probe.outcome == ExchangeReply::Outcome::Garbled)
-                                scanEnd.noteGarbled(address, settings);
-                            if (probesTraced)
-                                emit probeJudged(probe.record);
-                        }
-                        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
-                                              probe.outcome == ExchangeReply::Outcome::Exception;
-                        const std::chrono::milliseconds timeout(plan.responseTimeout);
-                        if (probe.earlierAnswered) {
-                            scanEnd.noteLateAnswer(previousAddress);
-                            // Its reply came within two time-outs of its request: its
-                            // identification may wait as long.
-                            if (!ReportFound(settings, previousAddress, 2 * timeout))
-                                return;
-                        }
-                        if (answered && !ReportFound(settings, address, timeout))
-                            return;
-                        // After an identification's or a map's own requests, no probe is the
-                        // one just before the next: a late reply is never credited across them.
-                        if ((plan.identify || !plan.map.tables.empty()) &&
-                            (answered || probe.earlierAnswered))
-                            exchange.forgetEarlierRequest();
-                        previousAddress = address;
-                        ++count;
-                        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
-                        const int progress = static_cast<int>(static_cast<double>(count) * 100 /
-                                                              static_cast<double>(total));
-                        emit progress_update(total - count, plan.responseTimeout, progress, speed,
-                                             dataBits, parity, stopBits, address);
-                        if (stopRequested.raised()) {
-                            if (count < total)
-                                scanEnd.state = ScanEnd::State::Stopped;
-                            port->close();
-                            return;
-                        }
                     }
                 }
             }
         }
     }
     port->close();
+}
+
+bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, int total,
+                                int *count)
+{
+    // A late answer counts only for the probe just before, at these settings and in this
+    // framing.
+    const std::unique_ptr<SerialExchange> exchange =
+        serialExchange(framing, *port, settings, stopRequested, ReplyWait::WholeTimeout);
+    int previousAddress = 0;
+    for (const int address : plan.addresses) {
+        const LineSetup setup =
+            SetupPort(settings.speed, settings.dataBits, settings.parity, settings.stopBits);
+        if (setup == LineSetup::Failed) {
+            ReportLost();
+            return false;
+        }
+        ExchangeReply probe;
+        if (setup == LineSetup::Refused) {
+            // Never a probe at settings the line did not take: a device answering at what the
+            // line kept would be listed at these.
+            scanEnd.noteRefused(port->errorString());
+            exchange->forgetEarlierRequest();
+            if (probesTraced)
+                ReportRefused(settings, address);
+        } else {
+            probe = PollDevice(*exchange, address);
+            if (probe.outcome == ExchangeReply::Outcome::Lost) {
+                ReportLost();
+                return false;
+            }
+            if (probe.outcome == ExchangeReply::Outcome::Garbled)
+                scanEnd.noteGarbled(address, settings);
+            if (probesTraced)
+                emit probeJudged(probe.record);
+        }
+        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                              probe.outcome == ExchangeReply::Outcome::Exception;
+        const std::chrono::milliseconds timeout(plan.responseTimeout);
+        if (probe.earlierAnswered) {
+            scanEnd.noteLateAnswer(previousAddress);
+            // Its reply came within two time-outs of its request: its identification may wait
+            // as long.
+            if (!ReportFound(settings, framing, previousAddress, 2 * timeout))
+                return false;
+        }
+        if (answered && !ReportFound(settings, framing, address, timeout))
+            return false;
+        // After an identification's or a map's own requests, no probe is the one just before
+        // the next: a late reply is never credited across them.
+        if ((plan.identify || !plan.map.tables.empty()) && (answered || probe.earlierAnswered))
+            exchange->forgetEarlierRequest();
+        previousAddress = address;
+        ++*count;
+        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
+        const int progress =
+            static_cast<int>(static_cast<double>(*count) * 100 / static_cast<double>(total));
+        emit progress_update(total - *count, plan.responseTimeout, progress, settings.speed,
+                             settings.dataBits, settings.parity, settings.stopBits, address);
+        if (stopRequested.raised()) {
+            if (*count < total)
+                scanEnd.state = ScanEnd::State::Stopped;
+            port->close();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PollThread::GuardLine()
@@ -267,7 +280,7 @@ LineSetup PollThread::SetupPort(int speed, int dataBits, int parity, int stopBit
     return port->configure(LineSettings{speed, dataBits, parity, stopBits});
 }
 
-ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
+ExchangeReply PollThread::PollDevice(SerialExchange &exchange, int address)
 {
     return exchange.transact(address, probeRequest,
                              std::chrono::milliseconds(plan.responseTimeout));
@@ -284,16 +297,18 @@ void PollThread::ReportRefused(const LineSettings &settings, int address)
     emit probeJudged(record);
 }
 
-bool PollThread::ReportFound(const LineSettings &settings, int address,
+bool PollThread::ReportFound(const LineSettings &settings, Framing framing, int address,
                              std::chrono::milliseconds timeout)
 {
     ++scanEnd.found;
+    FoundDevice found{portName,          address,         settings.speed,
+                      settings.dataBits, settings.parity, settings.stopBits};
+    found.framing = framing;
     emit found_device(portName, settings.speed, settings.dataBits, settings.parity,
                       settings.stopBits, address);
+    emit deviceFound(found);
     if (!plan.identify && plan.map.tables.empty())
         return true;
-    const FoundDevice found{portName,          address,         settings.speed,
-                            settings.dataBits, settings.parity, settings.stopBits};
     const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
     FollowUpObserver observer;
     observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
@@ -301,8 +316,9 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
     observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
     if (probesTraced)
         observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    RtuExchange exchange(*port, settings, stopRequested);
-    if (followUp(exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
+    const std::unique_ptr<SerialExchange> exchange =
+        serialExchange(framing, *port, settings, stopRequested);
+    if (followUp(*exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
         ReportLost();
         return false;
     }
