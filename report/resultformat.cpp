@@ -1,5 +1,6 @@
 #include "resultformat.h"
 
+#include "framingtext.h"
 #include "resultcsv.h"
 #include "resultline.h"
 
@@ -52,10 +53,10 @@ QString jsonMembers(const FoundDevice &device)
             .arg(jsonString(device.port));
     }
     return QStringLiteral("\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
-                          "\"parity\": \"%5\", \"stopbits\": %6")
+                          "\"parity\": \"%5\", \"stopbits\": %6, %7")
         .arg(jsonString(device.port), QString::number(device.address),
              QString::number(device.speed), QString::number(device.dataBits),
-             parityWord(device.parity), stopBitsDigit(device.stopBits));
+             parityWord(device.parity), stopBitsDigit(device.stopBits), jsonFramingMember(device));
 }
 
 QString jsonArray(const std::vector<FoundDevice> &devices)

@@ -43,5 +43,7 @@ QString resultLine(const FoundDevice &device)
     line += QLatin1Char(',');
     line += stopBitsDigit(device.stopBits);
     line += QLatin1Char(')');
+    if (device.framing == Framing::Ascii)
+        line += QStringLiteral(" ascii");
     return line;
 }
