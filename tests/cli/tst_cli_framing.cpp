@@ -151,6 +151,33 @@ private slots:
         QCOMPARE(lines(run.err).count(note), noted ? 1 : 0);
     }
 
+    // The map asks an ASCII device in ASCII.
+    void mapOverAscii()
+    {
+        SimProcess sim(bus + QStringList{"--map", "9:holding=0-9"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        const ScanRun run =
+            runScan(QStringList{"--timeout", "200", "--guard", "0", "--addresses", "9",
+                                "--register", "0", "--framing", "ascii", "--quiet", "--format",
+                                "csv", "--map", "holding", "--map-range", "0-19", sim.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(lines(run.out),
+                 (QStringList{"port,address,speed,databits,parity,stopbits,table,readable,"
+                              "noanswer,largestblock,ended,framing",
+                              sim.path() + ",9,9600,8,none,1,holding,0-9,,,,ascii"}));
+    }
+
+    // A master polling in ASCII is traffic to the guard: the line is left alone.
+    void guardHearsAscii()
+    {
+        SimProcess sim({"--device", "9@9600,8,N,1", "--ascii", "9", "--master", "20"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        const ScanRun run =
+            runScan({"--timeout", "200", "--addresses", "9", "--framing", "both", sim.path()});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.out, QString());
+    }
+
     void badFraming()
     {
         const ScanRun run = runScan({"--framing", "modbus", "ttyUSB0"});
