@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Vor dem Scan mithören</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Auch Modbus ASCII versuchen</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

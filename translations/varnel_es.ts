@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Escuchar antes de escanear</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Probar también Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Écouter avant de scanner</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Essayer aussi Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

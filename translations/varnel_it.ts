@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Ascolta prima della scansione</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Prova anche Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Nasłuchuj przed skanowaniem</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Spróbuj także Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

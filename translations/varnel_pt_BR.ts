@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Escutar antes de varrer</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Tentar também Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Прослушивать перед сканированием</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Также пробовать Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>Taramadan önce dinle</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Modbus ASCII&apos;yi de dene</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -609,6 +609,10 @@ varnel@example.org
         <source>Listen before Scanning</source>
         <translation>扫描前先监听</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>同时尝试 Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -111,6 +111,9 @@ private:
     // Checked: a scan listens to the line first and asks before it sends onto a live one. Off
     // at every start.
     QAction *listenFirstAction;
+    // Checked: a scan also probes every combination of the form in Modbus ASCII, after each
+    // setting's RTU probes. Off at every start.
+    QAction *asciiAction;
     // The line the menu was opened on, for what its dialogs read of the device.
     QPersistentModelIndex menuLine;
     // The port of the scan running or last run.

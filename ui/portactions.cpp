@@ -1,5 +1,5 @@
-// The port box's menu: the text field's own entries, then listening to the chosen port in a
-// dialog of its own, and whether a scan listens first.
+// The port box's menu: the text field's own entries, then whether a scan also tries Modbus
+// ASCII, listening to the chosen port in a dialog of its own, and whether a scan listens first.
 
 #include "mainwindow.h"
 
@@ -32,6 +32,7 @@ void MainWindow::ShowPortMenu(const QPoint &position)
     // The scan holds the port; a Modbus TCP server has no line to listen to.
     listenAction->setEnabled(!pollThread.isRunning() && !tcpSweep.isRunning() &&
                              !ui->comPortName->currentText().isEmpty());
+    menu->addAction(asciiAction);
     menu->addAction(listenAction);
     menu->addAction(listenFirstAction);
     menu->exec(field->mapToGlobal(position));

@@ -128,4 +128,5 @@ void MainWindow::SetCopyActionTexts()
     saveTraceAction->setText(tr("Save Trace…"));
     listenAction->setText(tr("Listen…"));
     listenFirstAction->setText(tr("Listen before Scanning"));
+    asciiAction->setText(tr("Also Try Modbus ASCII"));
 }
