@@ -4,7 +4,6 @@
 #include "probeverdict.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace std::chrono;
 
@@ -15,21 +14,11 @@ QByteArray bytesOf(const std::uint8_t *bytes, int size)
     return QByteArray(reinterpret_cast<const char *>(bytes), size);
 }
 
-// Fills the reply from the answer frame found at text: its PDU, and for an exception its code.
+// Fills the reply from the answer frame found at text.
 void takeAnswer(const std::uint8_t *text, int length, ExchangeReply *reply)
 {
     const AsciiDecoding answer = decodeAsciiFrame(text, length);
-    reply->pdu.assign(answer.bytes.begin() + 1, answer.bytes.end());
-    using Verdict = ExchangeRecord::Verdict;
-    if (reply->pdu.front() & ExceptionFlag) {
-        reply->outcome = ExchangeReply::Outcome::Exception;
-        reply->exceptionCode = reply->pdu.at(1);
-        reply->record.verdict = Verdict::Exception;
-        reply->record.exceptionCode = reply->exceptionCode;
-    } else {
-        reply->outcome = ExchangeReply::Outcome::Reply;
-        reply->record.verdict = Verdict::Answer;
-    }
+    takeAnswerPdu(answer.bytes.data() + 1, static_cast<int>(answer.bytes.size()) - 1, reply);
 }
 
 } // namespace
@@ -175,13 +164,6 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
     }
 
     record.reply = bytesOf(received.data(), receivedSize);
-    WaitingBytesJudgement judgement;
-    judgement.echo = receivedSize == static_cast<int>(sent.size()) &&
-                     std::memcmp(received.data(), sent.data(), sent.size()) == 0;
-    judgement.garbled = receivedSize > 0 && !judgement.echo;
-    record.echo = judgement.echo;
-    record.verdict = probeVerdict(judgement);
-    reply.outcome =
-        judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    judgeUnanswered(sent, received.data(), receivedSize, &reply);
     return reply;
 }

@@ -159,14 +159,7 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
     }
 
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-    WaitingBytesJudgement judgement;
-    judgement.echo = receivedSize == static_cast<int>(frame.size()) &&
-                     std::memcmp(received.data(), frame.data(), frame.size()) == 0;
-    judgement.garbled = receivedSize > 0 && !judgement.echo;
-    record.echo = judgement.echo;
-    record.verdict = probeVerdict(judgement);
-    reply.outcome =
-        judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    judgeUnanswered(frame, received.data(), receivedSize, &reply);
     return reply;
 }
 
@@ -177,16 +170,6 @@ bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *r
         return false;
     const std::uint8_t *bytes = received.data() + answer.offset;
     reply->record.echo = answer.echo;
-    reply->pdu.assign(bytes + 1, bytes + answer.length - 2);
-    using Verdict = ExchangeRecord::Verdict;
-    if (bytes[1] & ExceptionFlag) {
-        reply->outcome = ExchangeReply::Outcome::Exception;
-        reply->exceptionCode = bytes[2];
-        reply->record.verdict = Verdict::Exception;
-        reply->record.exceptionCode = bytes[2];
-    } else {
-        reply->outcome = ExchangeReply::Outcome::Reply;
-        reply->record.verdict = Verdict::Answer;
-    }
+    takeAnswerPdu(bytes + 1, answer.length - RtuOverhead, reply);
     return true;
 }
