@@ -281,4 +281,19 @@ BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench
     2>/dev/null | while IFS='|' read -r name value target; do
     row "$name" "$value" "$target"
 done
+
+# 6. --framing both against rtu over the same plan, data bits 7 and 8: both probes RTU and
+# ASCII at 8 data bits and ASCII alone at 7, so 1.5 times the probes; each probe waits its
+# time-out in either framing, so the ASCII request's double time on the wire adds nothing.
+start_sim framed --device 9@9600,8,N,1 --ascii 9
+quarter=$((probes / 4))
+fplan=(--speeds 9600 --databits 7,8 --stopbits 1,2 --addresses "1-$quarter" --timeout "$timeout_ms"
+    --guard 0 --quiet)
+read -r fwall _ < <(measure "$scan" "${fplan[@]}" --framing rtu "$framed")
+ffound=$(wc -l <"$work/last.out")
+read -r bwall _ < <(measure "$scan" "${fplan[@]}" --framing both "$framed")
+bfound=$(wc -l <"$work/last.out")
+row "--framing rtu, $probes probes (s), found" "$fwall, $ffound" ""
+row "--framing both, same plan (s), found" "$bwall, $bfound" ""
+row "both / rtu wall time" "$(awk -v a="$bwall" -v b="$fwall" 'BEGIN { printf "%.3f", a / b }')" "1.5 (probes)"
 echo

@@ -27,6 +27,14 @@ const std::vector<ScanOption> &scanOptionTable()
          S::LineSettings, "none, odd, even, also N, O, E (default none)"},
         {"--stopbits", "", "LIST", U::ScanOnly, applyStopBits, C::WordList, "1 2", S::LineSettings,
          "1, 2 (default 1)"},
+        {"--framing", "", "FRAMING", U::ScanOnly, applyFraming, C::Word, "rtu ascii both",
+         S::LineSettings,
+         "rtu, ascii or both (default rtu), tried at each setting\n"
+         "in turn, every address in one before the next. both:\n"
+         "RTU and ASCII at 8 data bits, ASCII alone at 7, since RTU\n"
+         "is defined at 8 data bits only (its bytes use all eight)\n"
+         "and ASCII devices mostly run at 7E1 (7N2 without parity);\n"
+         "an ASCII request takes about twice as long on the wire"},
         {"--addresses", "", "LIST", U::ScanOnlyLast, applyAddresses, C::Nothing, "",
          S::LineSettings,
          "slave addresses and ranges FROM-TO, such as 1,5,17-20,\n"

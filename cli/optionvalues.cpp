@@ -365,6 +365,24 @@ bool applyFormat(const QString &option, const QString &value, ScanOptions *optio
     return parseFormat(option, value, &options->format, error);
 }
 
+bool applyFraming(const QString &option, const QString &value, ScanOptions *options, QString *error)
+{
+    ScanPlan &plan = options->plan;
+    plan.rtuAtEightBitsOnly = false;
+    if (value == QLatin1String("rtu")) {
+        plan.framings = {Framing::Rtu};
+    } else if (value == QLatin1String("ascii")) {
+        plan.framings = {Framing::Ascii};
+    } else if (value == QLatin1String("both")) {
+        plan.framings = {Framing::Rtu, Framing::Ascii};
+        plan.rtuAtEightBitsOnly = true;
+    } else {
+        *error = QStringLiteral("%1: '%2' is not one of rtu, ascii, both").arg(option, value);
+        return false;
+    }
+    return true;
+}
+
 bool applyTrace(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
     if (value.isEmpty()) {

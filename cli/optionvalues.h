@@ -32,6 +32,8 @@ bool applyValues(const QString &option, const QString &value, ScanOptions *optio
 bool applyWordOrder(const QString &option, const QString &value, ScanOptions *options,
                     QString *error);
 bool applyFormat(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applyFraming(const QString &option, const QString &value, ScanOptions *options,
+                  QString *error);
 bool applyTrace(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyForce(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyIdentify(const QString &option, const QString &value, ScanOptions *options,

@@ -15,7 +15,7 @@ PortScan::PortScan(const LineName &port, const ScanPlan &plan, QObject *parent)
     // The worker emits on its own thread; these connections queue its reports to this object's
     // thread, in the order emitted, finished last.
     connect(&worker, &PollThread::guardStarted, this, &PortScan::onGuardStarted);
-    connect(&worker, &PollThread::found_device, this, &PortScan::onFoundDevice);
+    connect(&worker, &PollThread::deviceFound, this, &PortScan::onFoundDevice);
     connect(&worker, &PollThread::deviceIdentified, this, &PortScan::onDeviceIdentified);
     connect(&worker, &PollThread::mapProgressed, this, &PortScan::onMapProgressed);
     connect(&worker, &PollThread::deviceMapped, this, &PortScan::onDeviceMapped);
@@ -82,14 +82,13 @@ void PortScan::onMapProgressed(const MapProgress &progress)
     emit progressChanged();
 }
 
-void PortScan::onFoundDevice(const QString &, int speed, int databits, int parity, int stopbits,
-                             int address)
+void PortScan::onFoundDevice(const FoundDevice &device)
 {
+    takeOver(device);
     ++state.found;
-    state.mappedAddress = address;
-    found.insert(address);
-    send(hold.found(FoundDevice{portLine, address, speed, databits, parityFromWorker(parity),
-                                stopBitsFromWorker(stopbits)}));
+    state.mappedAddress = device.address;
+    found.insert(device.address);
+    send(hold.found(device));
 }
 
 void PortScan::onDeviceIdentified(const IdentifiedDevice &device)

@@ -45,8 +45,7 @@ signals:
     void ended();
 
 private:
-    void onFoundDevice(const QString &port, int speed, int databits, int parity, int stopbits,
-                       int address);
+    void onFoundDevice(const FoundDevice &device);
     void onProgressUpdate(int devicesleft, int responsetimeout, int progress, int speed,
                           int databits, int parity, int stopbits, int address);
     void onGuardStarted();

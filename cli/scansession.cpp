@@ -4,6 +4,7 @@
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
+#include "report/framingtext.h"
 #include "report/identificationformat.h"
 #include "report/identificationtext.h"
 #include "report/mapformat.h"
@@ -85,7 +86,14 @@ int ScanSession::csvSeparators() const
 void ScanSession::begin()
 {
     if (options.format == OutputFormat::Csv)
-        console.output(csvHeaderLine());
+        console.output(csvHeaderLine() + csvFramingHeader());
+    const ScanPlan &plan = options.plan;
+    const std::vector<Framing> sevenBits = plan.framingsAt(7);
+    const bool rtuAtSevenBits =
+        std::find(plan.dataBits.begin(), plan.dataBits.end(), 7) != plan.dataBits.end() &&
+        std::find(sevenBits.begin(), sevenBits.end(), Framing::Rtu) != sevenBits.end();
+    if (rtuAtSevenBits && !options.quiet && !options.ports.empty())
+        console.note(rtuDataBitsNote());
 }
 
 ScanSession::Reported *ScanSession::waiting(const FoundDevice &device)
@@ -118,7 +126,8 @@ void ScanSession::onDeviceFound(const FoundDevice &device)
         // nothing to follow has the columns of what follows empty.
         if (!followedUp)
             console.output(csvRow(device) +
-                           QString(csvSeparators() - csvHeader().count(','), QLatin1Char(',')));
+                           QString(csvSeparators() - csvHeader().count(','), QLatin1Char(',')) +
+                           csvFramingColumn(device));
         else
             reported.push_back({device, std::nullopt, {}});
         break;
@@ -152,7 +161,7 @@ void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
             break;
         entry->identification = device.identification;
         if (options.format == OutputFormat::Csv && options.plan.map.tables.empty()) {
-            console.output(identifiedCsvRow(device));
+            console.output(identifiedCsvRow(device) + csvFramingColumn(device.device));
             reported.erase(reported.begin() + (entry - reported.data()));
         }
         break;
@@ -181,7 +190,7 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
         entry->tables = device.tables;
         if (options.format == OutputFormat::Csv) {
             for (const QString &row : mapCsvRows(csvColumns(*entry), entry->tables))
-                console.output(row);
+                console.output(row + csvFramingColumn(entry->device));
             reported.erase(reported.begin() + (entry - reported.data()));
         }
         break;

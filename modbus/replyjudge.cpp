@@ -1,5 +1,6 @@
 #include "replyjudge.h"
 
+#include "asciiframe.h"
 #include "frame.h"
 #include "pdu.h"
 #include "rtuframe.h"
@@ -33,4 +34,16 @@ ReplyVerdict judgeRtuReply(int address, int requestFunction, int quantity,
     if (frame[0] != (address & 0xFF))
         return ReplyVerdict::WrongAddress;
     return judgeReplyPdu(requestFunction, quantity, frame + 1, size - RtuOverhead);
+}
+
+ReplyVerdict judgeAsciiReply(int address, int requestFunction, int quantity,
+                             const std::uint8_t *text, int size)
+{
+    const AsciiDecoding frame = decodeAsciiFrame(text, size);
+    if (frame.fault != AsciiFault::None)
+        return ReplyVerdict::BadFraming;
+    if (frame.bytes[0] != (address & 0xFF))
+        return ReplyVerdict::WrongAddress;
+    return judgeReplyPdu(requestFunction, quantity, frame.bytes.data() + 1,
+                         static_cast<int>(frame.bytes.size()) - 1);
 }

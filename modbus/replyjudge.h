@@ -19,7 +19,9 @@ enum class ReplyVerdict
     WrongFunction,
     // The function asked, but not the length the request's answer has.
     WrongLength,
-    BadCrc
+    BadCrc,
+    // ASCII: characters that are no frame, or a frame whose LRC fails (see AsciiFault).
+    BadFraming
 };
 
 // Any quantity: a reply's length is what it says of itself.
@@ -34,6 +36,11 @@ ReplyVerdict judgeReplyPdu(int requestFunction, int quantity, const std::uint8_t
 // A whole RTU frame: its CRC first, then the slave address, then the PDU as above.
 ReplyVerdict judgeRtuReply(int address, int requestFunction, int quantity,
                            const std::uint8_t *frame, int size);
+
+// A whole ASCII frame, colon to CR LF: its framing and LRC first, then the slave address, then
+// the PDU as above.
+ReplyVerdict judgeAsciiReply(int address, int requestFunction, int quantity,
+                             const std::uint8_t *text, int size);
 
 // Answered, normally or with an exception: the request reached a device that understood it.
 constexpr bool answers(ReplyVerdict verdict)

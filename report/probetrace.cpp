@@ -14,6 +14,15 @@ QString hexBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' '));
 }
 
+// ASCII frames as their characters, quoted, whatever is not printable escaped (CR LF as
+// \x0d\x0a): what came back is untrusted.
+QString frameText(const QByteArray &bytes, Framing framing)
+{
+    if (framing != Framing::Ascii)
+        return hexBytes(bytes);
+    return QLatin1Char('"') + escapedText(QString::fromLatin1(bytes)) + QLatin1Char('"');
+}
+
 QString exceptionText(int code)
 {
     return QStringLiteral("exception %1").arg(code, 2, 16, QLatin1Char('0'));
@@ -105,11 +114,12 @@ QString probeTraceLine(double secondsSinceStart, const QString &port, const Exch
                                    settingsText(record.settings), QString::number(record.address));
     if (record.verdict == ExchangeRecord::Verdict::Refused)
         return QStringLiteral("%1 sent nothing: %2").arg(where, verdictText(record));
-    QString got = record.reply.isEmpty() ? QStringLiteral("nothing") : hexBytes(record.reply);
+    QString got = record.reply.isEmpty() ? QStringLiteral("nothing")
+                                         : frameText(record.reply, record.framing);
     if (record.unreadBytes > 0)
         got += QStringLiteral(" (and %1 more bytes, not read)").arg(record.unreadBytes);
     return QStringLiteral("%1 sent %2, got %3: %4")
-        .arg(where, hexBytes(record.request), got, verdictText(record));
+        .arg(where, frameText(record.request, record.framing), got, verdictText(record));
 }
 
 ProbeTrace::ProbeTrace(std::function<void(const QString &)> stderrLine)

@@ -9,7 +9,8 @@
 #include <functional>
 
 // A probe in one line of text, for example
-// "0.512 ttyUSB0 9600,8,none,1 17 sent 11 03 00 01 00 02 97 5b, got 11 83 02 c1 34: exception 02".
+// "0.512 ttyUSB0 9600,8,none,1 17 sent 11 03 00 01 00 02 97 5b, got 11 83 02 c1 34: exception 02";
+// in ASCII the frames as their characters: sent ":110300010002E9\x0d\x0a", got ...
 // secondsSinceStart: when the request went out.
 QString probeTraceLine(double secondsSinceStart, const QString &port, const ExchangeRecord &record);
 

@@ -1,5 +1,6 @@
 #include "resultfile.h"
 
+#include "framingtext.h"
 #include "identificationformat.h"
 #include "mapformat.h"
 #include "resultcsv.h"
@@ -30,18 +31,22 @@ QString resultCsvFile(const std::vector<ReadDevice> &devices)
     // A port name with a comma is quoted in its row: the empty columns are counted in headers.
     const QString identificationGap(separators(deviceHeader) - separators(csvHeader()),
                                     QLatin1Char(','));
-    QStringList lines{header};
+    QStringList lines{header + csvFramingHeader()};
     for (const ReadDevice &read : devices) {
         const QString deviceColumns =
             read.identification
                 ? identifiedCsvRow(IdentifiedDevice{read.device, *read.identification})
                 : csvRow(read.device) + identificationGap;
-        if (read.tables && !read.tables->empty())
-            lines << mapCsvRows(deviceColumns, *read.tables);
-        else if (mapped)
-            lines << deviceColumns + QString(separators(mapCsvColumns()), QLatin1Char(','));
-        else
-            lines << deviceColumns;
+        const QString framing = csvFramingColumn(read.device);
+        if (read.tables && !read.tables->empty()) {
+            for (const QString &row : mapCsvRows(deviceColumns, *read.tables))
+                lines << row + framing;
+        } else if (mapped) {
+            lines << deviceColumns + QString(separators(mapCsvColumns()), QLatin1Char(',')) +
+                         framing;
+        } else {
+            lines << deviceColumns + framing;
+        }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

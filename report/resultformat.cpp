@@ -1,5 +1,6 @@
 #include "resultformat.h"
 
+#include "framingtext.h"
 #include "resultcsv.h"
 #include "resultline.h"
 
@@ -46,10 +47,10 @@ QString jsonMembers(const FoundDevice &device)
         break;
     case FoundDevice::Kind::EveryAddress:
         return QStringLiteral("\"port\": %1, \"speed\": %2, \"databits\": %3, \"parity\": \"%4\", "
-                              "\"stopbits\": %5, \"everyAddress\": true")
+                              "\"stopbits\": %5, %6, \"everyAddress\": true")
             .arg(jsonString(device.port.text), QString::number(device.speed),
                  QString::number(device.dataBits), parityWord(device.parity),
-                 stopBitsDigit(device.stopBits));
+                 stopBitsDigit(device.stopBits), jsonFramingMember(device));
     case FoundDevice::Kind::TcpUnit:
         return QStringLiteral("\"port\": %1, \"address\": %2, \"transport\": \"tcp\"")
             .arg(jsonString(device.port.text), QString::number(device.address));
@@ -58,10 +59,10 @@ QString jsonMembers(const FoundDevice &device)
             .arg(jsonString(device.port.text));
     }
     return QStringLiteral("\"port\": %1, \"address\": %2, \"speed\": %3, \"databits\": %4, "
-                          "\"parity\": \"%5\", \"stopbits\": %6")
+                          "\"parity\": \"%5\", \"stopbits\": %6, %7")
         .arg(jsonString(device.port.text), QString::number(device.address),
              QString::number(device.speed), QString::number(device.dataBits),
-             parityWord(device.parity), stopBitsDigit(device.stopBits));
+             parityWord(device.parity), stopBitsDigit(device.stopBits), jsonFramingMember(device));
 }
 
 QString jsonArray(const std::vector<FoundDevice> &devices)

@@ -18,7 +18,8 @@ QString jsonString(const QString &text);
 // advises, since any device on the line or any server reached chooses what it says.
 QString deviceTextCsvField(const QString &text);
 
-// The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1. A
+// The members of a device's JSON object, the csv columns as keys: "port": ..., "stopbits": 1,
+// "framing": "rtu". A
 // Modbus TCP unit has port, address and "transport": "tcp", and no settings; a server that
 // ignores the unit id has port, "transport": "tcp" and "everyUnit": true; a device that ignores
 // the address has its settings and "everyAddress": true in place of the address.

@@ -50,5 +50,7 @@ QString resultLine(const FoundDevice &device)
     }
     line += settingsText({device.speed, device.dataBits, device.parity, device.stopBits});
     line += QLatin1Char(')');
+    if (device.framing == Framing::Ascii)
+        line += QStringLiteral(" ascii");
     return line;
 }

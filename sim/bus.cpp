@@ -1,5 +1,6 @@
 #include "bus.h"
 
+#include "asciiframing.h"
 #include "modbus/crc16.h"
 #include "modbus/frame.h"
 #include "modbus/pdu.h"
@@ -33,6 +34,13 @@ QByteArray deviceReply(const SimDevice &device, const QByteArray &frame)
     QByteArray reply = frame.left(1) + pdu;
     appendCrc(&reply);
     return reply;
+}
+
+// The RTU frame that what the master sent carries for a device of this framing: the frame
+// itself, or what its ASCII characters say (nothing when they are no frame).
+QByteArray rtuFrameOf(const QByteArray &frame, Framing framing)
+{
+    return framing == Framing::Ascii ? rtuFromAscii(frame) : frame;
 }
 
 } // namespace
@@ -139,28 +147,33 @@ void SimBus::addDevice(const SimDevice &device)
     deviceList.push_back(device);
 }
 
-const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &frame) const
+const SimDevice *SimBus::addressee(const LineSettings &line, const QByteArray &given) const
 {
-    if (frame.size() < FrameOverhead ||
-        !ReplyCrcValid(reinterpret_cast<const unsigned char *>(frame.constData()), frame.size()))
-        return nullptr;
-    const int address = static_cast<unsigned char>(frame.at(0));
-    // Slaves act on a broadcast but never answer it.
-    if (address == BroadcastAddress)
-        return nullptr;
-    const auto hears = [&](const SimDevice &device) {
-        LineSettings heard = device.settings;
-        if (device.eitherStopBits)
-            heard.stopBits = line.stopBits;
-        return settingsMatch(heard, line, matching);
-    };
-    for (const SimDevice &device : deviceList) {
-        if (device.address == address && hears(device))
-            return &device;
-    }
-    for (const SimDevice &device : deviceList) {
-        if (device.anyAddress && hears(device))
-            return &device;
+    // Each device reads the frame in its own framing: one in the other is noise to it.
+    for (const Framing framing : {Framing::Rtu, Framing::Ascii}) {
+        const QByteArray frame = rtuFrameOf(given, framing);
+        if (frame.size() < FrameOverhead ||
+            !ReplyCrcValid(reinterpret_cast<const unsigned char *>(frame.constData()),
+                           frame.size()))
+            continue;
+        const int address = static_cast<unsigned char>(frame.at(0));
+        // Slaves act on a broadcast but never answer it.
+        if (address == BroadcastAddress)
+            return nullptr;
+        const auto hears = [&](const SimDevice &device) {
+            LineSettings heard = device.settings;
+            if (device.eitherStopBits)
+                heard.stopBits = line.stopBits;
+            return device.framing == framing && settingsMatch(heard, line, matching);
+        };
+        for (const SimDevice &device : deviceList) {
+            if (device.address == address && hears(device))
+                return &device;
+        }
+        for (const SimDevice &device : deviceList) {
+            if (device.anyAddress && hears(device))
+                return &device;
+        }
     }
     return nullptr;
 }
@@ -180,8 +193,13 @@ QByteArray SimBus::reply(const LineSettings &line, const QByteArray &frame) cons
     const SimDevice *device = addressee(line, frame);
     if (!device)
         return QByteArray();
-    QByteArray bytes = deviceReply(*device, frame);
-    if (!bytes.isEmpty() && badCrcAddresses.count(device->address) > 0)
+    QByteArray bytes = deviceReply(*device, rtuFrameOf(frame, device->framing));
+    const bool badCheck = !bytes.isEmpty() && badCrcAddresses.count(device->address) > 0;
+    if (device->framing == Framing::Ascii) {
+        bytes = asciiFromRtu(bytes);
+        return badCheck ? withWrongLrc(bytes) : bytes;
+    }
+    if (badCheck)
         bytes[bytes.size() - 1] = static_cast<char>(bytes.at(bytes.size() - 1) ^ 0xFF);
     return bytes;
 }

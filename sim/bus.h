@@ -1,6 +1,7 @@
 #pragma once
 
 #include "identity.h"
+#include "modbus/framing.h"
 #include "registermap.h"
 #include "serial/serialport.h"
 
@@ -40,6 +41,8 @@ struct SimDevice
     // It answers at its settings with the other number of stop bits too, as a real UART does,
     // which does not check the second stop bit on receipt.
     bool eitherStopBits = false;
+    // The framing it speaks; a frame in the other one is noise to it.
+    Framing framing = Framing::Rtu;
 };
 
 // The map's contents are fixed functions of the data address, so every reply can be predicted.
@@ -105,8 +108,9 @@ public:
     // The device at this address replies with a CRC that does not fit.
     void setBadCrc(int address);
 
-    // The device that takes this frame, or null when none does: a bad CRC, a broadcast, an
-    // address no device has, or settings the addressed device cannot understand.
+    // The device that takes this frame, or null when none does: a bad CRC or LRC, a broadcast,
+    // an address no device has, another framing than the addressed device's, or settings it
+    // cannot understand.
     const SimDevice *addressee(const LineSettings &line, const QByteArray &frame) const;
 
     // What the addressed device sends back, its faults included; empty for silence.

@@ -1,5 +1,6 @@
 #include "mastertraffic.h"
 
+#include "asciiframing.h"
 #include "modbus/frame.h"
 
 #include <algorithm>
@@ -57,8 +58,10 @@ int lowestFreeAddress(const std::vector<SimDevice> &devices)
 SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::milliseconds interval)
 {
     SimMaster master;
-    if (!devices.empty())
+    if (!devices.empty()) {
         master.settings = devices.front().settings;
+        master.framing = devices.front().framing;
+    }
     master.interval = interval;
     std::set<int> addresses;
     for (const SimDevice &device : devices)
@@ -84,6 +87,8 @@ Poll MasterTraffic::next()
     const int n = polls_++;
     const int every = master_.broadcastEvery;
     Poll poll = every > 0 && n % every == every - 1 ? nextBroadcast() : nextRead();
+    if (master_.framing == Framing::Ascii)
+        poll.request = asciiFromRtu(poll.request);
 
     const std::chrono::nanoseconds character = characterTime(master_.settings);
     const std::chrono::nanoseconds start = std::max<std::chrono::nanoseconds>(

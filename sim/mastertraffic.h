@@ -28,11 +28,13 @@ struct SimMaster
     // Every this many polls, one is a broadcast write in place of a read; 0 never. The reads
     // go on in the same order between them.
     int broadcastEvery = 0;
+    // The framing its requests go out in.
+    Framing framing = Framing::Rtu;
 };
 
-// The master of a bus of these devices: at the first one's settings, polling each address once
-// in turn, in ascending order, with the lowest free address as the absent one, and never
-// broadcasting.
+// The master of a bus of these devices: at the first one's settings and in its framing, polling
+// each address once in turn, in ascending order, with the lowest free address as the absent one,
+// and never broadcasting.
 SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::milliseconds interval);
 
 // One character on the wire, with the time its start bit begins, counted from the moment the

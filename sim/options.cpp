@@ -4,6 +4,7 @@
 #include "modbus/registerwords.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -74,19 +75,17 @@ bool checkBadCrc(const SimOptions &options, QString *error)
     return true;
 }
 
-// The device options go to every device at their address: one that no device has is a mistake
-// worth naming.
-bool applyDeviceFlag(const char *option, const std::vector<int> &addresses, bool SimDevice::*flag,
-                     SimOptions *options, QString *error)
+bool applyToDevices(const char *option, const std::vector<int> &addresses,
+                    const std::function<void(SimDevice &)> &apply, SimOptions *options,
+                    QString *error)
 {
     for (const int address : addresses) {
         if (!hasDevice(*options, address))
             return fail(error, QStringLiteral("%1: no device has address %2")
-                                   .arg(QLatin1String(option))
-                                   .arg(address));
+                                   .arg(QLatin1String(option), QString::number(address)));
         for (SimDevice &device : options->devices) {
             if (device.address == address)
-                device.*flag = true;
+                apply(device);
         }
     }
     return true;
@@ -133,6 +132,7 @@ bool takesValue(const QString &option)
         QStringLiteral("--bad-crc"),
         QStringLiteral("--any-address"),
         QStringLiteral("--either-stop-bits"),
+        QStringLiteral("--ascii"),
         QStringLiteral("--vanish-after"),
         QStringLiteral("--silent-after"),
         QStringLiteral("--map"),
@@ -432,12 +432,14 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
                 return false;
             options->badCrcAddresses.push_back(address);
         } else if (option == QLatin1String("--any-address") ||
-                   option == QLatin1String("--either-stop-bits")) {
+                   option == QLatin1String("--either-stop-bits") ||
+                   option == QLatin1String("--ascii")) {
             int address = 0;
             if (!readNumber(option, value, 1, 255, &address, error))
                 return false;
-            (option == QLatin1String("--any-address") ? options->anyAddressDevices
-                                                      : options->eitherStopBitsDevices)
+            (option == QLatin1String("--any-address")        ? options->anyAddressDevices
+             : option == QLatin1String("--either-stop-bits") ? options->eitherStopBitsDevices
+                                                             : options->asciiAddresses)
                 .push_back(address);
         } else if (option == QLatin1String("--vanish-after")) {
             // A line that vanishes before any request would be no line at all.
@@ -522,10 +524,15 @@ bool parseOptions(const QStringList &arguments, SimOptions *options, QString *er
         options->devices.push_back(device);
     }
     if (!checkBadCrc(*options, error) ||
-        !applyDeviceFlag("--any-address", options->anyAddressDevices, &SimDevice::anyAddress,
-                         options, error) ||
-        !applyDeviceFlag("--either-stop-bits", options->eitherStopBitsDevices,
-                         &SimDevice::eitherStopBits, options, error) ||
+        !applyToDevices(
+            "--any-address", options->anyAddressDevices,
+            [](SimDevice &device) { device.anyAddress = true; }, options, error) ||
+        !applyToDevices(
+            "--either-stop-bits", options->eitherStopBitsDevices,
+            [](SimDevice &device) { device.eitherStopBits = true; }, options, error) ||
+        !applyToDevices(
+            "--ascii", options->asciiAddresses,
+            [](SimDevice &device) { device.framing = Framing::Ascii; }, options, error) ||
         !applyIdentityModes(options, error) || !applyMaps(options, error))
         return false;
     applySetRegisters(options);
@@ -538,11 +545,11 @@ QString helpText()
         "Usage: varnel-sim [options]\n"
         "       varnel-sim --hub N [--link PATH]...\n"
         "\n"
-        "Simulates Modbus RTU slave devices on a pseudo-terminal. The first line printed is the\n"
-        "path a scanner opens (for example /dev/pts/5); the bus then runs until SIGINT or\n"
-        "SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to 999 with fixed\n"
-        "values, exception 02 outside that range, and exception 01 for any other function\n"
-        "but two. Read Device Identification (43/14) gives VendorName \"Varnel\",\n"
+        "Simulates Modbus RTU and ASCII slave devices on a pseudo-terminal. The first line\n"
+        "printed is the path a scanner opens (for example /dev/pts/5); the bus then runs\n"
+        "until SIGINT or SIGTERM. Devices answer read functions 01 to 04 for addresses 0 to\n"
+        "999 with fixed values, exception 02 outside that range, and exception 01 for any\n"
+        "other function but two. Read Device Identification (43/14) gives VendorName \"Varnel\",\n"
         "ProductCode \"VS-ADDR\", MajorMinorRevision \"2.1\", VendorUrl\n"
         "\"https://varnel.example.org\", ProductName \"Simulated Modbus device\", ModelName\n"
         "\"varnel-sim\" and the private object 0x80 with the device's own settings, as\n"
@@ -583,13 +590,16 @@ QString helpText()
         "  --noise            random bytes arrive at random moments\n"
         "  --flood [ADDR]     a device sends without pause at the line's speed: frames from\n"
         "                     ADDR, or plain bytes\n"
-        "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC\n"
+        "  --bad-crc ADDR     the device at ADDR replies with a wrong CRC (or LRC)\n"
         "  --any-address ADDR the device at ADDR ignores the address: it answers every\n"
         "                     address but 0, with the address asked, unless a device has\n"
         "                     that address\n"
         "  --either-stop-bits ADDR\n"
         "                     the device at ADDR answers with one stop bit and with two,\n"
         "                     as a UART that does not check the second stop bit does\n"
+        "  --ascii ADDR       the device at ADDR speaks Modbus ASCII, at its settings:\n"
+        "                     it takes only ASCII frames, and answers in ASCII; a\n"
+        "                     --master whose first device does polls in ASCII\n"
         "  --log              write every frame sent to the line to stderr, in hex: a\n"
         "                     scanner's, never those of --master\n"
         "  --vanish-after N   at the Nth request the line disappears like an unplugged\n"

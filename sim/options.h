@@ -27,6 +27,8 @@ struct SimOptions
     // The devices at these addresses answer every address, and at either stop-bit setting.
     std::vector<int> anyAddressDevices;
     std::vector<int> eitherStopBitsDevices;
+    // The devices at these addresses speak Modbus ASCII.
+    std::vector<int> asciiAddresses;
     // The line goes away when this many requests have been seen, leaving the last one
     // unanswered; -1 never.
     int vanishAfter = -1;

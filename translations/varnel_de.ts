@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Leitungseinstellungen…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Auch Modbus ASCII versuchen</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

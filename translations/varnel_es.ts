@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Ajustes de la línea…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Probar también Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

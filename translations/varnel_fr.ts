@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Réglages de la ligne…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Essayer aussi Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Impostazioni della linea…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Prova anche Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

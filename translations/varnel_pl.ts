@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Ustawienia linii…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Spróbuj także Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

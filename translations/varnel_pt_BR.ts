@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Configurações da linha…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Tentar também Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

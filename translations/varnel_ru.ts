@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Настройки линии…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Также пробовать Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

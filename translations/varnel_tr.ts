@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>Hat ayarları…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>Modbus ASCII&apos;yi de dene</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -672,6 +672,10 @@ varnel@example.org
         <source>Line Settings…</source>
         <translation>线路设置…</translation>
     </message>
+    <message>
+        <source>Also Try Modbus ASCII</source>
+        <translation>同时尝试 Modbus ASCII</translation>
+    </message>
 </context>
 <context>
     <name>MapDialog</name>

@@ -9,6 +9,7 @@
 #include "mainwindowform.h"
 #include "portlist.h"
 #include "report/timeformat.h"
+#include "resultlist.h"
 #include "typedvalues.h"
 
 #include <QAbstractItemView>
@@ -34,7 +35,8 @@ MainWindow::MainWindow(QWidget *parent)
       copyAllAction(new QAction(this)), identifyAction(new QAction(this)),
       mapAction(new QAction(this)), saveResultsAction(new QAction(this)),
       saveTraceAction(new QAction(this)), listenAction(new QAction(this)),
-      listenFirstAction(new QAction(this)), lineSettingsAction(new QAction(this))
+      listenFirstAction(new QAction(this)), lineSettingsAction(new QAction(this)),
+      asciiAction(new QAction(this))
 {
     ui->setupUi(this);
 
@@ -65,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->comPortName->lineEdit(), &QWidget::customContextMenuRequested, this,
             &MainWindow::ShowPortMenu);
     listenFirstAction->setCheckable(true);
+    asciiAction->setCheckable(true);
     connect(listenAction, &QAction::triggered, this, &MainWindow::ListenToPort);
     connect(lineSettingsAction, &QAction::triggered, this, &MainWindow::ChooseLineSettings);
     connect(ui->comPortName->model(), &QAbstractItemModel::rowsInserted, this,
@@ -90,6 +93,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&pollThread, &QThread::finished, this, &MainWindow::pollthread_finished);
     connect(&pollThread, &PollThread::progress_update, this, &MainWindow::progress_update);
     connect(&pollThread, &PollThread::found_device, this, &MainWindow::found_device);
+    // Right after its found_device: a device that answered in ASCII has its line marked.
+    connect(&pollThread, &PollThread::deviceFound, this, [this](const FoundDevice &device) {
+        takeOver(device);
+        markFraming(ui->listWidget, device);
+    });
     connect(ui->query_readfunc, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::CalcReadRegisters);
     connect(ui->query_mbaddress, qOverload<int>(&QSpinBox::valueChanged), this,

@@ -121,6 +121,9 @@ private:
     // How the scans, Identify, Map and Listen switch an RS-485 line's direction: as the line
     // settings dialog last said, while the window is open.
     LineDirection lineDirection;
+    // Checked: a scan also probes every combination of the form in Modbus ASCII, after each
+    // setting's RTU probes. Off at every start.
+    QAction *asciiAction;
     // The line the menu was opened on, for what its dialogs read of the device.
     QPersistentModelIndex menuLine;
     // The port of the scan running or last run.

@@ -1,6 +1,6 @@
-// The port box's menu: the text field's own entries, then listening to the chosen port in a
-// dialog of its own, whether a scan listens first, and how the lines switch an RS-485
-// transmitter.
+// The port box's menu: the text field's own entries, then whether a scan also tries Modbus
+// ASCII, listening to the chosen port in a dialog of its own, whether a scan listens first, and
+// how the lines switch an RS-485 transmitter.
 
 #include "mainwindow.h"
 
@@ -35,6 +35,7 @@ void MainWindow::ShowPortMenu(const QPoint &position)
     // The scan holds the port; a Modbus TCP server has no line to listen to.
     listenAction->setEnabled(!pollThread.isRunning() && !tcpSweep.isRunning() &&
                              !ui->comPortName->currentText().isEmpty());
+    menu->addAction(asciiAction);
     menu->addAction(listenAction);
     menu->addAction(listenFirstAction);
     menu->addAction(lineSettingsAction);

@@ -131,4 +131,5 @@ void MainWindow::SetCopyActionTexts()
     listenAction->setText(tr("Listen…"));
     listenFirstAction->setText(tr("Listen before Scanning"));
     lineSettingsAction->setText(tr("Line Settings…"));
+    asciiAction->setText(tr("Also Try Modbus ASCII"));
 }

@@ -19,6 +19,26 @@ void appendResult(QListWidget *list, const FoundDevice &device, const QByteArray
     item->setData(ProbeRole, probe);
 }
 
+void markFraming(QListWidget *list, const FoundDevice &device)
+{
+    for (int row = list->count() - 1; row >= 0; --row) {
+        QListWidgetItem *item = list->item(row);
+        const QVariant listed = item->data(DeviceRole);
+        if (!listed.canConvert<FoundDevice>())
+            continue;
+        const FoundDevice shown = listed.value<FoundDevice>();
+        if (shown.port.text == device.port.text && shown.address == device.address &&
+            shown.speed == device.speed && shown.dataBits == device.dataBits &&
+            shown.parity == device.parity && shown.stopBits == device.stopBits) {
+            const QString line = resultLine(device);
+            item->setText(line);
+            item->setToolTip(line);
+            item->setData(DeviceRole, QVariant::fromValue(device));
+            return;
+        }
+    }
+}
+
 void appendNote(QListWidget *list, const QString &text)
 {
     // A note repeats port names and the system's words.

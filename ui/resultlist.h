@@ -25,6 +25,10 @@ enum ResultRole
 // request it answered.
 void appendResult(QListWidget *list, const FoundDevice &device, const QByteArray &probe);
 
+// The last line of the device found at these settings and address takes its framing: a device
+// that answered in ASCII is marked so (see resultLine).
+void markFraming(QListWidget *list, const FoundDevice &device);
+
 // Appends a note that is visibly no result: greyed, in italics, never selected.
 void appendNote(QListWidget *list, const QString &text);
 

@@ -14,6 +14,7 @@
 #include "warningbox.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -145,6 +146,12 @@ void MainWindow::StartScan()
     pollThread.SetRegisterAddress(ui->query_mbaddress->value());
     pollThread.SetRegisterCount(ui->query_mblength->value());
     pollThread.SetResponseTimeout(ui->spinBox_ResponseTimeout->value());
+    // The form stays an RTU scan at every combination it gives; ASCII follows at each when asked.
+    ScanPlan plan = pollThread.Plan();
+    plan.framings = {Framing::Rtu};
+    if (asciiAction->isChecked())
+        plan.framings.push_back(Framing::Ascii);
+    pollThread.SetPlan(plan);
     const Pdu probe =
         readRequestPdu(probeFunction, ui->query_mbaddress->value(), ui->query_mblength->value());
     scannedProbe =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modbus/framing.h"
 #include "scan/exchange/handover.h"
 #include "serial/linename.h"
 
@@ -33,6 +34,8 @@ struct FoundDevice
     Parity parity = Parity::None;
     StopBits stopBits = StopBits::One;
     Kind kind = Kind::AtSettings;
+    // How it answered, on a serial line.
+    Framing framing = Framing::Rtu;
     HandOverMark handOver{};
 };
 

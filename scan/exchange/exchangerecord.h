@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modbus/framing.h"
 #include "scan/exchange/handover.h"
 #include "serial/linesettings.h"
 
@@ -54,6 +55,8 @@ struct ExchangeRecord
     // server speaking Modbus TCP has no line.
     std::optional<LineSettings> settings;
     int address = 0;
+    // How request and reply were framed: ASCII frames are shown as their characters.
+    Framing framing = Framing::Rtu;
     QByteArray request;
     // What came back, as far as it was read.
     QByteArray reply;

@@ -1,30 +1,13 @@
 #include "rtuexchange.h"
 
 #include "modbus/rtuframe.h"
+#include "probeverdict.h"
 #include "receivereply.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace std::chrono;
-
-namespace {
-
-// What the bytes that came back after a request say, in a trace's words: an answer first, then
-// bytes that answer nothing, then the answer to the request before, then the line's echo.
-ExchangeRecord::Verdict verdictOf(const WaitingBytesJudgement &judgement)
-{
-    using Verdict = ExchangeRecord::Verdict;
-    if (judgement.answered)
-        return judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
-    if (judgement.garbled)
-        return Verdict::Garbled;
-    if (judgement.previousAnswered)
-        return Verdict::LateAnswer;
-    return judgement.echo ? Verdict::Echo : Verdict::Silent;
-}
-
-} // namespace
 
 microseconds rtuFrameGap(const LineSettings &line)
 {
@@ -97,7 +80,7 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
     record.echo = judgement.echo;
     record.exceptionCode = judgement.exceptionCode;
     record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
-    record.verdict = verdictOf(judgement);
+    record.verdict = probeVerdict(judgement);
     reply.earlierAnswered = judgement.previousAnswered;
     if (judgement.answered) {
         reply.pdu.assign(receiveArea + judgement.answerAt + 1, receiveArea + read - 2);
@@ -176,14 +159,7 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
     }
 
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-    WaitingBytesJudgement judgement;
-    judgement.echo = receivedSize == static_cast<int>(frame.size()) &&
-                     std::memcmp(received.data(), frame.data(), frame.size()) == 0;
-    judgement.garbled = receivedSize > 0 && !judgement.echo;
-    record.echo = judgement.echo;
-    record.verdict = verdictOf(judgement);
-    reply.outcome =
-        judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    judgeUnanswered(frame, received.data(), receivedSize, &reply);
     return reply;
 }
 
@@ -194,16 +170,6 @@ bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *r
         return false;
     const std::uint8_t *bytes = received.data() + answer.offset;
     reply->record.echo = answer.echo;
-    reply->pdu.assign(bytes + 1, bytes + answer.length - 2);
-    using Verdict = ExchangeRecord::Verdict;
-    if (bytes[1] & ExceptionFlag) {
-        reply->outcome = ExchangeReply::Outcome::Exception;
-        reply->exceptionCode = bytes[2];
-        reply->record.verdict = Verdict::Exception;
-        reply->record.exceptionCode = bytes[2];
-    } else {
-        reply->outcome = ExchangeReply::Outcome::Reply;
-        reply->record.verdict = Verdict::Answer;
-    }
+    takeAnswerPdu(bytes + 1, answer.length - RtuOverhead, reply);
     return true;
 }

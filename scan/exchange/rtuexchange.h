@@ -1,34 +1,17 @@
 #pragma once
 
-#include "exchange.h"
 #include "modbus/frame.h"
+#include "replywait.h"
 #include "serial/serialport.h"
+#include "serialexchange.h"
 #include "stopsignal.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 
-// How an exchange waits for what comes back.
-enum class ReplyWait
-{
-    // Until the answer is in, at the latest the time-out: identification and the map ask a
-    // known unit, and are as quick as the unit. A request goes out only after the line has been
-    // silent for a frame gap (3.5 characters, at least 1.75 ms), so a device sees where one
-    // frame ends and the next begins. What comes back is judged as it arrives: the line's echo
-    // of the request is passed over, and so is a complete frame that answers an earlier request
-    // (a slow device's late reply), never taken for this one.
-    UntilAnswer,
-    // The scan's probe: both directions purged, the request sent, the whole time-out waited
-    // however early an answer comes (a stop ends the wait, and what came so far is judged all the
-    // same), then what is waiting is judged at once (JudgeWaitingBytes). The scan's duration,
-    // and its estimate, rest on it. For reads of functions 1 to 4, whose length rule the judgement
-    // uses; the request before on this exchange, unanswered then, may be answered now.
-    WholeTimeout
-};
-
 // Exchanges in RTU framing over an open serial line already set up at the unit's settings.
-class RtuExchange final : public Exchange
+class RtuExchange final : public SerialExchange
 {
 public:
     RtuExchange(SerialPort &port, const LineSettings &line, StopSignal &stop,
@@ -39,7 +22,7 @@ public:
     QString errorString() const override;
     // Under the whole wait: no earlier request may be answered during the next one (the line
     // carried other requests since, or the last one was never sent).
-    void forgetEarlierRequest() { earlierUnanswered = false; }
+    void forgetEarlierRequest() override { earlierUnanswered = false; }
 
 private:
     using Clock = std::chrono::steady_clock;

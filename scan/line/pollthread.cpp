@@ -3,7 +3,6 @@
 #include "lineguard.h"
 #include "scan/alike/answeredalike.h"
 #include "scan/followup/followup.h"
-#include "stopbitanswers.h"
 #include "workerencoding.h"
 
 #include <QMetaMethod>
@@ -185,78 +184,10 @@ void PollThread::run()
             for (const Parity parity : plan.parities) {
                 for (const StopBits stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
-                    // A late answer counts only for the probe just before, at these settings.
-                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
-                    int previousAddress = 0;
-                    // What the addresses asked at these settings answered, to tell one device
-                    // that ignores the address from a device at each.
-                    int asked = 0;
-                    std::map<int, Pdu> replies;
-                    for (const int address : plan.addresses) {
-                        const LineSetup setup = SetupPort(settings);
-                        if (setup == LineSetup::Failed) {
-                            ReportLost();
+                    for (const Framing framing : plan.framingsAt(dataBits)) {
+                        if (!ProbeAddresses(settings, framing, total, &count, stopBitAnswers))
                             return;
-                        }
-                        ExchangeReply probe;
-                        if (setup == LineSetup::Refused) {
-                            // Never a probe at settings the line did not take: a device
-                            // answering at what the line kept would be listed at these.
-                            scanEnd.noteRefused(port->errorString());
-                            exchange.forgetEarlierRequest();
-                            if (probesTraced)
-                                ReportRefused(settings, address);
-                        } else {
-                            probe = PollDevice(exchange, address);
-                            if (probe.outcome == ExchangeReply::Outcome::Lost) {
-                                ReportLost();
-                                return;
-                            }
-                            if (probe.outcome == ExchangeReply::Outcome::Garbled)
-                                scanEnd.noteGarbled(address, settings);
-                            if (probesTraced)
-                                emit probeJudged(probe.record);
-                        }
-                        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
-                                              probe.outcome == ExchangeReply::Outcome::Exception;
-                        asked += setup == LineSetup::Applied ? 1 : 0;
-                        if (answered) {
-                            replies[address] = probe.pdu;
-                            if (const auto twin = stopBitAnswers.note(settings, address, probe.pdu))
-                                scanEnd.stopBitTwins.push_back(*twin);
-                        }
-                        const std::chrono::milliseconds timeout(plan.responseTimeout);
-                        if (probe.earlierAnswered) {
-                            scanEnd.noteLateAnswer(previousAddress);
-                            // Its reply came within two time-outs of its request: its
-                            // identification may wait as long.
-                            if (!ReportFound(settings, previousAddress, 2 * timeout))
-                                return;
-                        }
-                        if (answered && !ReportFound(settings, address, timeout))
-                            return;
-                        // After an identification's or a map's own requests, no probe is the
-                        // one just before the next: a late reply is never credited across them.
-                        if ((plan.identify || !plan.map.tables.empty()) &&
-                            (answered || probe.earlierAnswered))
-                            exchange.forgetEarlierRequest();
-                        previousAddress = address;
-                        ++count;
-                        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
-                        const int progress = static_cast<int>(static_cast<double>(count) * 100 /
-                                                              static_cast<double>(total));
-                        emit progress_update(total - count, plan.responseTimeout, progress, speed,
-                                             dataBits, workerParity(parity),
-                                             workerStopBits(stopBits), address);
-                        if (stopRequested.raised()) {
-                            if (count < total)
-                                scanEnd.state = ScanEnd::State::Stopped;
-                            port->close();
-                            return;
-                        }
                     }
-                    if (answeredAlike(replies, asked) && !AskOutside(exchange, settings, replies))
-                        return;
                 }
             }
         }
@@ -264,7 +195,7 @@ void PollThread::run()
     port->close();
 }
 
-bool PollThread::AskOutside(RtuExchange &exchange, const LineSettings &settings,
+bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settings, Framing framing,
                             const std::map<int, Pdu> &replies)
 {
     EveryAddressAnswer every{settings, static_cast<int>(replies.size()),
@@ -294,8 +225,86 @@ bool PollThread::AskOutside(RtuExchange &exchange, const LineSettings &settings,
     FoundDevice device{
         line, first, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     device.kind = FoundDevice::Kind::EveryAddress;
+    device.framing = framing;
     emit everyAddressAnswered(device);
     return true;
+}
+
+bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, int total,
+                                int *count, StopBitAnswers &stopBitAnswers)
+{
+    // A late answer counts only for the probe just before, at these settings and in this
+    // framing.
+    const std::unique_ptr<SerialExchange> exchange =
+        serialExchange(framing, *port, settings, stopRequested, ReplyWait::WholeTimeout);
+    int previousAddress = 0;
+    // What the addresses asked at these settings answered, to tell one device that ignores the
+    // address from a device at each.
+    int asked = 0;
+    std::map<int, Pdu> replies;
+    for (const int address : plan.addresses) {
+        const LineSetup setup = SetupPort(settings);
+        if (setup == LineSetup::Failed) {
+            ReportLost();
+            return false;
+        }
+        ExchangeReply probe;
+        if (setup == LineSetup::Refused) {
+            // Never a probe at settings the line did not take: a device answering at what the
+            // line kept would be listed at these.
+            scanEnd.noteRefused(port->errorString());
+            exchange->forgetEarlierRequest();
+            if (probesTraced)
+                ReportRefused(settings, address);
+        } else {
+            probe = PollDevice(*exchange, address);
+            if (probe.outcome == ExchangeReply::Outcome::Lost) {
+                ReportLost();
+                return false;
+            }
+            if (probe.outcome == ExchangeReply::Outcome::Garbled)
+                scanEnd.noteGarbled(address, settings);
+            if (probesTraced)
+                emit probeJudged(probe.record);
+        }
+        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
+                              probe.outcome == ExchangeReply::Outcome::Exception;
+        asked += setup == LineSetup::Applied ? 1 : 0;
+        if (answered) {
+            replies[address] = probe.pdu;
+            if (const auto twin = stopBitAnswers.note(settings, address, probe.pdu))
+                scanEnd.stopBitTwins.push_back(*twin);
+        }
+        const std::chrono::milliseconds timeout(plan.responseTimeout);
+        if (probe.earlierAnswered) {
+            scanEnd.noteLateAnswer(previousAddress);
+            // Its reply came within two time-outs of its request: its identification may wait
+            // as long.
+            if (!ReportFound(settings, framing, previousAddress, 2 * timeout))
+                return false;
+        }
+        if (answered && !ReportFound(settings, framing, address, timeout))
+            return false;
+        // After an identification's or a map's own requests, no probe is the one just before
+        // the next: a late reply is never credited across them.
+        if ((plan.identify || !plan.map.tables.empty()) && (answered || probe.earlierAnswered))
+            exchange->forgetEarlierRequest();
+        previousAddress = address;
+        ++*count;
+        scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
+        const int progress =
+            static_cast<int>(static_cast<double>(*count) * 100 / static_cast<double>(total));
+        emit progress_update(total - *count, plan.responseTimeout, progress, settings.speed,
+                             settings.dataBits, workerParity(settings.parity),
+                             workerStopBits(settings.stopBits), address);
+        if (stopRequested.raised()) {
+            if (*count < total)
+                scanEnd.state = ScanEnd::State::Stopped;
+            port->close();
+            return false;
+        }
+    }
+    return !answeredAlike(replies, asked) || AskOutside(*exchange, settings, framing, replies);
 }
 
 bool PollThread::GuardLine()
@@ -338,7 +347,7 @@ LineSetup PollThread::SetupPort(const LineSettings &settings)
     return port->configure(settings);
 }
 
-ExchangeReply PollThread::PollDevice(RtuExchange &exchange, int address)
+ExchangeReply PollThread::PollDevice(SerialExchange &exchange, int address)
 {
     return exchange.transact(address, probeRequest,
                              std::chrono::milliseconds(plan.responseTimeout));
@@ -355,16 +364,18 @@ void PollThread::ReportRefused(const LineSettings &settings, int address)
     emit probeJudged(record);
 }
 
-bool PollThread::ReportFound(const LineSettings &settings, int address,
+bool PollThread::ReportFound(const LineSettings &settings, Framing framing, int address,
                              std::chrono::milliseconds timeout)
 {
     ++scanEnd.found;
+    FoundDevice found{
+        line, address, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
+    found.framing = framing;
     emit found_device(portName, settings.speed, settings.dataBits, workerParity(settings.parity),
                       workerStopBits(settings.stopBits), address);
+    emit deviceFound(found);
     if (!plan.identify && plan.map.tables.empty())
         return true;
-    const FoundDevice found{
-        line, address, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
     FollowUpObserver observer;
     observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
@@ -372,8 +383,9 @@ bool PollThread::ReportFound(const LineSettings &settings, int address,
     observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
     if (probesTraced)
         observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
-    RtuExchange exchange(*port, settings, stopRequested);
-    if (followUp(exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
+    const std::unique_ptr<SerialExchange> exchange =
+        serialExchange(framing, *port, settings, stopRequested);
+    if (followUp(*exchange, found, address, followUpPlan, observer) != FollowUpEnd::Done) {
         ReportLost();
         return false;
     }

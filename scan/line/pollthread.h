@@ -3,13 +3,14 @@
 #include "modbus/pdu.h"
 #include "scan/device/founddevice.h"
 #include "scan/exchange/exchangerecord.h"
-#include "scan/exchange/rtuexchange.h"
+#include "scan/exchange/serialexchange.h"
 #include "scan/exchange/stopsignal.h"
 #include "scan/identify/identifieddevice.h"
 #include "scan/map/mappeddevice.h"
 #include "scanend.h"
 #include "scanplan.h"
 #include "serial/serialport.h"
+#include "stopbitanswers.h"
 
 #include <QString>
 #include <QThread>
@@ -74,6 +75,9 @@ signals:
                          int databits, int parity, int stopbits, int address);
     void found_device(QString comPort, int speed, int databits, int parity, int stopbits,
                       int address);
+    // The same find, right after its found_device, as one value with what the ints cannot
+    // carry: the framing it answered in.
+    void deviceFound(const FoundDevice &device);
     // The port stopped taking requests (an unplugged adapter); the scan has ended.
     void comport_error_lost(QString comPort);
     // The line is listened to before the first request, for at most this long.
@@ -109,14 +113,20 @@ private:
     // One probe on the exchange that waits the whole time-out; the probe before on it, at the
     // same settings and unanswered, may be answered during this one's wait. A Lost outcome: the
     // port failed, and an unplugged adapter must not pass for an empty bus.
-    ExchangeReply PollDevice(RtuExchange &exchange, int address);
+    ExchangeReply PollDevice(SerialExchange &exchange, int address);
+    // Every address of the plan at these settings in this framing, counting each probe in
+    // *count of total and noting in stopBitAnswers what each answered. false when the scan must
+    // end: the port failed or a stop came.
+    bool ProbeAddresses(const LineSettings &settings, Framing framing, int total, int *count,
+                        StopBitAnswers &stopBitAnswers);
     // Reports a device found and follows it up as the plan asks. false when the port was lost
     // meanwhile: it has been reported so.
-    bool ReportFound(const LineSettings &settings, int address, std::chrono::milliseconds timeout);
+    bool ReportFound(const LineSettings &settings, Framing framing, int address,
+                     std::chrono::milliseconds timeout);
     // Every address asked at settings answered alike (replies): asks the addresses outside the
     // range whether they answer alike too, and reports one device that ignores the address
     // when they do. false when the port was lost meanwhile: it has been reported so.
-    bool AskOutside(RtuExchange &exchange, const LineSettings &settings,
+    bool AskOutside(SerialExchange &exchange, const LineSettings &settings, Framing framing,
                     const std::map<int, Pdu> &replies);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+std::vector<Framing> ScanPlan::framingsAt(int bits) const
+{
+    std::vector<Framing> tried;
+    for (const Framing framing : framings) {
+        if (framing != Framing::Rtu || !rtuAtEightBitsOnly || bits == 8)
+            tried.push_back(framing);
+    }
+    return tried;
+}
+
 int ScanPlan::probeCount() const
 {
-    return static_cast<int>(speeds.size()) * static_cast<int>(dataBits.size()) *
-           static_cast<int>(parities.size()) * static_cast<int>(stopBits.size()) *
-           static_cast<int>(addresses.size());
+    int framed = 0;
+    for (const int bits : dataBits)
+        framed += static_cast<int>(framingsAt(bits).size());
+    return static_cast<int>(speeds.size()) * framed * static_cast<int>(parities.size()) *
+           static_cast<int>(stopBits.size()) * static_cast<int>(addresses.size());
 }
 
 int ScanPlan::fastestSpeed() const

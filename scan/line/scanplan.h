@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modbus/framing.h"
 #include "scan/map/registermap.h"
 #include "serial/linedirection.h"
 #include "serial/linesettings.h"
@@ -34,13 +35,22 @@ struct ScanPlan
     MapPlan map = {};
     // How an RS-485 line's transmitter is switched, for every request the scan makes.
     LineDirection direction = {};
+    // Tried at each line setting in turn, every address in one before the next: a late reply
+    // is never credited across them.
+    std::vector<Framing> framings = {Framing::Rtu};
+    // RTU is defined at 8 data bits only (its bytes, the CRC's included, use all eight): at
+    // fewer, a request loses its high bits. With this set, only the other framings are tried
+    // there.
+    bool rtuAtEightBitsOnly = false;
 
     // The highest of the speeds, 0 without any.
     int fastestSpeed() const;
     // How long the guard listens at most: guardMs at the first speed and, when the plan goes
     // faster, as long again at its fastest (guardLine).
     int guardListeningMs() const;
-    // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
+    // The framings tried at these data bits.
+    std::vector<Framing> framingsAt(int dataBits) const;
+    // One probe per combination and framing tried at it, in plain 32-bit arithmetic.
     int probeCount() const;
     // Every probe waits its whole time-out, so this, with the guard's listening, is what the
     // scan takes, not a guess.

@@ -59,14 +59,14 @@ void TestCliAlike::everyAddressListedOnce()
     if (format == "text") {
         QCOMPARE(run.out, sim.path() + ": every address answers (9600,8,none,1)\n");
     } else if (format == "csv") {
-        QCOMPARE(run.out, "port,address,speed,databits,parity,stopbits\n" + sim.path() +
-                              ",every,9600,8,none,1\n");
+        QCOMPARE(run.out, "port,address,speed,databits,parity,stopbits,framing\n" + sim.path() +
+                              ",every,9600,8,none,1,rtu\n");
     } else {
         const QJsonArray devices = QJsonDocument::fromJson(run.out.toUtf8()).array();
         QCOMPARE(devices.size(), 1);
         const QJsonObject device = devices.at(0).toObject();
-        QCOMPARE(device.keys(),
-                 (QStringList{"databits", "everyAddress", "parity", "port", "speed", "stopbits"}));
+        QCOMPARE(device.keys(), (QStringList{"databits", "everyAddress", "framing", "parity",
+                                             "port", "speed", "stopbits"}));
         QCOMPARE(device.value("everyAddress").toBool(), true);
         QCOMPARE(device.value("port").toString(), sim.path());
         QCOMPARE(device.value("speed").toInt(), 9600);

@@ -122,16 +122,16 @@ void TestCliIdentify::csv()
              QStringLiteral("port,address,speed,databits,parity,stopbits,vendorname,productcode,"
                             "majorminorrevision,vendorurl,productname,modelname,"
                             "userapplicationname,otherobjects,identificationstopped,serverid,"
-                            "serveridstopped"));
+                            "serveridstopped,framing"));
     const QString port = sim->path();
     QCOMPARE(lines.at(1), port + ",1,9600,8,none,1,Varnel,VS-1,2.1,https://varnel.example.org,"
                                  "Simulated Modbus device,varnel-sim,,"
                                  "\"Object 0x80 \"\"1@9600,8,N,1\"\"\",,"
-                                 "01ff7661726e656c2d73696d,");
-    QCOMPARE(lines.at(3), port + ",3,9600,8,none,1,,,,,,,,,not supported,,not supported");
-    QCOMPARE(lines.at(4), port + ",4,9600,8,none,1,,,,,,,,,not supported,,not supported");
+                                 "01ff7661726e656c2d73696d,,rtu");
+    QCOMPARE(lines.at(3), port + ",3,9600,8,none,1,,,,,,,,,not supported,,not supported,rtu");
+    QCOMPARE(lines.at(4), port + ",4,9600,8,none,1,,,,,,,,,not supported,,not supported,rtu");
     QCOMPARE(lines.at(5), port + ",5,9600,8,none,1,Varnel,VS-5,2.1,,,,,,,"
-                                 "05ff7661726e656c2d73696d,");
+                                 "05ff7661726e656c2d73696d,,rtu");
 }
 
 void TestCliIdentify::json()

@@ -208,17 +208,18 @@ void TestCliMap::csvAndTrace()
         runScan(scan + QStringList{"--format", "csv", "--trace", path, "--quiet", sim->path()});
     QCOMPARE(run.exitCode, 0);
     const QString port = sim->path();
-    QCOMPARE(
-        run.out.split('\n', Qt::SkipEmptyParts),
-        QStringList({"port,address,speed,databits,parity,stopbits,table,readable,noanswer,"
-                     "largestblock,ended",
-                     port + ",1,115200,8,none,1,coils,0-15,,,",
-                     port + ",1,115200,8,none,1,holding,0-9 100-119,,,",
-                     port + ",1,115200,8,none,1,input,,,,", port + ",2,115200,8,none,1,coils,,,,",
-                     port + ",2,115200,8,none,1,holding,0-199,,10,",
-                     port + ",2,115200,8,none,1,input,,,,", port + ",3,115200,8,none,1,coils,,,,",
-                     port + ",3,115200,8,none,1,holding,0-199,,32,",
-                     port + ",3,115200,8,none,1,input,,,,"}));
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts),
+             QStringList({"port,address,speed,databits,parity,stopbits,table,readable,noanswer,"
+                          "largestblock,ended,framing",
+                          port + ",1,115200,8,none,1,coils,0-15,,,,rtu",
+                          port + ",1,115200,8,none,1,holding,0-9 100-119,,,,rtu",
+                          port + ",1,115200,8,none,1,input,,,,,rtu",
+                          port + ",2,115200,8,none,1,coils,,,,,rtu",
+                          port + ",2,115200,8,none,1,holding,0-199,,10,,rtu",
+                          port + ",2,115200,8,none,1,input,,,,,rtu",
+                          port + ",3,115200,8,none,1,coils,,,,,rtu",
+                          port + ",3,115200,8,none,1,holding,0-199,,32,,rtu",
+                          port + ",3,115200,8,none,1,input,,,,,rtu"}));
 
     const ScanRun json = runScan(scan + QStringList{"--format", "json", sim->path()});
     int requests = 0;

@@ -124,14 +124,15 @@ void TestCliOutput::jsonArrayIsValid()
     QCOMPARE(array.size(), 2);
 
     const QJsonObject first = array.at(0).toObject();
-    QCOMPARE(first.keys(),
-             (QStringList{"address", "databits", "parity", "port", "speed", "stopbits"}));
+    QCOMPARE(first.keys(), (QStringList{"address", "databits", "framing", "parity", "port", "speed",
+                                        "stopbits"}));
     QCOMPARE(first.value("port").toString(), QStringLiteral("ttyUSB0"));
     QCOMPARE(first.value("address").toInt(), 17);
     QCOMPARE(first.value("speed").toInt(), 9600);
     QCOMPARE(first.value("databits").toInt(), 8);
     QCOMPARE(first.value("parity").toString(), QStringLiteral("none"));
     QCOMPARE(first.value("stopbits").toInt(), 1);
+    QCOMPARE(first.value("framing").toString(), QStringLiteral("rtu"));
 
     const QJsonObject second = array.at(1).toObject();
     QCOMPARE(second.value("port").toString(), oddName);
@@ -866,9 +867,9 @@ void TestCliOutput::modbusTcpResults()
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonArray array = document.array();
     QCOMPARE(array.size(), 3);
-    // A serial line's keys stay as they are.
-    QCOMPARE(array.at(0).toObject().keys(),
-             (QStringList{"address", "databits", "parity", "port", "speed", "stopbits"}));
+    // A serial line's keys stay as they are, with its framing.
+    QCOMPARE(array.at(0).toObject().keys(), (QStringList{"address", "databits", "framing", "parity",
+                                                         "port", "speed", "stopbits"}));
     const QJsonObject tcp = array.at(1).toObject();
     QCOMPARE(tcp.keys(), (QStringList{"address", "port", "transport"}));
     QCOMPARE(tcp.value("address").toInt(), 17);

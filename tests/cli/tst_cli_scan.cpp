@@ -84,16 +84,22 @@ QStringList resultLines(const QString &format, const QString &out)
     QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (format == QLatin1String("text"))
         return lines;
+    // A device found in ASCII ends its text line so.
+    const auto framed = [](const QString &framing) {
+        return framing == QLatin1String("ascii") ? QStringLiteral(" ascii") : QString();
+    };
     QStringList results;
     if (format == QLatin1String("csv")) {
-        if (lines.isEmpty() || lines.takeFirst() != "port,address,speed,databits,parity,stopbits")
+        if (lines.isEmpty() ||
+            lines.takeFirst() != "port,address,speed,databits,parity,stopbits,framing")
             return {"no csv header"};
         for (const QString &line : lines) {
             const QStringList f = line.split(QLatin1Char(','));
-            if (f.size() != 6)
+            if (f.size() != 7 || (f[6] != "rtu" && f[6] != "ascii"))
                 return {"bad csv row: " + line};
             results
-                << QStringLiteral("%1: %2 (%3,%4,%5,%6)").arg(f[0], f[1], f[2], f[3], f[4], f[5]);
+                << QStringLiteral("%1: %2 (%3,%4,%5,%6)").arg(f[0], f[1], f[2], f[3], f[4], f[5]) +
+                       framed(f[6]);
         }
         return results;
     }
@@ -103,13 +109,15 @@ QStringList resultLines(const QString &format, const QString &out)
         return {"bad json: " + out};
     for (const QJsonValue &value : document.array()) {
         const QJsonObject o = value.toObject();
-        if (o.size() != 6)
+        const QString framing = o["framing"].toString();
+        if (o.size() != 7 || (framing != "rtu" && framing != "ascii"))
             return {"bad json object: " + out};
         results << QStringLiteral("%1: %2 (%3,%4,%5,%6)")
-                       .arg(o["port"].toString(), QString::number(o["address"].toInt()),
-                            QString::number(o["speed"].toInt()),
-                            QString::number(o["databits"].toInt()), o["parity"].toString(),
-                            QString::number(o["stopbits"].toInt()));
+                           .arg(o["port"].toString(), QString::number(o["address"].toInt()),
+                                QString::number(o["speed"].toInt()),
+                                QString::number(o["databits"].toInt()), o["parity"].toString(),
+                                QString::number(o["stopbits"].toInt())) +
+                       framed(framing);
     }
     return results;
 }

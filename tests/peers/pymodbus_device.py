@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""A Modbus RTU device made by pymodbus (Debian's python3-pymodbus), for Varnel's tests.
+"""A Modbus RTU or ASCII device made by pymodbus (Debian's python3-pymodbus), for the tests.
 
-    pymodbus_device.py PORT ADDRESS
+    pymodbus_device.py PORT ADDRESS [rtu|ascii]
 
 serves the device at ADDRESS, 9600 baud 8N1, on the serial line PORT (one end of a socat
 pseudo-terminal pair), with a device identification of every level; a private object long
@@ -17,7 +17,7 @@ from pymodbus.datastore import (ModbusSequentialDataBlock, ModbusServerContext, 
                                 ModbusSparseDataBlock)
 from pymodbus.device import ModbusDeviceIdentification
 from pymodbus.server.async_io import ModbusSerialServer
-from pymodbus.transaction import ModbusRtuFramer
+from pymodbus.transaction import ModbusAsciiFramer, ModbusRtuFramer
 
 # What the device tells. The two private objects do not fit one reply together (253 bytes less
 # the header): pymodbus pages them.
@@ -46,11 +46,11 @@ MAP = {
 }
 
 
-async def serve(port, address):
+async def serve(port, address, framer):
     store = ModbusSlaveContext(**MAP, zero_mode=True)
     context = ModbusServerContext(slaves={address: store}, single=False)
     # No parity: a program that asks for one cannot open a pseudo-terminal.
-    server = ModbusSerialServer(context, framer=ModbusRtuFramer,
+    server = ModbusSerialServer(context, framer=framer,
                                 identity=ModbusDeviceIdentification(info=IDENTITY),
                                 port=port, baudrate=9600, bytesize=8, parity="N", stopbits=1)
     await server.start()
@@ -59,4 +59,6 @@ async def serve(port, address):
 
 
 if __name__ == "__main__":
-    asyncio.run(serve(sys.argv[1], int(sys.argv[2])))
+    FRAMERS = {"rtu": ModbusRtuFramer, "ascii": ModbusAsciiFramer}
+    FRAMING = sys.argv[3] if len(sys.argv) > 3 else "rtu"
+    asyncio.run(serve(sys.argv[1], int(sys.argv[2]), FRAMERS[FRAMING]))

@@ -68,6 +68,22 @@ void FakeServer::setAnswerer(Answerer newAnswerer)
     answerer = std::move(newAnswerer);
 }
 
+void FakeServer::setLineAnswerer(LineAnswerer newAnswerer)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    lineAnswerer = std::move(newAnswerer);
+}
+
+void FakeServer::answerData()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!lineAnswerer || dataBytes.size() <= dataAnswered)
+        return;
+    const QByteArray data = dataBytes.mid(dataAnswered);
+    dataAnswered = dataBytes.size();
+    sendAll(clientFd, escaped(lineAnswerer(data)));
+}
+
 void FakeServer::send(const QByteArray &bytes)
 {
     waitConnected();
@@ -162,8 +178,11 @@ void FakeServer::run()
             continue;
         }
         pollfd fds[2] = {{listenFd, POLLIN, 0}, {client, POLLIN, 0}};
-        if (poll(fds, client >= 0 ? 2 : 1, 5) <= 0)
+        if (poll(fds, client >= 0 ? 2 : 1, 5) <= 0) {
+            // A pause: what came before it is a frame.
+            answerData();
             continue;
+        }
         if (fds[0].revents & POLLIN)
             accept();
         if (client >= 0 && fds[1].revents) {

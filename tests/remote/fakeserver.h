@@ -26,6 +26,9 @@ public:
     // The bytes sent back for one COM-PORT-OPTION command (telnet framing included), or none.
     // Called on the server's thread, so it must not call the server.
     using Answerer = std::function<QByteArray(int command, const QByteArray &value)>;
+    // What the line carries back (data, unescaped) for the data the client sent before a pause
+    // of a few milliseconds. Called on the server's thread, as the Answerer is.
+    using LineAnswerer = std::function<QByteArray(const QByteArray &data)>;
 
     explicit FakeServer(Mode mode = Mode::Telnet, const QByteArray &greeting = ser2netGreeting());
     FakeServer(const FakeServer &) = delete;
@@ -38,6 +41,8 @@ public:
 
     // Every command is confirmed with the value asked until this is called.
     void setAnswerer(Answerer answerer);
+    // No data is answered until this is called.
+    void setLineAnswerer(LineAnswerer answerer);
     // Sends the bytes to the client as they are, once one is connected.
     void send(const QByteArray &bytes);
     // Closes the connection, once there is one, and returns when it is closed.
@@ -69,6 +74,7 @@ private:
     void take(const char *bytes, int size);
     void takeByte(unsigned char byte);
     void closeClient();
+    void answerData();
 
     const Mode mode;
     const QByteArray greeting;
@@ -81,6 +87,9 @@ private:
     mutable std::mutex mutex;
     int clientFd = -1;
     Answerer answerer;
+    LineAnswerer lineAnswerer;
+    // How much of dataBytes the line answerer was given.
+    int dataAnswered = 0;
     QByteArray receivedBytes;
     QByteArray dataBytes;
     QList<QByteArray> commandList;

@@ -224,7 +224,8 @@ void TestModbusTcpProgram::deviceTextInCsv()
     QCOMPARE(csv.exitCode, 0);
     const QStringList rows = lines(csv.out);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(1), gateway.name() + ",5,tcp,,,," + csvField + ",,,,,,,,,,not supported");
+    // A unit's frames are MBAP's: its framing column is empty.
+    QCOMPARE(rows.at(1), gateway.name() + ",5,tcp,,,," + csvField + ",,,,,,,,,,not supported,");
 
     const ScanRun json = runScan(common + QStringList{"--format", "json", gateway.name()});
     QCOMPARE(json.exitCode, 0);
@@ -261,8 +262,8 @@ void TestModbusTcpProgram::gatewayUnits()
     if (format == QLatin1String("text")) {
         QCOMPARE(lines(run.out), unitLines(name, {3, 9}));
     } else if (format == QLatin1String("csv")) {
-        QCOMPARE(lines(run.out), (QStringList{"port,address,speed,databits,parity,stopbits",
-                                              name + ",3,tcp,,,", name + ",9,tcp,,,"}));
+        QCOMPARE(lines(run.out), (QStringList{"port,address,speed,databits,parity,stopbits,framing",
+                                              name + ",3,tcp,,,,", name + ",9,tcp,,,,"}));
     } else {
         const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8()).array();
         QCOMPARE(array.size(), 2);

@@ -1,5 +1,6 @@
 // The scan worker over the in-process line: plan order, reports, stopping and failures, and the
 // probe's exact conversation with the port.
+#include "modbus/frame.h"
 #include "report/identificationtext.h"
 #include "report/maptext.h"
 #include "report/scanendtext.h"

@@ -1,8 +1,11 @@
 // The master's traffic as plain data: whom it polls and with what, when every character is on
 // the wire, what a receiver makes of a poll and when it has it, and how a tty presents it.
+#include "modbus/asciiframe.h"
+#include "modbus/asciiprobe.h"
 #include "modbus/crc16.h"
 #include "modbus/frame.h"
 #include "modbus/framefinder.h"
+#include "modbus/replyjudge.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
 #include "sim/heardtraffic.h"
@@ -15,6 +18,8 @@
 
 Q_DECLARE_METATYPE(LineSettings)
 Q_DECLARE_METATYPE(TtyInput)
+Q_DECLARE_METATYPE(AsciiFault)
+Q_DECLARE_METATYPE(ReplyVerdict)
 
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
@@ -87,6 +92,7 @@ private slots:
     void pollOrder_data();
     void pollOrder();
     void requestsAndReplies();
+    void asciiPolls();
     void broadcasts();
     void characterTiming();
     void silentDevices_data();
@@ -175,6 +181,36 @@ void TestSimMaster::requestsAndReplies()
         QCOMPARE(wire.toHex(' '), (poll.request + poll.reply).toHex(' '));
     }
     QVERIFY(kinds.size() >= 3);
+}
+
+// A bus whose first device speaks ASCII is polled in ASCII, and its devices answer in ASCII: the
+// same reads as over RTU, as characters on the wire.
+void TestSimMaster::asciiPolls()
+{
+    std::vector<SimDevice> list = devices("5@9600,7,E,1 17@9600,7,E,1");
+    for (SimDevice &device : list)
+        device.framing = Framing::Ascii;
+    MasterTraffic traffic = trafficOf(list);
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Poll poll = traffic.next();
+        const auto *request = reinterpret_cast<const std::uint8_t *>(poll.request.constData());
+        const AsciiDecoding asked = decodeAsciiFrame(request, poll.request.size());
+        QCOMPARE(asked.fault, AsciiFault::None);
+        QCOMPARE(int(asked.bytes.at(0)), poll.address);
+        QCOMPARE(poll.request.size(), AsciiRequestSize);
+        if (poll.address == 1) {
+            QVERIFY(poll.reply.isEmpty());
+            continue;
+        }
+        const Pdu pdu(asked.bytes.begin() + 1, asked.bytes.end());
+        QCOMPARE(judgeAsciiReply(poll.address, pdu.at(0), readRequestQuantity(pdu),
+                                 reinterpret_cast<const std::uint8_t *>(poll.reply.constData()),
+                                 poll.reply.size()),
+                 ReplyVerdict::Answer);
+        ++answered;
+    }
+    QCOMPARE(answered, 6);
 }
 
 // Every function a broadcast can carry in turn, each a write that no device answers, on the

@@ -19,6 +19,9 @@ namespace {
 const LineSettings Line19200{19200, 8, Parity::None, StopBits::One};
 const QByteArray Request = QByteArray::fromHex("11 03 00 01 00 02 97 5B");
 const QByteArray Reply = QByteArray::fromHex("11 03 04 00 01 00 02 3B F3");
+// The same read and its reply in ASCII framing.
+const QByteArray AsciiRequest = ":110300010002E9\r\n";
+const QByteArray AsciiReply = ":11030400010002E5\r\n";
 
 // Long enough for any reply the simulator would send to be in; waited, never asserted on.
 constexpr int SilenceMs = 100;
@@ -39,6 +42,8 @@ private slots:
     void replies();
     void silence_data();
     void silence();
+    void framingsApart_data();
+    void framingsApart();
     void stopsCleanly_data();
     void stopsCleanly();
     void linkOfARunningSimulatorIsKept();
@@ -102,6 +107,24 @@ void TestSimProgram::replies_data()
     QTest::newRow("map taking one register at once")
         << words("--device 17@19200,8,N,1 --map-largest 17:1") << Line19200 << Request
         << QByteArray::fromHex("11 83 03 00 F4");
+    QTest::newRow("ASCII") << words("--device 17@19200,8,N,1 --ascii 17") << Line19200
+                           << AsciiRequest << AsciiReply;
+    // Digits of either case are read; the reply's are upper case, as the protocol names them.
+    QTest::newRow("ASCII asked in lower case") << words("--device 17@19200,8,N,1 --ascii 17")
+                                               << Line19200 << AsciiRequest.toLower() << AsciiReply;
+    QTest::newRow("ASCII exception")
+        << words("--device 17@19200,8,N,1 --ascii 17") << Line19200
+        << QByteArray(":110303E7000200\r\n") << QByteArray(":1183026A\r\n");
+    QTest::newRow("ASCII with a wrong LRC")
+        << words("--device 17@19200,8,N,1 --ascii 17 --bad-crc 17") << Line19200 << AsciiRequest
+        << QByteArray(":11030400010002E0\r\n");
+    // 7E1, the setting ASCII devices mostly use, is seen at 8N1 on a pseudo-terminal.
+    QTest::newRow("ASCII at 7E1") << words("--device 17@9600,7,E,1 --ascii 17")
+                                  << LineSettings{9600, 8, Parity::None, StopBits::One} << AsciiRequest
+                                  << AsciiReply;
+    QTest::newRow("ASCII and RTU devices side by side")
+        << words("--device 17@19200,8,N,1 --ascii 17 --device 18@19200,8,N,1") << Line19200
+        << AsciiRequest << AsciiReply;
 }
 
 void TestSimProgram::replies()
@@ -150,6 +173,43 @@ void TestSimProgram::silence()
     QVERIFY(port->configure(Line19200) == LineSetup::Applied);
     QVERIFY(send(*port, Request));
     QCOMPARE(receive(*port, Reply.size()).toHex(' '), Reply.toHex(' '));
+}
+
+// A device takes only frames in its own framing; the other framing is noise to it.
+void TestSimProgram::framingsApart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answered");
+    QTest::addColumn<QByteArray>("reply");
+
+    QTest::newRow("RTU to an ASCII device")
+        << words("--device 17@19200,8,N,1 --ascii 17") << Request << AsciiRequest << AsciiReply;
+    QTest::newRow("ASCII to an RTU device")
+        << words("--device 17@19200,8,N,1") << AsciiRequest << Request << Reply;
+    QTest::newRow("ASCII without CR LF") << words("--device 17@19200,8,N,1 --ascii 17")
+                                         << AsciiRequest.chopped(2) << AsciiRequest << AsciiReply;
+    QTest::newRow("ASCII with a wrong LRC")
+        << words("--device 17@19200,8,N,1 --ascii 17") << QByteArray(":110300010002E8\r\n")
+        << AsciiRequest << AsciiReply;
+}
+
+void TestSimProgram::framingsApart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answered);
+    QFETCH(QByteArray, reply);
+
+    SimProcess sim(arguments << QStringLiteral("--delay") << QStringLiteral("0"));
+    QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+    auto port = openLine(sim.path(), Line19200);
+    QVERIFY(port->isOpen());
+    QVERIFY(send(*port, request));
+    QThread::msleep(SilenceMs);
+    QCOMPARE(port->bytesWaiting(), 0);
+    QVERIFY(send(*port, answered));
+    QCOMPARE(receive(*port, reply.size()), reply);
 }
 
 void TestSimProgram::stopsCleanly_data()

@@ -1,0 +1,169 @@
+#include "asciiexchange.h"
+
+#include "modbus/asciiframe.h"
+#include "probeverdict.h"
+
+#include <algorithm>
+
+using namespace std::chrono;
+
+namespace {
+
+QByteArray bytesOf(const std::uint8_t *bytes, int size)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes), size);
+}
+
+// Fills the reply from the answer frame found at text.
+void takeAnswer(const std::uint8_t *text, int length, ExchangeReply *reply)
+{
+    const AsciiDecoding answer = decodeAsciiFrame(text, length);
+    takeAnswerPdu(answer.bytes.data() + 1, static_cast<int>(answer.bytes.size()) - 1, reply);
+}
+
+} // namespace
+
+AsciiExchange::AsciiExchange(SerialPort &serialPort, const LineSettings &settings,
+                             StopSignal &stopSignal, ReplyWait replyWait)
+    : port(serialPort), line(settings), stop(stopSignal), wait(replyWait)
+{
+}
+
+QString AsciiExchange::errorString() const
+{
+    return port.errorString();
+}
+
+ExchangeReply AsciiExchange::transact(int unit, const Pdu &request, milliseconds timeout)
+{
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
+}
+
+bool AsciiExchange::readWaiting(int *waiting)
+{
+    *waiting = port.bytesWaiting();
+    if (*waiting < 0)
+        return false;
+    const int room = static_cast<int>(received.size()) - receivedSize;
+    const int wanted = std::min(*waiting, room);
+    if (wanted <= 0)
+        return true;
+    const int read = port.read(received.data() + receivedSize, wanted);
+    if (read < 0)
+        return false;
+    receivedSize += read;
+    return true;
+}
+
+ExchangeReply AsciiExchange::waitWholeTimeout(int unit, const Pdu &request, milliseconds timeout)
+{
+    ExchangeReply reply;
+    ExchangeRecord &record = reply.record;
+    record.settings = line;
+    record.address = unit;
+    record.framing = Framing::Ascii;
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
+        reply.outcome = ExchangeReply::Outcome::Stopped;
+        return reply;
+    }
+    const std::vector<std::uint8_t> sent = asciiFrame(unit, request);
+    record.request = bytesOf(sent.data(), static_cast<int>(sent.size()));
+    receivedSize = 0;
+
+    // What is still waiting was judged by the request before, or is not worth judging.
+    port.purgeOutput();
+    port.purgeInput();
+    record.sentAt = steady_clock::now();
+    if (!port.write(sent.data(), static_cast<int>(sent.size()))) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
+    stop.waitFor(milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
+
+    int waiting = 0;
+    if (!readWaiting(&waiting)) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    WaitingBytesJudgement judgement;
+    // The area holds an echo and the two longest answers: more than that is never an answer.
+    if (receivedSize < waiting)
+        judgement.garbled = true;
+    else
+        judgement = judgeWaitingAscii(sent, earlier, received.data(), receivedSize,
+                                      readRequestQuantity(request));
+    record.reply = bytesOf(received.data(), receivedSize);
+    record.unreadBytes = std::max(waiting - receivedSize, 0);
+    record.echo = judgement.echo;
+    record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
+    reply.earlierAnswered = judgement.previousAnswered;
+    if (judgement.answered) {
+        takeAnswer(received.data() + judgement.answerAt, receivedSize - judgement.answerAt, &reply);
+    } else {
+        reply.outcome =
+            judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    }
+    record.verdict = probeVerdict(judgement);
+    if (judgement.answered) {
+        earlier.clear();
+    } else {
+        earlier = sent;
+        earlierUnit = unit;
+    }
+    return reply;
+}
+
+ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseconds timeout)
+{
+    ExchangeReply reply;
+    ExchangeRecord &record = reply.record;
+    record.settings = line;
+    record.address = unit;
+    record.framing = Framing::Ascii;
+    if (request.empty() || stop.raised()) {
+        reply.outcome = ExchangeReply::Outcome::Stopped;
+        return reply;
+    }
+    const std::vector<std::uint8_t> sent = asciiFrame(unit, request);
+    record.request = bytesOf(sent.data(), static_cast<int>(sent.size()));
+    receivedSize = 0;
+    // What is still waiting answers nothing asked now.
+    record.sentAt = steady_clock::now();
+    if (!port.purgeInput() || !port.write(sent.data(), static_cast<int>(sent.size()))) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+
+    // A look at least every character's time, as over RTU.
+    const microseconds interval = std::max(transmissionTime(line, 1), microseconds(500));
+    const steady_clock::time_point deadline = steady_clock::now() + timeout;
+    for (;;) {
+        int waiting = 0;
+        if (!readWaiting(&waiting)) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
+            return reply;
+        }
+        if (waiting > 0) {
+            const AsciiAnswer answer = findAsciiAnswer(sent, received.data(), receivedSize);
+            if (answer.offset >= 0) {
+                record.echo = answer.echo;
+                record.reply = bytesOf(received.data(), receivedSize);
+                takeAnswer(received.data() + answer.offset, answer.length, &reply);
+                return reply;
+            }
+        }
+        const steady_clock::time_point now = steady_clock::now();
+        if (now >= deadline)
+            break;
+        if (stop.waitFor(std::min<steady_clock::duration>(interval, deadline - now))) {
+            reply.outcome = ExchangeReply::Outcome::Stopped;
+            return reply;
+        }
+    }
+
+    record.reply = bytesOf(received.data(), receivedSize);
+    judgeUnanswered(sent, received.data(), receivedSize, &reply);
+    return reply;
+}
