@@ -77,10 +77,16 @@ QString verdictText(const ExchangeRecord &record)
         parts << QStringLiteral("echo");
     if (record.lateAnswerFor != 0)
         parts << QStringLiteral("late answer credited to %1").arg(record.lateAnswerFor);
+    if (record.lateReplies == 1)
+        parts << QStringLiteral("a late reply to an earlier request");
+    else if (record.lateReplies > 1)
+        parts << QStringLiteral("%1 late replies to earlier requests").arg(record.lateReplies);
     if (record.strayFrames > 0 && record.verdict != Verdict::WrongTransaction)
         parts << QStringLiteral("wrong transaction id");
     if (!own.isEmpty())
         parts << own;
+    if (record.askedAgain)
+        parts << QStringLiteral("asked again");
     return parts.join(QLatin1String(", then "));
 }
 

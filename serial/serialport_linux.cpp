@@ -1,11 +1,14 @@
+#include "adaptercheck.h"
 #include "lineopening.h"
 #include "portholders_linux.h"
 #include "remotename.h"
 #include "rs485_linux.h"
 #include "serialport.h"
 #include "termios2_linux.h"
+#include "timeleft_posix.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -48,6 +51,8 @@ public:
     bool write(const unsigned char *data, int size) override;
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
+    bool waitForInput(Clock::time_point deadline) override;
+    std::chrono::milliseconds deliveryLatency() const override { return latency; }
     QString errorString() const override { return error; }
 
 private:
@@ -99,6 +104,8 @@ private:
     QString error;
     // A pseudo-terminal keeps neither data bits nor parity, so those cannot be read back.
     bool pseudoTerminal = false;
+    // The adapter's, learnt at open: none for a pseudo-terminal, which delivers at once.
+    std::chrono::milliseconds latency{0};
     // The settings found at open, which every set-up starts from.
     SavedTermios found;
     bool dtrDropped = false;
@@ -170,6 +177,13 @@ bool LinuxSerialPort::openDevice(const QString &devicePath)
     // Unix98 pseudo-terminal slaves have majors 136 to 143.
     pseudoTerminal =
         fstat(fd, &status) == 0 && major(status.st_rdev) >= 136 && major(status.st_rdev) <= 143;
+    const QFileInfo path(devicePath);
+    latency =
+        pseudoTerminal
+            ? std::chrono::milliseconds(0)
+            : ::deliveryLatency(
+                  QFileInfo(path.isSymLink() ? path.canonicalFilePath() : devicePath).fileName(),
+                  systemSysfsRoot());
     return true;
 }
 
@@ -317,6 +331,23 @@ int LinuxSerialPort::read(unsigned char *data, int maxSize)
         return 0;
     fail(errno);
     return -1;
+}
+
+bool LinuxSerialPort::waitForInput(Clock::time_point deadline)
+{
+    for (;;) {
+        const timespec timeout = timeLeftUntil(deadline);
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ppoll(&p, 1, &timeout, nullptr);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return fail(errno);
+        if (p.revents & POLLNVAL)
+            return fail(EBADF);
+        // A hang-up or an error is seen by the read that follows.
+        return true;
+    }
 }
 
 } // namespace

@@ -68,6 +68,13 @@ struct ExchangeRecord
     // An answer to the request before, at these settings, came back during this one and was
     // credited to this address; 0 for none.
     int lateAnswerFor = 0;
+    // Whole frames with a valid CRC that fit no part of this request (another unit, function or
+    // length): replies to earlier requests, come late. The verdict is LateAnswer when nothing
+    // else came.
+    int lateReplies = 0;
+    // Only a late reply came, and the request was sent again: the device was busy sending it
+    // when this request went out, and may not have heard it.
+    bool askedAgain = false;
     // Over Modbus TCP: this reply came after its own time-out, during a later request, and its
     // transaction id credits it to address. The request is the one it answers.
     bool late = false;

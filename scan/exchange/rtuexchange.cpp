@@ -10,6 +10,12 @@ using namespace std::chrono;
 
 namespace {
 
+// How often a wait looks whether a stop was asked for: bytes end it at once, so this bounds only
+// how long a stop takes.
+constexpr milliseconds StopLookInterval(20);
+// Times a request is sent again when only a late reply to an earlier one came back.
+constexpr int MostAskedAgain = 2;
+
 // What the bytes that came back after a request say, in a trace's words: an answer first, then
 // bytes that answer nothing, then the answer to the request before, then the line's echo.
 ExchangeRecord::Verdict verdictOf(const WaitingBytesJudgement &judgement)
@@ -118,6 +124,26 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
 
 ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, milliseconds timeout)
 {
+    ExchangeReply reply = askOnce(unit, request, timeout);
+    // A late reply to an earlier request held the line while this one went out, so the device
+    // was busy and may not have heard it: it is asked again, a few times at most, since a device
+    // that keeps answering late would otherwise be asked for ever.
+    for (int again = 0;
+         again < MostAskedAgain && reply.outcome == ExchangeReply::Outcome::NoAnswer &&
+         reply.record.verdict == ExchangeRecord::Verdict::LateAnswer;
+         ++again) {
+        std::vector<ExchangeRecord> before = std::move(reply.askedBefore);
+        reply.record.askedAgain = true;
+        before.push_back(reply.record);
+        reply = askOnce(unit, request, timeout);
+        reply.askedBefore = std::move(before);
+    }
+    return reply;
+}
+
+ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds timeout)
+{
+    using Verdict = ExchangeRecord::Verdict;
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
     record.settings = line;
@@ -139,10 +165,16 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
     }
     lastActivity = Clock::now();
 
-    // A look at least every character's time: a reply is taken within about one character of
-    // its last byte, without a wake-up for every byte at high speeds.
-    const microseconds interval = std::max(transmissionTime(line, 1), microseconds(500));
-    const Clock::time_point deadline = lastActivity + timeout;
+    // The time-out runs to a reply's first byte. Once one began, its bytes are waited for as long
+    // as they keep coming: no further apart than the frame gap, or than the adapter delivers
+    // them. A line that never falls quiet is given up on once more has come than any answer
+    // with an echo and late replies before it.
+    const Clock::time_point firstByteDeadline = lastActivity + timeout;
+    const Clock::duration gap =
+        std::max<Clock::duration>(rtuFrameGap(line), port.deliveryLatency());
+    const Clock::time_point latest =
+        firstByteDeadline + gap + transmissionTime(line, static_cast<int>(received.size()));
+    RtuAnswer answer;
     for (;;) {
         const int waiting = port.bytesWaiting();
         if (waiting < 0) {
@@ -160,50 +192,66 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
             receivedSize += read;
             overflowed = overflowed || waiting > room;
             lastActivity = Clock::now();
-            if (!overflowed && judge(frame, &reply)) {
-                record.reply =
-                    QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-                return reply;
+            if (!overflowed) {
+                answer = findRtuAnswer(frame, received.data(), receivedSize);
+                if (answer.offset >= 0) {
+                    take(answer, &reply);
+                    return reply;
+                }
             }
         }
+        // Bytes past the echo and the late replies: a frame is coming in.
+        const bool replyComing = overflowed || receivedSize > answer.unframed;
+        const Clock::time_point until = std::min(
+            replyComing ? std::max(firstByteDeadline, lastActivity + gap) : firstByteDeadline,
+            latest);
         const Clock::time_point now = Clock::now();
-        if (now >= deadline)
+        // Bytes that came while this thread was held up are still in time.
+        if (now >= until && (now >= latest || port.bytesWaiting() == 0))
             break;
-        if (stop.waitFor(std::min<Clock::duration>(interval, deadline - now))) {
+        // A look at the stop now and then: the line's own wait cannot see it.
+        if (!port.waitForInput(std::min(until, now + StopLookInterval))) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
+            return reply;
+        }
+        if (stop.raised()) {
             reply.outcome = ExchangeReply::Outcome::Stopped;
             return reply;
         }
     }
 
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-    WaitingBytesJudgement judgement;
-    judgement.echo = receivedSize == static_cast<int>(frame.size()) &&
-                     std::memcmp(received.data(), frame.data(), frame.size()) == 0;
-    judgement.garbled = receivedSize > 0 && !judgement.echo;
-    record.echo = judgement.echo;
-    record.verdict = verdictOf(judgement);
-    reply.outcome =
-        judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+    record.echo = answer.echo;
+    record.lateReplies = answer.lateFrames;
+    const bool nothingElse = !overflowed && receivedSize == answer.unframed;
+    if (!nothingElse) {
+        record.verdict = Verdict::Garbled;
+        reply.outcome = ExchangeReply::Outcome::Garbled;
+        return reply;
+    }
+    record.verdict = answer.lateFrames > 0 ? Verdict::LateAnswer
+                     : answer.echo         ? Verdict::Echo
+                                           : Verdict::Silent;
+    reply.outcome = ExchangeReply::Outcome::NoAnswer;
     return reply;
 }
 
-bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply)
+void RtuExchange::take(const RtuAnswer &answer, ExchangeReply *reply)
 {
-    const RtuAnswer answer = findRtuAnswer(frame, received.data(), receivedSize);
-    if (answer.offset < 0)
-        return false;
+    ExchangeRecord &record = reply->record;
+    record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
+    record.echo = answer.echo;
+    record.lateReplies = answer.lateFrames;
     const std::uint8_t *bytes = received.data() + answer.offset;
-    reply->record.echo = answer.echo;
     reply->pdu.assign(bytes + 1, bytes + answer.length - 2);
     using Verdict = ExchangeRecord::Verdict;
     if (bytes[1] & ExceptionFlag) {
         reply->outcome = ExchangeReply::Outcome::Exception;
         reply->exceptionCode = bytes[2];
-        reply->record.verdict = Verdict::Exception;
-        reply->record.exceptionCode = bytes[2];
+        record.verdict = Verdict::Exception;
+        record.exceptionCode = bytes[2];
     } else {
         reply->outcome = ExchangeReply::Outcome::Reply;
-        reply->record.verdict = Verdict::Answer;
+        record.verdict = Verdict::Answer;
     }
-    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "exchange.h"
 #include "modbus/frame.h"
+#include "modbus/rtuframe.h"
 #include "serial/serialport.h"
 #include "stopsignal.h"
 
@@ -12,12 +13,14 @@
 // How an exchange waits for what comes back.
 enum class ReplyWait
 {
-    // Until the answer is in, at the latest the time-out: identification and the map ask a
-    // known unit, and are as quick as the unit. A request goes out only after the line has been
-    // silent for a frame gap (3.5 characters, at least 1.75 ms), so a device sees where one
-    // frame ends and the next begins. What comes back is judged as it arrives: the line's echo
-    // of the request is passed over, and so is a complete frame that answers an earlier request
-    // (a slow device's late reply), never taken for this one.
+    // Until the answer is in: identification and the map ask a known unit, and are as quick as
+    // the unit. The time-out is the wait for the reply's first byte; a reply that began is read
+    // to its end (see Exchange). A request goes out only after the line has been silent for a
+    // frame gap (3.5 characters, at least 1.75 ms), so a device sees where one frame ends and the
+    // next begins. What comes back is judged as it arrives: the line's echo of the request is
+    // passed over, and so is a complete frame that does not fit the request (a slow device's
+    // reply to an earlier request, come late), never taken for this one; when only such a
+    // frame came, the request is sent again.
     UntilAnswer,
     // The scan's probe: both directions purged, the request sent, the whole time-out waited
     // however early an answer comes (a stop ends the wait, and what came so far is judged all the
@@ -45,10 +48,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     ExchangeReply awaitAnswer(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    // One request and its wait; a late reply alone leaves it NoAnswer with the verdict
+    // LateAnswer.
+    ExchangeReply askOnce(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     bool waitForSilence();
-    // Judges what has arrived so far; true once it holds this request's answer.
-    bool judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply);
+    // Takes the answer found among what arrived.
+    void take(const RtuAnswer &answer, ExchangeReply *reply);
 
     SerialPort &port;
     LineSettings line;

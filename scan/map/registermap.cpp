@@ -18,6 +18,9 @@ enum class Read
     // Exception 03 to a block of more than one: larger than the device takes.
     TooLarge,
     Silent,
+    // Bytes that are no answer: a reply cut short, or noise. Unlike silence, never a sign that a
+    // block was too large.
+    Garbled,
     NotSupported,
     Lost,
     Stopped
@@ -85,9 +88,8 @@ Read Search::ask(int start, int count)
     const Pdu request = readRequestPdu(readFunction(map.table), start, count);
     const ExchangeReply reply = exchange.transact(unit, request, timeout);
     if (reply.outcome != ExchangeReply::Outcome::Stopped) {
-        ++map.requests;
-        if (observer.exchanged)
-            observer.exchanged(reply.record);
+        map.requests += reply.requests();
+        traceReply(reply, observer.exchanged);
         if (observer.progressed)
             observer.progressed({map.table, start, map.requests});
     }
@@ -96,7 +98,7 @@ Read Search::ask(int start, int count)
         // A reply of another size answers another question: it is no answer to this one.
         if (judgeReplyPdu(readFunction(map.table), count, reply.pdu.data(),
                           static_cast<int>(reply.pdu.size())) != ReplyVerdict::Answer)
-            return Read::Silent;
+            return Read::Garbled;
         take(reply.pdu, start, count);
         return Read::Ok;
     }
@@ -107,8 +109,9 @@ Read Search::ask(int start, int count)
             return Read::TooLarge;
         return Read::Refused;
     case ExchangeReply::Outcome::NoAnswer:
-    case ExchangeReply::Outcome::Garbled:
         return Read::Silent;
+    case ExchangeReply::Outcome::Garbled:
+        return Read::Garbled;
     case ExchangeReply::Outcome::Lost:
         return Read::Lost;
     case ExchangeReply::Outcome::Stopped:
@@ -133,9 +136,8 @@ bool Search::stillAnswers()
 {
     const ExchangeReply reply = exchange.transact(unit, aliveCheck, timeout);
     if (reply.outcome != ExchangeReply::Outcome::Stopped) {
-        ++map.requests;
-        if (observer.exchanged)
-            observer.exchanged(reply.record);
+        map.requests += reply.requests();
+        traceReply(reply, observer.exchanged);
     }
     switch (reply.outcome) {
     case ExchangeReply::Outcome::Reply:
@@ -208,6 +210,7 @@ TableMap Search::run()
             break;
         }
         case Read::Silent:
+        case Read::Garbled:
             for (int i = 0; i < count; ++i)
                 at(address++) = State::NoAnswer;
             if (++silentInRow == SilentBeforeCheck) {
@@ -250,6 +253,8 @@ int Search::followRun(int next)
             // Silence where reads of this size worked: the holes' address by address search
             // tells no answer from a device that has gone.
             return next;
+        case Read::Garbled:
+            return next;
         case Read::Refused: {
             bool runGoesOn = false;
             next = findEnd(next, count, &runGoesOn);
@@ -287,7 +292,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
                 single = read;
             if (half == 2)
                 pairRefusedAt = first;
-        } else if (read == Read::Silent || read == Read::TooLarge) {
+        } else if (read == Read::Silent || read == Read::Garbled || read == Read::TooLarge) {
             return first;
         } else {
             endWith(read);
@@ -318,7 +323,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
         return std::min(first + step, range.last + 1);
     }
     if (single != Read::Refused) {
-        if (single != Read::Silent)
+        if (single != Read::Silent && single != Read::Garbled)
             endWith(single);
         return first;
     }
@@ -331,7 +336,8 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
             *runGoesOn = true;
             return first + 2;
         }
-        if (pair != Read::Refused && pair != Read::TooLarge && pair != Read::Silent) {
+        if (pair != Read::Refused && pair != Read::TooLarge && pair != Read::Silent &&
+            pair != Read::Garbled) {
             endWith(pair);
             return first;
         }

@@ -474,6 +474,14 @@ void TestCliOutput::traceLines_data()
     late.lateAnswerFor = 16;
     QTest::newRow("late answer, then its own")
         << late << where + "10 03 04 00 00 00 00 00: late answer credited to 16, then answer";
+    ExchangeRecord lateReply = base;
+    lateReply.reply = QByteArray::fromHex("1103020001");
+    lateReply.verdict = Verdict::LateAnswer;
+    lateReply.lateReplies = 1;
+    lateReply.askedAgain = true;
+    QTest::newRow("only a late reply, asked again")
+        << lateReply
+        << where + "11 03 02 00 01: a late reply to an earlier request, then asked again";
     ExchangeRecord refused = base;
     refused.request.clear();
     refused.verdict = Verdict::Refused;

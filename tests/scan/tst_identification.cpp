@@ -229,10 +229,11 @@ private slots:
             << QStringList{basicRequest + ">" + "ab01", sid}
             << QStringList{basicRequest, serverIdRequest} << QStringList{"exception", "answer"}
             << "not supported" << sidText << ConformityLevel::Unknown;
-        QTest::newRow("silence: not supported")
+        // Silence is not exception 01: the device may lack the function, or be slower.
+        QTest::newRow("silence: no answer within the time-out")
             << QStringList{} << QStringList{basicRequest, serverIdRequest}
-            << QStringList{"silent", "silent"} << "not supported"
-            << "not supported" << ConformityLevel::Unknown;
+            << QStringList{"silent", "silent"} << "no answer within the time-out"
+            << "no answer within the time-out" << ConformityLevel::Unknown;
         QTest::newRow("server id refused with exception 01")
             << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects),
                            serverIdRequest + ">" + "9101"}
@@ -252,7 +253,8 @@ private slots:
         // Over a line a count beyond the objects sent leaves the reply's end unknown: its CRC is
         // read as an object, so no whole reply is ever found.
         QTest::newRow("a count beyond its objects")
-            << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
+            << QStringList{basicRequest + ">" +
+                               idReply(1, 0x01, false, 0, 3, basicObjects.left(24)),
                            sid}
             << QStringList{basicRequest, serverIdRequest} << QStringList{"garbled", "answer"}
             << "garbled reply" << sidText << ConformityLevel::Unknown;
