@@ -33,6 +33,8 @@ bool applyWordOrder(const QString &option, const QString &value, ScanOptions *op
                     QString *error);
 bool applyFormat(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyTrace(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applyWholeWait(const QString &option, const QString &value, ScanOptions *options,
+                    QString *error);
 bool applyForce(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyIdentify(const QString &option, const QString &value, ScanOptions *options,
                    QString *error);

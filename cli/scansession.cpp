@@ -11,6 +11,7 @@
 #include "report/resultcsv.h"
 #include "report/resultfile.h"
 #include "report/resultline.h"
+#include "report/timeoutnote.h"
 
 #include <algorithm>
 
@@ -82,6 +83,11 @@ int ScanSession::csvSeparators() const
 
 void ScanSession::begin()
 {
+    if (!options.quiet && !options.ports.isEmpty()) {
+        const QString timeoutNote = timeoutShorterThanReplyNote(options.plan);
+        if (!timeoutNote.isEmpty())
+            console.note(timeoutNote);
+    }
     if (options.format == OutputFormat::Csv)
         console.output(csvHeaderLine());
 }

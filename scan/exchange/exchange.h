@@ -34,9 +34,9 @@ struct ExchangeReply
     // The reply's PDU, function code first.
     Pdu pdu;
     int exceptionCode = 0;
-    // Under an exchange that waits its whole time-out: the request before, left unanswered then,
-    // was answered during this one's wait (record.lateAnswerFor names its unit).
-    bool earlierAnswered = false;
+    // Under a scan's probe: earlier probes at these settings, left unanswered then, were
+    // answered during this one's wait, by the units named here (as in record.lateAnswersFor).
+    std::vector<int> lateAnswered;
     // What went out and what came back, for a trace.
     ExchangeRecord record;
     // The same request sent before, each time answered only by a late reply to an earlier one

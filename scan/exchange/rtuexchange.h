@@ -22,12 +22,23 @@ enum class ReplyWait
     // reply to an earlier request, come late), never taken for this one; when only such a
     // frame came, the request is sent again.
     UntilAnswer,
-    // The scan's probe: both directions purged, the request sent, the whole time-out waited
+    // The window's probe: both directions purged, the request sent, the whole time-out waited
     // however early an answer comes (a stop ends the wait, and what came so far is judged all the
     // same), then what is waiting is judged at once (JudgeWaitingBytes). The scan's duration,
     // and its estimate, rest on it. For reads of functions 1 to 4, whose length rule the judgement
     // uses; the request before on this exchange, unanswered then, may be answered now.
-    WholeTimeout
+    WholeTimeout,
+    // varnel-scan's probe with --whole-wait: the whole time-out too, but a reply that began
+    // within it is read to its end, what the previous probe's answer left on the line is counted
+    // before it is thrown away, and the bytes are judged by judgeProbeBytes: an exact answer
+    // among stray bytes is taken, and a late answer is credited to whichever earlier probe at
+    // these settings it fits.
+    WholeTimeoutReadingOn,
+    // varnel-scan's own probe: as WholeTimeoutReadingOn, but the wait ends at the answer, once
+    // nothing more has come for the frame gap or the line's delivery latency, whichever is
+    // longer, so that bytes right behind the answer (a stray byte, a second device's reply) are
+    // still seen. A device that answers later than that is seen only by the whole wait.
+    UntilAnswered
 };
 
 // Exchanges in RTU framing over an open serial line already set up at the unit's settings.
@@ -40,9 +51,13 @@ public:
     ExchangeReply transact(int unit, const Pdu &request,
                            std::chrono::milliseconds timeout) override;
     QString errorString() const override;
-    // Under the whole wait: no earlier request may be answered during the next one (the line
+    // Under a probe's wait: no earlier request may be answered during the next one (the line
     // carried other requests since, or the last one was never sent).
-    void forgetEarlierRequest() { earlierUnanswered = false; }
+    void forgetEarlierRequest()
+    {
+        earlierUnanswered = false;
+        unansweredAddresses.clear();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -52,6 +67,12 @@ private:
     // LateAnswer.
     ExchangeReply askOnce(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    ExchangeReply probe(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    // Reads what is waiting into the receive area after size bytes; the count read, or -1 when
+    // the port failed. *unread counts what did not fit.
+    int readProbeBytes(int size, int *unread);
+    // Counts and throws away what is waiting: -1 when the port failed.
+    int throwAwayWaiting();
     bool waitForSilence();
     // Takes the answer found among what arrived.
     void take(const RtuAnswer &answer, ExchangeReply *reply);
@@ -72,6 +93,8 @@ private:
     unsigned char receiveArea[ReceiveAreaSize] = {};
     bool earlierUnanswered = false;
     int earlierUnit = 0;
+    // The probes at these settings left unanswered so far, for the scan program's probe.
+    std::vector<int> unansweredAddresses;
 };
 
 // The silence that ends an RTU frame at these settings: 3.5 characters, and at least 1.75 ms,

@@ -165,9 +165,8 @@ void PollThread::run()
             for (const int parity : plan.parities) {
                 for (const int stopBits : plan.stopBits) {
                     const LineSettings settings{speed, dataBits, parity, stopBits};
-                    // A late answer counts only for the probe just before, at these settings.
-                    RtuExchange exchange(*port, settings, stopRequested, ReplyWait::WholeTimeout);
-                    int previousAddress = 0;
+                    // A late answer counts only for an earlier probe at these settings.
+                    RtuExchange exchange(*port, settings, stopRequested, plan.probeWait);
                     for (const int address : plan.addresses) {
                         const LineSetup setup = SetupPort(speed, dataBits, parity, stopBits);
                         if (setup == LineSetup::Failed) {
@@ -190,17 +189,19 @@ void PollThread::run()
                             }
                             if (probe.outcome == ExchangeReply::Outcome::Garbled)
                                 scanEnd.noteGarbled(address, settings);
+                            if (probe.record.strayBytes > 0)
+                                scanEnd.noteStrayBytes(address);
                             if (probesTraced)
                                 emit probeJudged(probe.record);
                         }
                         const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
                                               probe.outcome == ExchangeReply::Outcome::Exception;
                         const std::chrono::milliseconds timeout(plan.responseTimeout);
-                        if (probe.earlierAnswered) {
-                            scanEnd.noteLateAnswer(previousAddress);
-                            // Its reply came within two time-outs of its request: its
-                            // identification may wait as long.
-                            if (!ReportFound(settings, previousAddress, 2 * timeout))
+                        for (const int late : probe.lateAnswered) {
+                            scanEnd.noteLateAnswer(late);
+                            // Its reply came at least a time-out late: its identification may
+                            // wait twice as long.
+                            if (!ReportFound(settings, late, 2 * timeout))
                                 return;
                         }
                         if (answered && !ReportFound(settings, address, timeout))
@@ -208,9 +209,8 @@ void PollThread::run()
                         // After an identification's or a map's own requests, no probe is the
                         // one just before the next: a late reply is never credited across them.
                         if ((plan.identify || !plan.map.tables.empty()) &&
-                            (answered || probe.earlierAnswered))
+                            (answered || !probe.lateAnswered.empty()))
                             exchange.forgetEarlierRequest();
-                        previousAddress = address;
                         ++count;
                         scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
                         const int progress = static_cast<int>(static_cast<double>(count) * 100 /

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/exchange/rtuexchange.h"
 #include "scan/map/registermap.h"
 #include "serial/linedirection.h"
 
@@ -33,11 +34,14 @@ struct ScanPlan
     MapPlan map = {};
     // How an RS-485 line's transmitter is switched, for every request the scan makes.
     LineDirection direction = {};
+    // How each probe waits and what it takes for an answer: the window's whole wait unless the
+    // scan program asks for its own.
+    ReplyWait probeWait = ReplyWait::WholeTimeout;
 
     // One probe per combination: the product of the list sizes, in plain 32-bit arithmetic.
     int probeCount() const;
-    // Every probe waits its whole time-out, so this, with the guard's listening, is what the
-    // scan takes, not a guess.
+    // Every probe waits its whole time-out at most, so this, with the guard's listening, is what
+    // the scan takes, or more than it (when probes end at their answers), never a guess.
     unsigned int estimatedSeconds() const;
 };
 

@@ -53,8 +53,12 @@ private:
     void take(const Pdu &pdu, int start, int count);
     bool stillAnswers();
     void endWith(Read read);
-    // Follows a readable run from its next unjudged address; returns where the holes go on.
-    int followRun(int next);
+    // The first request asks the largest block the device may take: a dense table is read in
+    // the fewest requests. Returns where the search goes on.
+    int startBig();
+    // Follows a readable run from its next unjudged address, asking count first; returns where
+    // the holes go on.
+    int followRun(int next, int count);
     // Within a block refused with exception 02, finds the address that is not readable. Sets
     // *runGoesOn when none is (a border, or a value that must not be split) and returns the
     // address the run goes on at; else returns the first address of the hole.
@@ -174,7 +178,7 @@ TableMap Search::run()
     // In a hole, address by address: an address is known not to be readable only from a
     // request of its own.
     int silentInRow = 0;
-    int address = range.first;
+    int address = startBig();
     while (address <= range.last && !ended) {
         const bool aligned = step == 1 || (address - valueStart) % 2 == 0;
         const int count = aligned ? std::min(step, range.last - address + 1) : 1;
@@ -182,7 +186,8 @@ TableMap Search::run()
         switch (read) {
         case Read::Ok:
             silentInRow = 0;
-            address = followRun(address + count);
+            // After a hole, a run starts small and grows: a sparse map keeps its cost.
+            address = followRun(address + count, 2);
             break;
         case Read::Refused:
         case Read::TooLarge: {
@@ -197,7 +202,7 @@ TableMap Search::run()
                     step = 2;
                     valueStart = address;
                     map.wholePairs.push_back(address);
-                    address = followRun(address + 2);
+                    address = followRun(address + 2, 2);
                     break;
                 }
                 if (pair == Read::Lost || pair == Read::Stopped || pair == Read::NotSupported) {
@@ -226,10 +231,34 @@ TableMap Search::run()
     return map;
 }
 
-int Search::followRun(int next)
+int Search::startBig()
+{
+    const int count = std::min(usableBlock(), range.last - range.first + 1);
+    if (count <= 1)
+        return range.first;
+    const Read read = ask(range.first, count);
+    switch (read) {
+    case Read::Ok:
+        // A wholly readable block: the run goes on at the largest block accepted.
+        return followRun(range.first + count, count);
+    case Read::Refused:
+    case Read::TooLarge:
+    case Read::Silent:
+    case Read::Garbled:
+        // A hole somewhere in the block, a device that takes less, or one not answering: the
+        // search starts as it always did, at the first address, and learns a device's limit as
+        // it always did, from a block larger than one it read. Nothing of this table has been
+        // read yet, so a refusal here teaches nothing.
+        return range.first;
+    default:
+        endWith(read);
+        return range.first;
+    }
+}
+
+int Search::followRun(int next, int count)
 {
     // Blocks grow while reads succeed, up to the largest the device takes.
-    int count = 2;
     while (next <= range.last && !ended) {
         count = std::max(1, std::min({count, range.last - next + 1, usableBlock()}));
         const Read read = ask(next, count);
