@@ -65,6 +65,11 @@ public:
     // passed, whichever comes first: a wait costs no look at the line until something arrives.
     // false on failure.
     virtual bool waitForInput(std::chrono::steady_clock::time_point deadline) = 0;
+    // Whether wakeWaiter() ends a waitForInput() in progress, from any thread; where it does not,
+    // a caller that must see a stop waits in short slices.
+    virtual bool wakesWaiter() const { return false; }
+    // Ends the waitForInput() in progress, or the next one, at once.
+    virtual void wakeWaiter() {}
 
     // How long what the line received may be held back before it can be read, at most: a USB
     // adapter delivers in chunks (an FTDI every 16 ms, its latency timer, by default), a device

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -32,7 +34,15 @@ using Clock = std::chrono::steady_clock;
 class LinuxSerialPort final : public SerialPort, private LineOpening, private DirectionCalls
 {
 public:
-    ~LinuxSerialPort() override { close(); }
+    LinuxSerialPort() : wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~LinuxSerialPort() override
+    {
+        close();
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+    LinuxSerialPort(const LinuxSerialPort &) = delete;
+    LinuxSerialPort &operator=(const LinuxSerialPort &) = delete;
 
     bool open(const QString &devicePath) override;
     bool isOpen() const override { return fd >= 0; }
@@ -52,6 +62,13 @@ public:
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
     bool waitForInput(Clock::time_point deadline) override;
+    bool wakesWaiter() const override { return wakeFd >= 0; }
+    void wakeWaiter() override
+    {
+        const std::uint64_t one = 1;
+        // A full counter still wakes the wait: nothing to do about a failure.
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof one);
+    }
     std::chrono::milliseconds deliveryLatency() const override { return latency; }
     QString errorString() const override { return error; }
 
@@ -101,6 +118,8 @@ private:
     bool waitUntilSent(Clock::time_point deadline);
 
     int fd = -1;
+    // Written to by wakeWaiter(), from any thread, for the life of the object.
+    const int wakeFd;
     QString error;
     // A pseudo-terminal keeps neither data bits nor parity, so those cannot be read back.
     bool pseudoTerminal = false;
@@ -337,14 +356,18 @@ bool LinuxSerialPort::waitForInput(Clock::time_point deadline)
 {
     for (;;) {
         const timespec timeout = timeLeftUntil(deadline);
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ppoll(&p, 1, &timeout, nullptr);
+        pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ppoll(p, wakeFd >= 0 ? 2 : 1, &timeout, nullptr);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
             return fail(errno);
-        if (p.revents & POLLNVAL)
+        if (p[0].revents & POLLNVAL)
             return fail(EBADF);
+        if (p[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t taken = ::read(wakeFd, &count, sizeof count);
+        }
         // A hang-up or an error is seen by the read that follows.
         return true;
     }
