@@ -120,21 +120,28 @@ int RtuExchange::throwAwayWaiting()
     }
 }
 
+bool RtuExchange::prepareProbe(int unit, const Pdu &request, ExchangeReply *reply)
+{
+    reply->record.settings = line;
+    reply->record.address = unit;
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
+        reply->outcome = ExchangeReply::Outcome::Stopped;
+        return false;
+    }
+    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
+    std::copy(frame.begin(), frame.end(), sent);
+    return true;
+}
+
 ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds timeout)
 {
     using Verdict = ExchangeRecord::Verdict;
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
-    record.settings = line;
-    record.address = unit;
-    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
-        reply.outcome = ExchangeReply::Outcome::Stopped;
+    if (!prepareProbe(unit, request, &reply))
         return reply;
-    }
     const int function = request[0];
     const int quantity = readRequestQuantity(request);
-    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
-    std::copy(frame.begin(), frame.end(), sent);
     record.request = QByteArray(reinterpret_cast<const char *>(sent), RequestSize);
 
     // What came after the previous probe's answer is no answer to this one: counted, then
@@ -229,16 +236,10 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
 {
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
-    record.settings = line;
-    record.address = unit;
-    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
-        reply.outcome = ExchangeReply::Outcome::Stopped;
+    if (!prepareProbe(unit, request, &reply))
         return reply;
-    }
     const int function = request[0];
     const int quantity = readRequestQuantity(request);
-    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
-    std::copy(frame.begin(), frame.end(), sent);
 
     // What is still waiting was judged by the request before, or is not worth judging.
     port.purgeOutput();

@@ -68,6 +68,9 @@ private:
     ExchangeReply askOnce(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply probe(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    // A probe's record and its request, put in sent; false for a request that is no read of
+    // functions 1 to 4, which no probe makes.
+    bool prepareProbe(int unit, const Pdu &request, ExchangeReply *reply);
     // Reads what is waiting into the receive area after size bytes; the count read, or -1 when
     // the port failed. *unread counts what did not fit.
     int readProbeBytes(int size, int *unread);
