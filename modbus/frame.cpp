@@ -115,7 +115,7 @@ ProbeBytesJudgement judgeProbeBytes(const unsigned char *request,
     while (at < length) {
         const int address = bytes[at];
         const bool own = address == request[0] && !judgement.answered;
-        const bool earlier = !own && !credited(address) &&
+        const bool earlier = address != request[0] && !credited(address) &&
                              std::find(earlierAddresses.begin(), earlierAddresses.end(), address) !=
                                  earlierAddresses.end();
         const unsigned char asked[2] = {static_cast<unsigned char>(address), request[1]};
