@@ -27,12 +27,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a simulated bus and sets the variable named first to the path of its line. Not run in
+# Starts a simulated bus of the devices given and sets the variable named first to the path of
+# its line. Not run in
 # a command substitution: the simulator's process id must reach the cleanup.
-start_sim() {
+start_bus() {
     local -n path=$1
     local out=$work/sim${#sims[@]}.out
-    "$sim" --device 5@9600,8,N,1 --device 17@9600,8,N,2 "${@:2}" >"$out" 2>&1 &
+    "$sim" "${@:2}" >"$out" 2>&1 &
     sims+=($!)
     for _ in $(seq 100); do
         [ -s "$out" ] && break
@@ -40,6 +41,8 @@ start_sim() {
     done
     path=$(head -n 1 "$out")
 }
+# The same with the devices most benchmarks use, 5 at 8N1 and 17 at 8N2, 9600 baud.
+start_sim() { start_bus "$1" --device 5@9600,8,N,1 --device 17@9600,8,N,2 "${@:2}"; }
 
 # Runs a command and prints "wall user+sys" in seconds.
 measure() {
@@ -275,6 +278,44 @@ row "listen, buses found at the right speed" "$right" "3"
     while IFS='|' read -r name value target; do
         row "$name" "$value" "$target"
     done
+
+# 12. Where devices answer: 20 devices at 9600 baud (reply delay 5 ms), addresses 1-20, at the
+# time-outs 100 and 1000 ms, against a 30-line C loop on Debian's libmodbus (built here), which
+# returns once a reply's expected length is in, and mbpoll (libmodbus too). varnel-scan ends a
+# probe at its answer; --whole-wait waits every time-out out, as the window does.
+peer=$work/libmodbusscan
+cc -O2 -o "$peer" bench/libmodbusscan.c $(pkg-config --cflags --libs libmodbus)
+twenty=()
+for address in $(seq 20); do twenty+=(--device "$address@9600,8,N,1"); done
+start_bus bus20 "${twenty[@]}"
+for t in 100 1000; do
+    read -r vwall _ < <(measure "$scan" --addresses 1-20 --timeout "$t" --guard 0 --quiet "$bus20")
+    vfound=$(wc -l <"$work/last.out")
+    read -r wwall _ < <(measure "$scan" --addresses 1-20 --timeout "$t" --guard 0 --quiet --whole-wait "$bus20")
+    read -r lwall _ < <(measure "$peer" "$bus20" 9600 1 20 "$t")
+    lfound=$(wc -l <"$work/last.out")
+    read -r mwall _ < <(measure mbpoll -m rtu -b 9600 -P none -s 1 -a 1:20 -t 4 -r 1 -c 2 -1 \
+        -o "$(awk -v t="$t" 'BEGIN { printf "%.2f", t / 1000 }')" "$bus20")
+    row "20 devices answering, $t ms: varnel-scan (s), found" "$vwall, $vfound" ""
+    row "  the same with --whole-wait (s)" "$wwall" ""
+    row "  libmodbus loop (s), found" "$lwall, $lfound" ""
+    row "  mbpoll (s)" "$mwall" ""
+    row "  varnel-scan / libmodbus" "$(awk -v a="$vwall" -v b="$lwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.2"
+done
+
+# 13. What waiting costs: CPU time over wall time of 6 s of waiting inside an identification (a
+# device silent to it, a 3 s time-out for each of its two requests), of a map (holding registers
+# 0-1999 of a device that has 0-999, at 115200 baud), and of 6 s of a scan's silent probes.
+start_bus silentbus --device 5@9600,8,N,1 --identity-silent 5
+cpu_share() { awk -v c="$2" -v w="$1" 'BEGIN { printf "%.2f%% of %.1f s", 100 * c / w, w }'; }
+read -r iwall icpu < <(measure "$scan" --identify --addresses 5 --timeout 3000 --guard 0 --quiet "$silentbus")
+read -r swall scpu < <(measure "$scan" --addresses 100-101 --timeout 3000 --guard 0 --quiet "$silentbus")
+start_bus mapbus --device 5@115200,8,N,1 --delay 1
+read -r mwall mcpu < <(measure "$scan" --speeds 115200 --addresses 5 --timeout 100 --guard 0 --quiet \
+    --map holding --map-range 0-1999 "$mapbus")
+row "CPU of a silent identification, 2 x 3 s" "$(cpu_share "$iwall" "$icpu")" "as a scan's"
+row "CPU of a map, holding 0-1999 at 115200" "$(cpu_share "$mwall" "$mcpu")" "as a scan's"
+row "CPU of a scan's silent probes, 2 x 3 s" "$(cpu_share "$swall" "$scpu")" ""
 
 # 10 and 11. The window: memory, event-loop delay, start-up, estimate against real time, Stop.
 BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench" "$line1" \

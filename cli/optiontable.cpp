@@ -52,6 +52,13 @@ const std::vector<ScanOption> &scanOptionTable()
          "for functions 1 and 2, 1 to 125 registers for 3 and 4"},
         {"--timeout", "", "MS", U::ScanOnly, applyTimeout, C::Nothing, "", S::ReadRequest,
          "response time-out in milliseconds, 1 to 10000 (default 1000)"},
+        {"--whole-wait", "", "", U::ScanOnly, applyWholeWait, C::Nothing, "", S::ReadRequest,
+         "wait the whole time-out at every probe, however early its\n"
+         "answer comes, for lines where a device's late duplicate\n"
+         "must be seen (default: a probe ends at its answer, once\n"
+         "nothing more has come for 3.5 characters, at least\n"
+         "1.75 ms, or the adapter's delivery latency, whichever is\n"
+         "longer)"},
         {"--guard", "", "SECONDS", U::ScanOnly, applyGuard, C::Nothing, "", S::BeforeScan,
          "listen SECONDS (default 1; 0 to 600 with decimals, 0 turns\n"
          "it off) at the first settings of the lists that\n"
@@ -89,14 +96,17 @@ const std::vector<ScanOption> &scanOptionTable()
          "Device Identification (43/14: the basic objects, then the\n"
          "regular and the extended ones as its level allows,\n"
          "following \"more follows\"), then Report Server ID (17).\n"
-         "Each reply is waited for as long as it takes, at most the\n"
-         "time-out"},
+         "The time-out is the wait for a reply's first byte; a reply\n"
+         "that began is read to its end, however long it takes"},
         {"--map", "", "TABLES", U::ScanOnly, applyMap, C::WordList,
          "coils discrete holding input all", S::AfterFind,
          "then find which addresses of TABLES it can read: a comma\n"
-         "list of coils, discrete, holding, input, or all. Blocks\n"
-         "grow while reads succeed, so a dense map takes few\n"
-         "requests; each unreadable address takes one (exception\n"
+         "list of coils, discrete, holding, input, or all. The\n"
+         "first read asks the largest block (125 registers, 2000\n"
+         "bits) and a readable run goes on at the largest block\n"
+         "accepted; after a hole blocks start small and grow while\n"
+         "reads succeed, so a dense map takes few requests; each\n"
+         "unreadable address takes one (exception\n"
          "02 says only that some address of a block is not\n"
          "readable). The device's largest block is learnt from\n"
          "exception 03 or silence; after a few addresses without\n"

@@ -393,6 +393,12 @@ bool applyTrace(const QString &option, const QString &value, ScanOptions *option
     return true;
 }
 
+bool applyWholeWait(const QString &, const QString &, ScanOptions *options, QString *)
+{
+    options->plan.probeWait = ReplyWait::WholeTimeoutReadingOn;
+    return true;
+}
+
 bool applyForce(const QString &, const QString &, ScanOptions *options, QString *)
 {
     options->plan.scanDespiteTraffic = true;

@@ -35,6 +35,8 @@ bool applyFormat(const QString &option, const QString &value, ScanOptions *optio
 bool applyFraming(const QString &option, const QString &value, ScanOptions *options,
                   QString *error);
 bool applyTrace(const QString &option, const QString &value, ScanOptions *options, QString *error);
+bool applyWholeWait(const QString &option, const QString &value, ScanOptions *options,
+                    QString *error);
 bool applyForce(const QString &option, const QString &value, ScanOptions *options, QString *error);
 bool applyIdentify(const QString &option, const QString &value, ScanOptions *options,
                    QString *error);

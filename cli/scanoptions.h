@@ -25,8 +25,24 @@ struct ScanOptions
 {
     // A second of listening before the first request, so a line a master polls is never
     // scanned by surprise.
-    ScanPlan plan{{9600}, {8}, {Parity::None}, {StopBits::One}, addressRange(1, 10), 3, 1, 2,
-                  1000,   1000};
+    // A probe ends at its answer, once the line is quiet after it (--whole-wait: at its time-out).
+    ScanPlan plan{{9600},
+                  {8},
+                  {Parity::None},
+                  {StopBits::One},
+                  addressRange(1, 10),
+                  3,
+                  1,
+                  2,
+                  1000,
+                  1000,
+                  false,
+                  false,
+                  {},
+                  {},
+                  {Framing::Rtu},
+                  false,
+                  ReplyWait::UntilAnswered};
     // Listen only, this many seconds at each setting, instead of scanning (0). A listener
     // tries the plan's speeds, all fifteen unless --speeds names some.
     int listenSeconds = 0;

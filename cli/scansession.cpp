@@ -13,6 +13,7 @@
 #include "report/resultfile.h"
 #include "report/resultline.h"
 #include "report/scanendnote.h"
+#include "report/timeoutnote.h"
 
 #include <algorithm>
 
@@ -85,6 +86,11 @@ int ScanSession::csvSeparators() const
 
 void ScanSession::begin()
 {
+    if (!options.quiet && !options.ports.empty()) {
+        const QString timeoutNote = timeoutShorterThanReplyNote(options.plan);
+        if (!timeoutNote.isEmpty())
+            console.note(timeoutNote);
+    }
     if (options.format == OutputFormat::Csv)
         console.output(csvHeaderLine() + csvFramingHeader());
     const ScanPlan &plan = options.plan;

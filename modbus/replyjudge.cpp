@@ -5,6 +5,31 @@
 #include "pdu.h"
 #include "rtuframe.h"
 
+int readQuantityOf(const std::uint8_t *request, int size)
+{
+    if (size < 1)
+        return AnyQuantity;
+    // Function, start, quantity; 0x17 goes on with what it writes.
+    const bool read = request[0] >= ReadCoils && request[0] <= ReadInputRegisters
+                          ? size == ReadRequestPduSize
+                          : request[0] == ReadWriteMultipleRegisters && size > ReadRequestPduSize;
+    return read ? request[3] << 8 | request[4] : AnyQuantity;
+}
+
+int answerPduLength(const std::uint8_t *request, int requestSize, const std::uint8_t *pdu, int size)
+{
+    if (requestSize < 1)
+        return -1;
+    const int function = request[0];
+    const int length = replyPduLength(function, pdu, size);
+    if (length <= 0 || pdu[0] != function)
+        return length;
+    const int quantity = readQuantityOf(request, requestSize);
+    if (quantity == AnyQuantity)
+        return length;
+    return length == 2 + readDataBytes(function, quantity) ? length : -1;
+}
+
 ReplyVerdict judgeReplyPdu(int requestFunction, int quantity, const std::uint8_t *pdu, int size)
 {
     if (size < 1)

@@ -27,6 +27,19 @@ enum class ReplyVerdict
 // Any quantity: a reply's length is what it says of itself.
 constexpr int AnyQuantity = -1;
 
+// The values a request reads, which fix its answer's length: the quantity of a read of functions
+// 1 to 4, and the read part of 0x17; AnyQuantity for any other request (its reply says its own
+// length).
+int readQuantityOf(const std::uint8_t *request, int size);
+
+// How long the answer to a request (its PDU, function code first) is, judged from a reply's first
+// bytes as they arrive: the whole PDU's length once the bytes tell it, 0 while more are needed,
+// -1 when they cannot begin its answer. A reply of the function asked whose byte count is not the
+// one the request's quantity calls for answers another request: a slow device's reply to an
+// earlier read of another size, come late, is never this one's.
+int answerPduLength(const std::uint8_t *request, int requestSize, const std::uint8_t *pdu,
+                    int size);
+
 // A reply's PDU (function code first) against a request of requestFunction. Given the quantity
 // a read asked for, a normal reply carries exactly the data bytes that many values take
 // (readDataBytes) and says so in its byte count; with AnyQuantity it must be as long as it says

@@ -2,6 +2,7 @@
 
 #include "crc16.h"
 #include "frame.h"
+#include "pdu.h"
 #include "replyjudge.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
         return answer;
     const int unit = request[0];
     const int function = request[1];
+    const std::uint8_t *requestPdu = request.data() + 1;
+    const int requestPduSize = requestSize - RtuOverhead;
     // An echo still coming in is waited out: a part of the request can look like a reply.
     const int compared = std::min(size, requestSize);
     if (std::memcmp(bytes, request.data(), static_cast<std::size_t>(compared)) == 0) {
@@ -45,11 +48,13 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
     }
     int offset = answer.echo ? requestSize : 0;
     for (;;) {
+        answer.unframed = offset;
         const std::uint8_t *at = bytes + offset;
         const int left = size - offset;
         if (left < 2)
             return answer;
-        const int length = rtuReplyLength(function, at, left);
+        const int pdu = answerPduLength(requestPdu, requestPduSize, at + 1, left - 1);
+        const int length = pdu > 0 ? pdu + RtuOverhead : pdu;
         if (length > 0 && left >= length &&
             answers(judgeRtuReply(unit, function, AnyQuantity, at, length))) {
             answer.offset = offset;
@@ -60,5 +65,6 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
         if (other <= 0 || left < other || !ReplyCrcValid(at, other))
             return answer;
         offset += other;
+        ++answer.lateFrames;
     }
 }

@@ -20,14 +20,20 @@ int rtuReplyLength(int requestFunction, const std::uint8_t *bytes, int size);
 
 // Where the answer to a request lies among the bytes a line delivered after it, or offset -1
 // while there is none. The line's echo of the request may come first, and complete frames with a
-// valid CRC that answer something else (an earlier request's reply, come late) are passed over;
-// any other bytes before an answer leave it unfound, and so does a part of the echo.
+// valid CRC that do not fit the request (another unit, another function, or a length its quantity
+// does not call for: an earlier request's reply, come late) are passed over and counted; any
+// other bytes before an answer leave it unfound, and so does a part of the echo.
 struct RtuAnswer
 {
     int offset = -1;
     int length = 0;
     // The bytes began with the echo of the request.
     bool echo = false;
+    // Whole frames passed over before the answer, or before unframed.
+    int lateFrames = 0;
+    // Where the bytes not yet framed begin, past the echo and the late frames: while there is no
+    // answer, bytes from here on are a frame still coming in, or garbled.
+    int unframed = 0;
 };
 RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uint8_t *bytes,
                         int size);

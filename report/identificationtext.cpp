@@ -145,7 +145,9 @@ QString partEndWords(const PartEnd &end)
     case PartEnd::State::Complete:
         break;
     case PartEnd::State::NotSupported:
-        return QStringLiteral("not supported");
+        // Silence says less than exception 01: a device without the function, or a slower one.
+        return end.silent ? QStringLiteral("no answer within the time-out")
+                          : QStringLiteral("not supported");
     case PartEnd::State::Exception:
         return QStringLiteral("exception %1").arg(end.exceptionCode, 2, 16, QLatin1Char('0'));
     case PartEnd::State::NoAnswer:

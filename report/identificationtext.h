@@ -30,12 +30,14 @@ QString serverIdText(const std::vector<std::uint8_t> &payload);
 // What is wrong with a reply, as words after "malformed reply": "fewer objects than its count".
 QString replyFaultWords(ReplyFault fault);
 
-// How a part ended: "not supported", "exception 02", "no answer", "garbled reply",
+// How a part ended: "not supported" (exception 01), "no answer within the time-out" (silent from
+// the first request on), "exception 02", "no answer", "garbled reply",
 // "malformed reply (...)", "lost", "stopped"; empty for a part read to its end.
 QString partEndWords(const PartEnd &end);
 
 // Two lines, indented to go under the device's result line:
 //   identification: VendorName "Acme Meters", ProductCode "PM-3"; stopped: no answer
 //   server id: 0a 01 41 43 4d 45 ff ("ACME")
-// with "not supported" where the device says so or stays silent.
+// with "not supported" where the device says so, "no answer within the time-out" where it stays
+// silent.
 QStringList identificationLines(const DeviceIdentification &identification);

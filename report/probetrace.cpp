@@ -84,12 +84,27 @@ QString verdictText(const ExchangeRecord &record)
         parts << QStringLiteral("connection made anew (%1)").arg(record.dropped);
     if (record.echo)
         parts << QStringLiteral("echo");
-    if (record.lateAnswerFor != 0)
-        parts << QStringLiteral("late answer credited to %1").arg(record.lateAnswerFor);
+    if (record.thrownAway > 0)
+        parts << QStringLiteral("%1 after the previous probe's answer thrown away")
+                     .arg(record.thrownAway == 1
+                              ? QStringLiteral("1 byte")
+                              : QStringLiteral("%1 bytes").arg(record.thrownAway));
+    for (const int address : record.lateAnswersFor)
+        parts << QStringLiteral("late answer credited to %1").arg(address);
+    if (record.lateReplies == 1)
+        parts << QStringLiteral("a late reply to an earlier request");
+    else if (record.lateReplies > 1)
+        parts << QStringLiteral("%1 late replies to earlier requests").arg(record.lateReplies);
     if (record.strayFrames > 0 && record.verdict != Verdict::WrongTransaction)
         parts << QStringLiteral("wrong transaction id");
+    if (record.strayBytes > 0)
+        own += record.strayBytes == 1
+                   ? QStringLiteral(" (with 1 stray byte)")
+                   : QStringLiteral(" (with %1 stray bytes)").arg(record.strayBytes);
     if (!own.isEmpty())
         parts << own;
+    if (record.askedAgain)
+        parts << QStringLiteral("asked again");
     return parts.join(QLatin1String(", then "));
 }
 

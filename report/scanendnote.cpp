@@ -74,7 +74,18 @@ QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndCo
     if (!end.lateAddresses.empty())
         lines << lateAnswerNote(port, static_cast<int>(end.lateAddresses.size()),
                                 context.timeoutMs);
+    if (!end.strayAddresses.empty())
+        lines << strayBytesNote(port, end.strayAddresses);
     return lines;
+}
+
+QString strayBytesNote(const QString &port, const std::vector<int> &addresses)
+{
+    return QStringLiteral("%1: stray bytes came with the answers of %2 (a bus without fail-safe "
+                          "bias, or a converter, makes them); each answer fits its request "
+                          "exactly, so the %3 listed")
+        .arg(port, numberList(addresses),
+             addresses.size() == 1 ? QStringLiteral("device is") : QStringLiteral("devices are"));
 }
 
 QString lateAnswerNote(const QString &port, int devices, int timeoutMs)

@@ -16,7 +16,8 @@
 //   4. each setting at which one device answered every address, and each device found at both
 //      stop-bit settings;
 //   5. the addresses that gave garbled answers, one line for each place they gave them;
-//   6. the devices that answered only after the time-out.
+//   6. the devices that answered only after the time-out;
+//   7. the devices whose answers came with stray bytes.
 // A quiet run keeps only lines 2 and 3, which say that the results are not the whole story.
 
 // What a scan of one line came to: "2 devices found in 20 probes, 2.1 s", or for a scan that
@@ -45,6 +46,9 @@ QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndCo
 // Some devices answered only during the probe after their own: a longer time-out finds them
 // surely. devices counts each device once, however many settings it was late at.
 QString lateAnswerNote(const QString &port, int devices, int timeoutMs);
+
+// Some devices' answers came with stray bytes before or after them, and were taken all the same.
+QString strayBytesNote(const QString &port, const std::vector<int> &addresses);
 
 // Combinations not probed because the line refused their settings, with the line's reason.
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);

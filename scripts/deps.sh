@@ -38,8 +38,9 @@ else
         # bash completion (whose pkg-config file says where completions go, and whose loader
         # the completion's test runs)
         dpkg-dev desktop-file-utils appstream man-db groff-base bash-completion pkg-config
-        # the field peer the benchmark compares with
-        mbpoll
+        # the field's peers the benchmark compares with: mbpoll, and a small scan loop of its own
+        # on libmodbus
+        mbpoll libmodbus-dev
         # the device server the remote-line tests put in front of the simulator
         ser2net
         # peers of the field: pymodbus as a device on one end of a socat pseudo-terminal pair, as a

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // What can be learnt of a line without scanning it: its driver and adapter as the system
 // describes them, and, with the port held for a moment, the kernel's RS-485 mode and the modem
 // lines. Nothing is written to the line.
@@ -64,6 +66,16 @@ AdapterCheck checkAdapter(const LineName &name, const QString &sysfsRoot);
 
 // Sets an FTDI adapter's latency timer to ms; empty, or why it could not be set.
 QString setLatencyTimer(const AdapterCheck &check, int ms);
+
+// What a USB adapter whose latency cannot be read is allowed: an FTDI's default latency timer is
+// 16 ms, and other USB-serial drivers hand over what came in chunks of a few milliseconds.
+constexpr std::chrono::milliseconds UsbDeliveryLatency{20};
+
+// How long the adapter behind the tty of this name ("ttyUSB0") may hold received bytes before it
+// delivers them: its latency timer where it has one, UsbDeliveryLatency for any other USB
+// adapter, nothing for a UART on the board. On Windows, which keeps this in its device manager,
+// always UsbDeliveryLatency.
+std::chrono::milliseconds deliveryLatency(const QString &ttyName, const QString &sysfsRoot);
 
 // The system's device tree.
 QString systemSysfsRoot();

@@ -156,6 +156,16 @@ QString setLatencyTimer(const AdapterCheck &check, int ms)
     return QString();
 }
 
+std::chrono::milliseconds deliveryLatency(const QString &ttyName, const QString &sysfsRoot)
+{
+    AdapterCheck check;
+    check.ttyName = ttyName;
+    readSysfs(sysfsRoot, &check);
+    if (check.latencyTimerMs >= 0)
+        return std::chrono::milliseconds(check.latencyTimerMs);
+    return check.usb ? UsbDeliveryLatency : std::chrono::milliseconds(0);
+}
+
 QString systemSysfsRoot()
 {
     return QStringLiteral("/sys");

@@ -21,6 +21,11 @@ QString setLatencyTimer(const AdapterCheck &, int)
                           "properties (Device Manager, Port Settings, Advanced)");
 }
 
+std::chrono::milliseconds deliveryLatency(const QString &, const QString &)
+{
+    return UsbDeliveryLatency;
+}
+
 QString systemSysfsRoot()
 {
     return QString();

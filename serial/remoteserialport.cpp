@@ -50,6 +50,19 @@ bool RemoteSerialPort::pull()
     return !broken;
 }
 
+bool RemoteSerialPort::waitForInput(std::chrono::steady_clock::time_point deadline)
+{
+    // What arrives may be the server's own commands and no line data: the wait goes on then.
+    for (;;) {
+        if (!pull())
+            return false;
+        if (received.size() > 0 || TcpConnection::Clock::now() >= deadline)
+            return true;
+        if (!connection.waitReadable(deadline))
+            return lose(connection.errorString());
+    }
+}
+
 bool RemoteSerialPort::send(const unsigned char *data, int size)
 {
     const TcpConnection::Clock::time_point deadline =

@@ -74,6 +74,12 @@ public:
     {
         return pull() ? received.take(data, maxSize) : -1;
     }
+    bool waitForInput(std::chrono::steady_clock::time_point deadline) override;
+    // The server sends what its line received in packets of its own making.
+    std::chrono::milliseconds deliveryLatency() const override
+    {
+        return std::chrono::milliseconds(20);
+    }
     QString errorString() const override { return error; }
 
 protected:

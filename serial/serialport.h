@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 // What came of setting a line up.
@@ -61,6 +62,23 @@ public:
     // Reads up to maxSize bytes that are already waiting; never waits for more. Returns the
     // count read, or -1 on failure.
     virtual int read(unsigned char *data, int maxSize) = 0;
+
+    // Waits on the line itself until received bytes are waiting to be read or the deadline has
+    // passed, whichever comes first: a wait costs no look at the line until something arrives.
+    // false on failure.
+    virtual bool waitForInput(std::chrono::steady_clock::time_point deadline) = 0;
+    // Whether wakeWaiter() ends a waitForInput() in progress, from any thread; where it does not,
+    // a caller that must see a stop waits in short slices.
+    virtual bool wakesWaiter() const { return false; }
+    // Ends the waitForInput() in progress, or the next one, at once.
+    virtual void wakeWaiter() {}
+
+    // How long what the line received may be held back before it can be read, at most: a USB
+    // adapter delivers in chunks (an FTDI every 16 ms, its latency timer, by default), a device
+    // server in network packets, a UART on the board and a pseudo-terminal at once. A reply's
+    // bytes may lie this far apart however fast the device sent them. Known once the line is
+    // open.
+    virtual std::chrono::milliseconds deliveryLatency() const = 0;
 
     virtual QString errorString() const = 0;
 };

@@ -1,18 +1,23 @@
+#include "adaptercheck.h"
 #include "lineopening.h"
 #include "portholders_linux.h"
 #include "rs485_linux.h"
 #include "serialport.h"
 #include "termios2_linux.h"
+#include "timeleft_posix.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -28,7 +33,15 @@ using Clock = std::chrono::steady_clock;
 class LinuxSerialPort final : public SerialPort, private LineOpening, private DirectionCalls
 {
 public:
-    ~LinuxSerialPort() override { close(); }
+    LinuxSerialPort() : wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~LinuxSerialPort() override
+    {
+        close();
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+    LinuxSerialPort(const LinuxSerialPort &) = delete;
+    LinuxSerialPort &operator=(const LinuxSerialPort &) = delete;
 
     bool open(const LineName &name) override;
     bool isOpen() const override { return fd >= 0; }
@@ -47,6 +60,15 @@ public:
     bool write(const unsigned char *data, int size) override;
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
+    bool waitForInput(Clock::time_point deadline) override;
+    bool wakesWaiter() const override { return wakeFd >= 0; }
+    void wakeWaiter() override
+    {
+        const std::uint64_t one = 1;
+        // A full counter still wakes the wait: nothing to do about a failure.
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof one);
+    }
+    std::chrono::milliseconds deliveryLatency() const override { return latency; }
     QString errorString() const override { return error; }
 
 private:
@@ -95,9 +117,13 @@ private:
     bool waitUntilSent(Clock::time_point deadline);
 
     int fd = -1;
+    // Written to by wakeWaiter(), from any thread, for the life of the object.
+    const int wakeFd;
     QString error;
     // A pseudo-terminal keeps neither data bits nor parity, so those cannot be read back.
     bool pseudoTerminal = false;
+    // The adapter's, learnt at open: none for a pseudo-terminal, which delivers at once.
+    std::chrono::milliseconds latency{0};
     // The settings found at open, which every set-up starts from.
     SavedTermios found;
     bool dtrDropped = false;
@@ -168,6 +194,13 @@ bool LinuxSerialPort::openDevice(const QByteArray &devicePath)
     // Unix98 pseudo-terminal slaves have majors 136 to 143.
     pseudoTerminal =
         fstat(fd, &status) == 0 && major(status.st_rdev) >= 136 && major(status.st_rdev) <= 143;
+    const QFileInfo path(devicePath);
+    latency =
+        pseudoTerminal
+            ? std::chrono::milliseconds(0)
+            : ::deliveryLatency(
+                  QFileInfo(path.isSymLink() ? path.canonicalFilePath() : devicePath).fileName(),
+                  systemSysfsRoot());
     return true;
 }
 
@@ -315,6 +348,27 @@ int LinuxSerialPort::read(unsigned char *data, int maxSize)
         return 0;
     fail(errno);
     return -1;
+}
+
+bool LinuxSerialPort::waitForInput(Clock::time_point deadline)
+{
+    for (;;) {
+        const timespec timeout = timeLeftUntil(deadline);
+        pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ppoll(p, wakeFd >= 0 ? 2 : 1, &timeout, nullptr);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return fail(errno);
+        if (p[0].revents & POLLNVAL)
+            return fail(EBADF);
+        if (p[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t taken = ::read(wakeFd, &count, sizeof count);
+        }
+        // A hang-up or an error is seen by the read that follows.
+        return true;
+    }
 }
 
 } // namespace

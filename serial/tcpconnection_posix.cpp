@@ -1,4 +1,5 @@
 #include "tcpconnection.h"
+#include "timeleft_posix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -160,7 +161,8 @@ bool TcpConnection::waitReadable(Clock::time_point deadline)
 {
     for (;;) {
         pollfd p{static_cast<int>(fd), POLLIN, 0};
-        if (poll(&p, 1, millisecondsUntil(deadline)) >= 0)
+        const timespec timeout = timeLeftUntil(deadline);
+        if (ppoll(&p, 1, &timeout, nullptr) >= 0)
             return true;
         if (errno != EINTR)
             return fail(errno);

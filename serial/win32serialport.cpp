@@ -1,3 +1,4 @@
+#include "adaptercheck.h"
 #include "lineopening.h"
 #include "serialport.h"
 #include "systemmessage_win.h"
@@ -94,10 +95,19 @@ public:
         return setUp(settings, false);
     }
     bool purgeOutput() override { return PurgeComm(handle, PURGE_TXCLEAR) || fail(); }
-    bool purgeInput() override { return PurgeComm(handle, PURGE_RXCLEAR) || fail(); }
+    bool purgeInput() override
+    {
+        held = false;
+        return PurgeComm(handle, PURGE_RXCLEAR) || fail();
+    }
     bool write(const unsigned char *data, int size) override;
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
+    bool waitForInput(Clock::time_point deadline) override;
+    std::chrono::milliseconds deliveryLatency() const override
+    {
+        return ::deliveryLatency(QString(), QString());
+    }
     QString errorString() const override { return error; }
 
 private:
@@ -127,6 +137,9 @@ private:
 
     HANDLE handle = INVALID_HANDLE_VALUE;
     QString error;
+    // The first byte a wait for input read: the driver can wait for a byte only by reading it.
+    unsigned char heldByte = 0;
+    bool held = false;
     // The settings applied last, for how long queued bytes take to leave.
     LineSettings line;
     LineDirection direction;
@@ -197,6 +210,7 @@ void Win32SerialPort::close()
         return;
     CloseHandle(handle);
     handle = INVALID_HANDLE_VALUE;
+    held = false;
 }
 
 LineSetup Win32SerialPort::setUp(const LineSettings &settings, bool dropDtr)
@@ -320,7 +334,7 @@ int Win32SerialPort::bytesWaiting()
         fail();
         return -1;
     }
-    return static_cast<int>(status.cbInQue);
+    return static_cast<int>(status.cbInQue) + (held ? 1 : 0);
 }
 
 int Win32SerialPort::read(unsigned char *data, int maxSize)
@@ -329,15 +343,49 @@ int Win32SerialPort::read(unsigned char *data, int maxSize)
     const int waiting = bytesWaiting();
     if (waiting < 0)
         return -1;
-    const DWORD wanted = static_cast<DWORD>(std::min(std::max(maxSize, 0), waiting));
+    const int wanted = std::min(std::max(maxSize, 0), waiting);
     if (wanted == 0)
         return 0;
+    int given = 0;
+    if (held) {
+        data[given++] = heldByte;
+        held = false;
+    }
     DWORD received = 0;
-    if (!ReadFile(handle, data, wanted, &received, nullptr)) {
+    if (wanted > given &&
+        !ReadFile(handle, data + given, static_cast<DWORD>(wanted - given), &received, nullptr)) {
         fail();
         return -1;
     }
-    return static_cast<int>(received);
+    return given + static_cast<int>(received);
+}
+
+bool Win32SerialPort::waitForInput(Clock::time_point deadline)
+{
+    if (held)
+        return true;
+    const int waiting = bytesWaiting();
+    if (waiting != 0)
+        return waiting > 0;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        return true;
+    // Both limits MAXDWORD and a total: the read returns as soon as a byte is in, or at the total.
+    COMMTIMEOUTS timeouts{};
+    if (!GetCommTimeouts(handle, &timeouts))
+        return fail();
+    COMMTIMEOUTS waitOne = timeouts;
+    waitOne.ReadIntervalTimeout = MAXDWORD;
+    waitOne.ReadTotalTimeoutMultiplier = MAXDWORD;
+    waitOne.ReadTotalTimeoutConstant =
+        static_cast<DWORD>(std::min<long long>(left.count(), MAXDWORD - 1));
+    if (!SetCommTimeouts(handle, &waitOne))
+        return fail();
+    DWORD received = 0;
+    const bool read = ReadFile(handle, &heldByte, 1, &received, nullptr);
+    held = read && received == 1;
+    const bool restored = SetCommTimeouts(handle, &timeouts);
+    return (read && restored) || fail();
 }
 
 } // namespace

@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>keine Antwort innerhalb des Timeouts</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

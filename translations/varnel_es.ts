@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>detenido</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>sin respuesta dentro del tiempo de espera</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

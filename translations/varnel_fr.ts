@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>pas de réponse dans le délai de réponse</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

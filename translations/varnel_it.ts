@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>fermato</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>nessuna risposta entro il timeout</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

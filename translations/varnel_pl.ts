@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>zatrzymano</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>brak odpowiedzi w limicie czasu odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

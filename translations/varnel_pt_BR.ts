@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>parado</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>sem resposta dentro do timeout</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>остановлено</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>нет ответа в пределах тайм-аута</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>durduruldu</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>zaman aşımı içinde yanıt yok</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

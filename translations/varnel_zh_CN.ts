@@ -115,6 +115,10 @@
         <source>stopped</source>
         <translation>已停止</translation>
     </message>
+    <message>
+        <source>no answer within the time-out</source>
+        <translation>响应超时内无应答</translation>
+    </message>
 </context>
 <context>
     <name>LineSettingsDialog</name>

@@ -184,7 +184,7 @@ QString IdentifyDialog::serverIdText(const DeviceIdentification &identification)
     case PartEnd::State::Complete:
         return ::serverIdText(identification.serverId);
     case PartEnd::State::NotSupported:
-        return tr("not supported");
+        return end.silent ? tr("no answer within the time-out") : tr("not supported");
     case PartEnd::State::Exception:
         return tr("exception %1").arg(end.exceptionCode, 2, 16, QLatin1Char('0'));
     case PartEnd::State::NoAnswer:

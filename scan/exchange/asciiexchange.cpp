@@ -36,8 +36,10 @@ QString AsciiExchange::errorString() const
 
 ExchangeReply AsciiExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
-                                           : awaitAnswer(unit, request, timeout);
+    // Every probe's wait is the whole time-out in ASCII, varnel-scan's too: an ASCII probe
+    // neither ends at its answer nor credits late answers further back than the probe before.
+    return wait == ReplyWait::UntilAnswer ? awaitAnswer(unit, request, timeout)
+                                          : waitWholeTimeout(unit, request, timeout);
 }
 
 bool AsciiExchange::readWaiting(int *waiting)
@@ -97,8 +99,9 @@ ExchangeReply AsciiExchange::waitWholeTimeout(int unit, const Pdu &request, mill
     record.reply = bytesOf(received.data(), receivedSize);
     record.unreadBytes = std::max(waiting - receivedSize, 0);
     record.echo = judgement.echo;
-    record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
-    reply.earlierAnswered = judgement.previousAnswered;
+    if (judgement.previousAnswered)
+        reply.lateAnswered.push_back(earlierUnit);
+    record.lateAnswersFor = reply.lateAnswered;
     if (judgement.answered) {
         takeAnswer(received.data() + judgement.answerAt, receivedSize - judgement.answerAt, &reply);
     } else {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 // What one request on a line came to, byte for byte: the stuff of a trace that a technician
 // sends to a colleague or a vendor when a device is not found.
@@ -26,7 +27,7 @@ struct ExchangeRecord
         Malformed,
         // The request was answered with an exception (exceptionCode).
         Exception,
-        // Only an answer to the request before came back (see lateAnswerFor).
+        // Only answers to earlier requests came back (see lateAnswersFor and lateReplies).
         LateAnswer,
         // Only the line's own echo of the request came back.
         Echo,
@@ -68,9 +69,22 @@ struct ExchangeRecord
     QString refusal;
     // The line's echo of the request came first.
     bool echo = false;
-    // An answer to the request before, at these settings, came back during this one and was
-    // credited to this address; 0 for none.
-    int lateAnswerFor = 0;
+    // Answers to earlier probes, at these settings, came back during this one and were credited
+    // to these addresses, in the order they came.
+    std::vector<int> lateAnswersFor;
+    // Bytes in no answer, no echo and no late answer, though an answer came: a probe's answer
+    // that came with stray bytes before or after it.
+    int strayBytes = 0;
+    // Bytes still coming from the line after the previous probe's answer, thrown away before
+    // this request went out.
+    int thrownAway = 0;
+    // Whole frames with a valid CRC that fit no part of this request (another unit, function or
+    // length): replies to earlier requests, come late. The verdict is LateAnswer when nothing
+    // else came.
+    int lateReplies = 0;
+    // Only a late reply came, and the request was sent again: the device was busy sending it
+    // when this request went out, and may not have heard it.
+    bool askedAgain = false;
     // Over Modbus TCP: this reply came after its own time-out, during a later request, and its
     // transaction id credits it to address. The request is the one it answers.
     bool late = false;

@@ -9,6 +9,16 @@
 
 using namespace std::chrono;
 
+namespace {
+
+// How often a wait on a line that a stop cannot wake looks whether a stop was asked for: bytes end
+// it at once, so this bounds only how long a stop takes.
+constexpr milliseconds StopLookInterval(20);
+// Times a request is sent again when only a late reply to an earlier one came back.
+constexpr int MostAskedAgain = 2;
+
+} // namespace
+
 microseconds rtuFrameGap(const LineSettings &line)
 {
     const microseconds characters = transmissionTime(line, 1) * 7 / 2;
@@ -27,6 +37,17 @@ QString RtuExchange::errorString() const
     return port.errorString();
 }
 
+bool RtuExchange::waitOnLine(Clock::time_point until)
+{
+    // A line whose wait a stop cannot end is looked at now and then.
+    if (!port.wakesWaiter())
+        return port.waitForInput(std::min(until, Clock::now() + StopLookInterval));
+    stop.setWaker([this] { port.wakeWaiter(); });
+    const bool waited = stop.raised() || port.waitForInput(until);
+    stop.setWaker({});
+    return waited;
+}
+
 bool RtuExchange::waitForSilence()
 {
     const Clock::time_point quietAt = lastActivity + rtuFrameGap(line);
@@ -36,24 +57,176 @@ bool RtuExchange::waitForSilence()
 
 ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
-                                           : awaitAnswer(unit, request, timeout);
+    switch (wait) {
+    case ReplyWait::UntilAnswer:
+        break;
+    case ReplyWait::WholeTimeout:
+        return waitWholeTimeout(unit, request, timeout);
+    case ReplyWait::WholeTimeoutReadingOn:
+    case ReplyWait::UntilAnswered:
+        return probe(unit, request, timeout);
+    }
+    return awaitAnswer(unit, request, timeout);
+}
+
+int RtuExchange::readProbeBytes(int size, int *unread)
+{
+    const int waiting = port.bytesWaiting();
+    if (waiting <= 0)
+        return waiting;
+    const int room = ReceiveAreaSize - size;
+    const int read = room > 0 ? port.read(receiveArea + size, std::min(waiting, room)) : 0;
+    if (read < 0)
+        return -1;
+    // More than the area holds is never an answer: what does not fit is counted, not kept.
+    if (waiting > read) {
+        unsigned char discard[256];
+        int left = waiting - read;
+        while (left > 0) {
+            const int n = port.read(discard, std::min<int>(left, sizeof discard));
+            if (n <= 0)
+                return n < 0 ? -1 : read;
+            left -= n;
+            *unread += n;
+        }
+    }
+    return read;
+}
+
+int RtuExchange::throwAwayWaiting()
+{
+    int thrown = 0;
+    for (;;) {
+        const int waiting = port.bytesWaiting();
+        if (waiting <= 0)
+            return waiting < 0 ? -1 : thrown;
+        const int read = port.read(receiveArea, std::min(waiting, ReceiveAreaSize));
+        if (read <= 0)
+            return read < 0 ? -1 : thrown;
+        thrown += read;
+    }
+}
+
+bool RtuExchange::prepareProbe(int unit, const Pdu &request, ExchangeReply *reply)
+{
+    reply->record.settings = line;
+    reply->record.address = unit;
+    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
+        reply->outcome = ExchangeReply::Outcome::Stopped;
+        return false;
+    }
+    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
+    std::copy(frame.begin(), frame.end(), sent);
+    return true;
+}
+
+ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds timeout)
+{
+    using Verdict = ExchangeRecord::Verdict;
+    ExchangeReply reply;
+    ExchangeRecord &record = reply.record;
+    if (!prepareProbe(unit, request, &reply))
+        return reply;
+    const int function = request[0];
+    const int quantity = readRequestQuantity(request);
+    record.request = QByteArray(reinterpret_cast<const char *>(sent), RequestSize);
+
+    // What came after the previous probe's answer is no answer to this one: counted, then
+    // thrown away with whatever is still on its way out.
+    record.thrownAway = throwAwayWaiting();
+    if (record.thrownAway < 0 || !port.purgeOutput() || !port.purgeInput()) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    record.sentAt = Clock::now();
+    if (!port.write(sent, RequestSize)) {
+        reply.outcome = ExchangeReply::Outcome::Lost;
+        return reply;
+    }
+    const Clock::time_point end =
+        Clock::now() + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0));
+    // After the answer, or past the end while a reply is coming in: bytes no further apart than
+    // this still belong to what came. A line that never falls quiet is given up on once the
+    // receive area's worth has had its time on the wire.
+    const Clock::duration gap =
+        std::max<Clock::duration>(rtuFrameGap(line), port.deliveryLatency());
+    const Clock::time_point latest = end + gap + transmissionTime(line, ReceiveAreaSize);
+    int size = 0;
+    int unread = 0;
+    Clock::time_point lastArrival = end;
+    bool answered = false;
+    for (;;) {
+        const int read = readProbeBytes(size, &unread);
+        if (read < 0) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
+            return reply;
+        }
+        if (read > 0) {
+            size += read;
+            lastArrival = Clock::now();
+            if (wait == ReplyWait::UntilAnswered && !answered)
+                answered = judgeProbeBytes(sent, unansweredAddresses, receiveArea, size, function,
+                                           quantity)
+                               .answered;
+        }
+        Clock::time_point until = answered ? lastArrival + gap : end;
+        if (size > 0 && !answered)
+            until = std::max(until, lastArrival + gap);
+        until = std::min(until, latest);
+        const Clock::time_point now = Clock::now();
+        // Bytes that came while this thread was held up are still in time.
+        if (now >= until && (now >= latest || port.bytesWaiting() == 0))
+            break;
+        // A stop ends the wait, and what came so far is judged all the same.
+        if (stop.raised())
+            break;
+        if (!waitOnLine(until)) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
+            return reply;
+        }
+    }
+
+    const ProbeBytesJudgement judgement =
+        judgeProbeBytes(sent, unansweredAddresses, receiveArea, size, function, quantity);
+    record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), size);
+    record.unreadBytes = unread;
+    record.echo = judgement.echo;
+    record.exceptionCode = judgement.exceptionCode;
+    record.lateAnswersFor = judgement.lateAnswered;
+    reply.lateAnswered = judgement.lateAnswered;
+    for (const int address : judgement.lateAnswered)
+        unansweredAddresses.erase(
+            std::remove(unansweredAddresses.begin(), unansweredAddresses.end(), address),
+            unansweredAddresses.end());
+    const bool garbled = !judgement.answered && (judgement.strayBytes > 0 || unread > 0);
+    if (judgement.answered) {
+        record.strayBytes = judgement.strayBytes + unread;
+        const unsigned char *answer = receiveArea + judgement.answerAt;
+        reply.pdu.assign(answer + 1, answer + judgement.answerLength - 2);
+        reply.exceptionCode = judgement.exceptionCode;
+        reply.outcome = judgement.exceptionCode != 0 ? ExchangeReply::Outcome::Exception
+                                                     : ExchangeReply::Outcome::Reply;
+        record.verdict = judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
+    } else {
+        reply.outcome =
+            garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
+        record.verdict = garbled                           ? Verdict::Garbled
+                         : !judgement.lateAnswered.empty() ? Verdict::LateAnswer
+                         : judgement.echo                  ? Verdict::Echo
+                                                           : Verdict::Silent;
+        unansweredAddresses.push_back(unit);
+    }
+    return reply;
 }
 
 ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, milliseconds timeout)
 {
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
-    record.settings = line;
-    record.address = unit;
-    if (request.size() != static_cast<std::size_t>(ReadRequestPduSize)) {
-        reply.outcome = ExchangeReply::Outcome::Stopped;
+    if (!prepareProbe(unit, request, &reply))
         return reply;
-    }
     const int function = request[0];
     const int quantity = readRequestQuantity(request);
-    const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
-    std::copy(frame.begin(), frame.end(), sent);
 
     // What is still waiting was judged by the request before, or is not worth judging.
     port.purgeOutput();
@@ -79,9 +252,10 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
     record.unreadBytes = std::max(received.waiting - read, 0);
     record.echo = judgement.echo;
     record.exceptionCode = judgement.exceptionCode;
-    record.lateAnswerFor = judgement.previousAnswered ? earlierUnit : 0;
+    if (judgement.previousAnswered)
+        reply.lateAnswered.push_back(earlierUnit);
+    record.lateAnswersFor = reply.lateAnswered;
     record.verdict = probeVerdict(judgement);
-    reply.earlierAnswered = judgement.previousAnswered;
     if (judgement.answered) {
         reply.pdu.assign(receiveArea + judgement.answerAt + 1, receiveArea + read - 2);
         reply.exceptionCode = judgement.exceptionCode;
@@ -101,6 +275,26 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
 
 ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, milliseconds timeout)
 {
+    ExchangeReply reply = askOnce(unit, request, timeout);
+    // A late reply to an earlier request held the line while this one went out, so the device
+    // was busy and may not have heard it: it is asked again, a few times at most, since a device
+    // that keeps answering late would otherwise be asked for ever.
+    for (int again = 0;
+         again < MostAskedAgain && reply.outcome == ExchangeReply::Outcome::NoAnswer &&
+         reply.record.verdict == ExchangeRecord::Verdict::LateAnswer;
+         ++again) {
+        std::vector<ExchangeRecord> before = std::move(reply.askedBefore);
+        reply.record.askedAgain = true;
+        before.push_back(reply.record);
+        reply = askOnce(unit, request, timeout);
+        reply.askedBefore = std::move(before);
+    }
+    return reply;
+}
+
+ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds timeout)
+{
+    using Verdict = ExchangeRecord::Verdict;
     ExchangeReply reply;
     ExchangeRecord &record = reply.record;
     record.settings = line;
@@ -122,10 +316,16 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
     }
     lastActivity = Clock::now();
 
-    // A look at least every character's time: a reply is taken within about one character of
-    // its last byte, without a wake-up for every byte at high speeds.
-    const microseconds interval = std::max(transmissionTime(line, 1), microseconds(500));
-    const Clock::time_point deadline = lastActivity + timeout;
+    // The time-out runs to a reply's first byte. Once one began, its bytes are waited for as long
+    // as they keep coming: no further apart than the frame gap, or than the adapter delivers
+    // them. A line that never falls quiet is given up on once more has come than any answer
+    // with an echo and late replies before it.
+    const Clock::time_point firstByteDeadline = lastActivity + timeout;
+    const Clock::duration gap =
+        std::max<Clock::duration>(rtuFrameGap(line), port.deliveryLatency());
+    const Clock::time_point latest =
+        firstByteDeadline + gap + transmissionTime(line, static_cast<int>(received.size()));
+    RtuAnswer answer;
     for (;;) {
         const int waiting = port.bytesWaiting();
         if (waiting < 0) {
@@ -143,33 +343,54 @@ ExchangeReply RtuExchange::awaitAnswer(int unit, const Pdu &request, millisecond
             receivedSize += read;
             overflowed = overflowed || waiting > room;
             lastActivity = Clock::now();
-            if (!overflowed && judge(frame, &reply)) {
-                record.reply =
-                    QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-                return reply;
+            if (!overflowed) {
+                answer = findRtuAnswer(frame, received.data(), receivedSize);
+                if (answer.offset >= 0) {
+                    take(answer, &reply);
+                    return reply;
+                }
             }
         }
+        // Bytes past the echo and the late replies: a frame is coming in.
+        const bool replyComing = overflowed || receivedSize > answer.unframed;
+        const Clock::time_point until = std::min(
+            replyComing ? std::max(firstByteDeadline, lastActivity + gap) : firstByteDeadline,
+            latest);
         const Clock::time_point now = Clock::now();
-        if (now >= deadline)
+        // Bytes that came while this thread was held up are still in time.
+        if (now >= until && (now >= latest || port.bytesWaiting() == 0))
             break;
-        if (stop.waitFor(std::min<Clock::duration>(interval, deadline - now))) {
+        if (!waitOnLine(until)) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
+            return reply;
+        }
+        if (stop.raised()) {
             reply.outcome = ExchangeReply::Outcome::Stopped;
             return reply;
         }
     }
 
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
-    judgeUnanswered(frame, received.data(), receivedSize, &reply);
+    record.echo = answer.echo;
+    record.lateReplies = answer.lateFrames;
+    const bool nothingElse = !overflowed && receivedSize == answer.unframed;
+    if (!nothingElse) {
+        record.verdict = Verdict::Garbled;
+        reply.outcome = ExchangeReply::Outcome::Garbled;
+        return reply;
+    }
+    record.verdict = answer.lateFrames > 0 ? Verdict::LateAnswer
+                     : answer.echo         ? Verdict::Echo
+                                           : Verdict::Silent;
+    reply.outcome = ExchangeReply::Outcome::NoAnswer;
     return reply;
 }
 
-bool RtuExchange::judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply)
+void RtuExchange::take(const RtuAnswer &answer, ExchangeReply *reply)
 {
-    const RtuAnswer answer = findRtuAnswer(frame, received.data(), receivedSize);
-    if (answer.offset < 0)
-        return false;
-    const std::uint8_t *bytes = received.data() + answer.offset;
-    reply->record.echo = answer.echo;
-    takeAnswerPdu(bytes + 1, answer.length - RtuOverhead, reply);
-    return true;
+    ExchangeRecord &record = reply->record;
+    record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
+    record.echo = answer.echo;
+    record.lateReplies = answer.lateFrames;
+    takeAnswerPdu(received.data() + answer.offset + 1, answer.length - RtuOverhead, reply);
 }

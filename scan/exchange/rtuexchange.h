@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modbus/frame.h"
+#include "modbus/rtuframe.h"
 #include "replywait.h"
 #include "serial/serialport.h"
 #include "serialexchange.h"
@@ -20,18 +21,37 @@ public:
     ExchangeReply transact(int unit, const Pdu &request,
                            std::chrono::milliseconds timeout) override;
     QString errorString() const override;
-    // Under the whole wait: no earlier request may be answered during the next one (the line
+    // Under a probe's wait: no earlier request may be answered during the next one (the line
     // carried other requests since, or the last one was never sent).
-    void forgetEarlierRequest() override { earlierUnanswered = false; }
+    void forgetEarlierRequest() override
+    {
+        earlierUnanswered = false;
+        unansweredAddresses.clear();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     ExchangeReply awaitAnswer(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    // One request and its wait; a late reply alone leaves it NoAnswer with the verdict
+    // LateAnswer.
+    ExchangeReply askOnce(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    ExchangeReply probe(int unit, const Pdu &request, std::chrono::milliseconds timeout);
+    // A probe's record and its request, put in sent; false for a request that is no read of
+    // functions 1 to 4, which no probe makes.
+    bool prepareProbe(int unit, const Pdu &request, ExchangeReply *reply);
+    // Reads what is waiting into the receive area after size bytes; the count read, or -1 when
+    // the port failed. *unread counts what did not fit.
+    int readProbeBytes(int size, int *unread);
+    // Counts and throws away what is waiting: -1 when the port failed.
+    int throwAwayWaiting();
     bool waitForSilence();
-    // Judges what has arrived so far; true once it holds this request's answer.
-    bool judge(const std::vector<std::uint8_t> &frame, ExchangeReply *reply);
+    // Waits on the line until it has bytes, until passes or a stop is asked for; false when the
+    // line failed.
+    bool waitOnLine(Clock::time_point until);
+    // Takes the answer found among what arrived.
+    void take(const RtuAnswer &answer, ExchangeReply *reply);
 
     SerialPort &port;
     LineSettings line;
@@ -49,6 +69,8 @@ private:
     unsigned char receiveArea[ReceiveAreaSize] = {};
     bool earlierUnanswered = false;
     int earlierUnit = 0;
+    // The probes at these settings left unanswered so far, for the scan program's probe.
+    std::vector<int> unansweredAddresses;
 };
 
 // The silence that ends an RTU frame at these settings: 3.5 characters, and at least 1.75 ms,

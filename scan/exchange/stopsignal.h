@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 // A request to stop, set from one thread and seen at once by another, even in the middle of a
@@ -17,8 +18,17 @@ public:
             // Under the wait's lock, so the flag cannot be set between its test and the sleep.
             std::lock_guard<std::mutex> lock(mutex);
             flag.store(true);
+            if (waker)
+                waker();
         }
         wake.notify_all();
+    }
+    // What raise() also calls while it is set: a wait on something else than this signal, such
+    // as a line's, then ends at once too. Empty to take it away.
+    void setWaker(std::function<void()> wakeUp)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        waker = std::move(wakeUp);
     }
     bool raised() const { return flag.load(); }
 
@@ -34,4 +44,5 @@ private:
     std::atomic<bool> flag{false};
     std::mutex mutex;
     std::condition_variable wake;
+    std::function<void()> waker;
 };

@@ -21,6 +21,8 @@ constexpr int MostConnections = 3;
 // How long the stream must stay quiet for bytes that could not be framed to be over: the rest of
 // a burst a server sent together arrives within milliseconds, a VPN's included.
 constexpr milliseconds QuietTime(100);
+// The most a reply that began is waited for past its time-out.
+constexpr milliseconds CutAfter(1000);
 // No transaction id is known not to have been sent once every one of them has been.
 constexpr int TransactionIds = 0x10000;
 
@@ -240,12 +242,27 @@ TcpExchange::Wait TcpExchange::waitForReply(int transaction, int unit, int funct
             return Wait::Dropped;
         if (judgeBuffered(transaction, unit, function, reply))
             return Wait::Judged;
+        // The time-out runs to a reply's first byte: a frame that began is waited for while its
+        // bytes keep coming, within a bound a server that trickles cannot stretch.
+        const bool frameComing = buffered > 0;
+        const Clock::time_point until =
+            frameComing ? std::min(std::max(deadline, lastArrival + QuietTime), deadline + CutAfter)
+                        : deadline;
         const Clock::time_point now = Clock::now();
-        if (now >= deadline)
-            return Wait::TimedOut;
+        if (now >= until) {
+            if (!frameComing)
+                return Wait::TimedOut;
+            // A reply cut short: what comes after it cannot be framed either.
+            reply->record.reply += bytesOf(buffer.data(), buffered);
+            reply->record.verdict = ExchangeRecord::Verdict::Garbled;
+            reply->outcome = ExchangeReply::Outcome::Garbled;
+            buffered = 0;
+            outOfStep = true;
+            return Wait::Judged;
+        }
         if (stop.raised())
             return Wait::Stopped;
-        if (!connection.waitReadable(std::min(deadline, now + StopLookInterval))) {
+        if (!connection.waitReadable(std::min(until, now + StopLookInterval))) {
             error = connection.errorString();
             return Wait::Dropped;
         }

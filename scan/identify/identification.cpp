@@ -125,7 +125,7 @@ private:
                          std::set<int> *seenInStream);
     bool mayAsk(DeviceIdReadCode stream) const;
     void readServerId();
-    void note(ExchangeRecord record, Verdict verdict);
+    void note(const ExchangeReply &reply, Verdict verdict);
 
     Exchange &exchange;
     int unit;
@@ -139,11 +139,13 @@ private:
     ConformityLevel answeredAt = ConformityLevel::Extended;
 };
 
-void Identifier::note(ExchangeRecord record, Verdict verdict)
+void Identifier::note(const ExchangeReply &reply, Verdict verdict)
 {
-    record.verdict = verdict;
-    if (trace)
-        trace(record);
+    if (!trace)
+        return;
+    ExchangeReply judged = reply;
+    judged.record.verdict = verdict;
+    traceReply(judged, trace);
 }
 
 DeviceIdentification Identifier::identify()
@@ -207,7 +209,7 @@ StreamRead Identifier::readStream(DeviceIdReadCode stream)
             exchange.transact(unit, deviceIdentificationRequest(stream, from), plan.timeout);
         ++read.requests;
         if (reply.outcome != Outcome::Reply && reply.outcome != Outcome::Exception) {
-            note(reply.record, reply.record.verdict);
+            note(reply, reply.record.verdict);
             read.end = failedExchange(reply, read.requests == 1);
             return read;
         }
@@ -215,11 +217,11 @@ StreamRead Identifier::readStream(DeviceIdReadCode stream)
             decodeDeviceIdReply(stream, reply.pdu.data(), static_cast<int>(reply.pdu.size()));
         switch (decoded.kind) {
         case DeviceIdReply::Kind::Exception:
-            note(reply.record, Verdict::Exception);
+            note(reply, Verdict::Exception);
             read.end = exceptionEnd(decoded.exceptionCode);
             return read;
         case DeviceIdReply::Kind::Malformed:
-            note(reply.record, Verdict::Malformed);
+            note(reply, Verdict::Malformed);
             read.end = malformedEnd(decoded.fault);
             return read;
         case DeviceIdReply::Kind::Reply:
@@ -227,11 +229,11 @@ StreamRead Identifier::readStream(DeviceIdReadCode stream)
         }
         const ReplyFault fault = takeReply(stream, from, decoded, &seenInStream);
         if (fault != ReplyFault::None) {
-            note(reply.record, Verdict::Malformed);
+            note(reply, Verdict::Malformed);
             read.end = malformedEnd(fault);
             return read;
         }
-        note(reply.record, decoded.moreFollows ? Verdict::MoreFollows : Verdict::Answer);
+        note(reply, decoded.moreFollows ? Verdict::MoreFollows : Verdict::Answer);
         if (!decoded.moreFollows)
             return read;
         from = decoded.nextObjectId;
@@ -273,7 +275,7 @@ void Identifier::readServerId()
 {
     const ExchangeReply reply = exchange.transact(unit, reportServerIdRequest(), plan.timeout);
     if (reply.outcome != Outcome::Reply && reply.outcome != Outcome::Exception) {
-        note(reply.record, reply.record.verdict);
+        note(reply, reply.record.verdict);
         result.serverIdEnd = failedExchange(reply, true);
         return;
     }
@@ -281,15 +283,15 @@ void Identifier::readServerId()
         decodeServerIdReply(reply.pdu.data(), static_cast<int>(reply.pdu.size()));
     switch (decoded.kind) {
     case ServerIdReply::Kind::Reply:
-        note(reply.record, Verdict::Answer);
+        note(reply, Verdict::Answer);
         result.serverId = decoded.payload;
         break;
     case ServerIdReply::Kind::Exception:
-        note(reply.record, Verdict::Exception);
+        note(reply, Verdict::Exception);
         result.serverIdEnd = exceptionEnd(decoded.exceptionCode);
         break;
     case ServerIdReply::Kind::Malformed:
-        note(reply.record, Verdict::Malformed);
+        note(reply, Verdict::Malformed);
         result.serverIdEnd = malformedEnd(decoded.fault);
         break;
     }

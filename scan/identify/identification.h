@@ -15,8 +15,9 @@ struct PartEnd
     {
         // Read to its end.
         Complete,
-        // The device said it does not do this (exception 01), or said nothing at all from the
-        // first request on, as many devices without the function do (silent).
+        // The device said it does not do this (exception 01), or said nothing at all within the
+        // time-out from the first request on (silent): as many devices without the function
+        // do, and as a slower device does.
         NotSupported,
         // The device answered with another exception (exceptionCode).
         Exception,

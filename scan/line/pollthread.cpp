@@ -236,8 +236,7 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
     // A late answer counts only for the probe just before, at these settings and in this
     // framing.
     const std::unique_ptr<SerialExchange> exchange =
-        serialExchange(framing, *port, settings, stopRequested, ReplyWait::WholeTimeout);
-    int previousAddress = 0;
+        serialExchange(framing, *port, settings, stopRequested, plan.probeWait);
     // What the addresses asked at these settings answered, to tell one device that ignores the
     // address from a device at each.
     int asked = 0;
@@ -264,6 +263,8 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
             }
             if (probe.outcome == ExchangeReply::Outcome::Garbled)
                 scanEnd.noteGarbled(address, settings);
+            if (probe.record.strayBytes > 0)
+                scanEnd.noteStrayBytes(address);
             if (probesTraced)
                 emit probeJudged(probe.record);
         }
@@ -276,20 +277,20 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
                 scanEnd.stopBitTwins.push_back(*twin);
         }
         const std::chrono::milliseconds timeout(plan.responseTimeout);
-        if (probe.earlierAnswered) {
-            scanEnd.noteLateAnswer(previousAddress);
-            // Its reply came within two time-outs of its request: its identification may wait
-            // as long.
-            if (!ReportFound(settings, framing, previousAddress, 2 * timeout))
+        for (const int late : probe.lateAnswered) {
+            scanEnd.noteLateAnswer(late);
+            // Its reply came at least a time-out late: its identification may wait twice as
+            // long.
+            if (!ReportFound(settings, framing, late, 2 * timeout))
                 return false;
         }
         if (answered && !ReportFound(settings, framing, address, timeout))
             return false;
         // After an identification's or a map's own requests, no probe is the one just before
         // the next: a late reply is never credited across them.
-        if ((plan.identify || !plan.map.tables.empty()) && (answered || probe.earlierAnswered))
+        if ((plan.identify || !plan.map.tables.empty()) &&
+            (answered || !probe.lateAnswered.empty()))
             exchange->forgetEarlierRequest();
-        previousAddress = address;
         ++*count;
         scanEnd.noteWalked(settings, address, setup == LineSetup::Applied);
         const int progress =

@@ -56,13 +56,15 @@ struct ScanEnd
     State state = State::Done;
     // For Lost and NotOpened: why, in the system's words.
     QString reason;
-    // The addresses of the devices that answered only during the probe after their own, each
+    // The addresses of the devices that answered only during a later probe than their own, each
     // once however many settings it was late at.
     std::vector<int> lateAddresses;
     // Probes not made because the line refused their settings, and the line's reason for the
     // first refusal.
     int refused = 0;
     QString refusedReason;
+    // The addresses whose answers came with stray bytes before or after them, each once.
+    std::vector<int> strayAddresses;
     // Every address and setting that gave garbled answers, in the order probed.
     std::vector<GarbledAnswers> garbled;
     // What listening before the scan heard.
@@ -94,6 +96,13 @@ struct ScanEnd
         lastSettings = settings;
         lastAddress = address;
         probesSent += sent ? 1 : 0;
+    }
+
+    void noteStrayBytes(int address)
+    {
+        if (std::find(strayAddresses.begin(), strayAddresses.end(), address) ==
+            strayAddresses.end())
+            strayAddresses.push_back(address);
     }
 
     void noteLateAnswer(int address)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modbus/framing.h"
+#include "scan/exchange/replywait.h"
 #include "scan/map/registermap.h"
 #include "serial/linedirection.h"
 #include "serial/linesettings.h"
@@ -42,6 +43,9 @@ struct ScanPlan
     // fewer, a request loses its high bits. With this set, only the other framings are tried
     // there.
     bool rtuAtEightBitsOnly = false;
+    // How each probe waits and what it takes for an answer: the window's whole wait unless the
+    // scan program asks for its own.
+    ReplyWait probeWait = ReplyWait::WholeTimeout;
 
     // The highest of the speeds, 0 without any.
     int fastestSpeed() const;
@@ -52,8 +56,8 @@ struct ScanPlan
     std::vector<Framing> framingsAt(int dataBits) const;
     // One probe per combination and framing tried at it, in plain 32-bit arithmetic.
     int probeCount() const;
-    // Every probe waits its whole time-out, so this, with the guard's listening, is what the
-    // scan takes, not a guess.
+    // Every probe waits its whole time-out at most, so this, with the guard's listening, is what
+    // the scan takes, or more than it (when probes end at their answers), never a guess.
     unsigned int estimatedSeconds() const;
 };
 

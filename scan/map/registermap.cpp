@@ -18,6 +18,9 @@ enum class Read
     // Exception 03 to a block of more than one: larger than the device takes.
     TooLarge,
     Silent,
+    // Bytes that are no answer: a reply cut short, or noise. Unlike silence, never a sign that a
+    // block was too large.
+    Garbled,
     NotSupported,
     Lost,
     Stopped
@@ -50,8 +53,12 @@ private:
     void take(const Pdu &pdu, int start, int count);
     bool stillAnswers();
     void endWith(Read read);
-    // Follows a readable run from its next unjudged address; returns where the holes go on.
-    int followRun(int next);
+    // The first request asks the largest block the device may take: a dense table is read in
+    // the fewest requests. Returns where the search goes on.
+    int startBig();
+    // Follows a readable run from its next unjudged address, asking count first; returns where
+    // the holes go on.
+    int followRun(int next, int count);
     // Within a block refused with exception 02, finds the address that is not readable. Sets
     // *runGoesOn when none is (a border, or a value that must not be split) and returns the
     // address the run goes on at; else returns the first address of the hole.
@@ -85,9 +92,8 @@ Read Search::ask(int start, int count)
     const Pdu request = readRequestPdu(readFunction(map.table), start, count);
     const ExchangeReply reply = exchange.transact(unit, request, timeout);
     if (reply.outcome != ExchangeReply::Outcome::Stopped) {
-        ++map.requests;
-        if (observer.exchanged)
-            observer.exchanged(reply.record);
+        map.requests += reply.requests();
+        traceReply(reply, observer.exchanged);
         if (observer.progressed)
             observer.progressed({map.table, start, map.requests});
     }
@@ -96,7 +102,7 @@ Read Search::ask(int start, int count)
         // A reply of another size answers another question: it is no answer to this one.
         if (judgeReplyPdu(readFunction(map.table), count, reply.pdu.data(),
                           static_cast<int>(reply.pdu.size())) != ReplyVerdict::Answer)
-            return Read::Silent;
+            return Read::Garbled;
         take(reply.pdu, start, count);
         return Read::Ok;
     }
@@ -107,8 +113,9 @@ Read Search::ask(int start, int count)
             return Read::TooLarge;
         return Read::Refused;
     case ExchangeReply::Outcome::NoAnswer:
-    case ExchangeReply::Outcome::Garbled:
         return Read::Silent;
+    case ExchangeReply::Outcome::Garbled:
+        return Read::Garbled;
     case ExchangeReply::Outcome::Lost:
         return Read::Lost;
     case ExchangeReply::Outcome::Stopped:
@@ -133,9 +140,8 @@ bool Search::stillAnswers()
 {
     const ExchangeReply reply = exchange.transact(unit, aliveCheck, timeout);
     if (reply.outcome != ExchangeReply::Outcome::Stopped) {
-        ++map.requests;
-        if (observer.exchanged)
-            observer.exchanged(reply.record);
+        map.requests += reply.requests();
+        traceReply(reply, observer.exchanged);
     }
     switch (reply.outcome) {
     case ExchangeReply::Outcome::Reply:
@@ -172,7 +178,7 @@ TableMap Search::run()
     // In a hole, address by address: an address is known not to be readable only from a
     // request of its own.
     int silentInRow = 0;
-    int address = range.first;
+    int address = startBig();
     while (address <= range.last && !ended) {
         const bool aligned = step == 1 || (address - valueStart) % 2 == 0;
         const int count = aligned ? std::min(step, range.last - address + 1) : 1;
@@ -180,7 +186,8 @@ TableMap Search::run()
         switch (read) {
         case Read::Ok:
             silentInRow = 0;
-            address = followRun(address + count);
+            // After a hole, a run starts small and grows: a sparse map keeps its cost.
+            address = followRun(address + count, 2);
             break;
         case Read::Refused:
         case Read::TooLarge: {
@@ -195,7 +202,7 @@ TableMap Search::run()
                     step = 2;
                     valueStart = address;
                     map.wholePairs.push_back(address);
-                    address = followRun(address + 2);
+                    address = followRun(address + 2, 2);
                     break;
                 }
                 if (pair == Read::Lost || pair == Read::Stopped || pair == Read::NotSupported) {
@@ -208,6 +215,7 @@ TableMap Search::run()
             break;
         }
         case Read::Silent:
+        case Read::Garbled:
             for (int i = 0; i < count; ++i)
                 at(address++) = State::NoAnswer;
             if (++silentInRow == SilentBeforeCheck) {
@@ -223,10 +231,34 @@ TableMap Search::run()
     return map;
 }
 
-int Search::followRun(int next)
+int Search::startBig()
+{
+    const int count = std::min(usableBlock(), range.last - range.first + 1);
+    if (count <= 1)
+        return range.first;
+    const Read read = ask(range.first, count);
+    switch (read) {
+    case Read::Ok:
+        // A wholly readable block: the run goes on at the largest block accepted.
+        return followRun(range.first + count, count);
+    case Read::Refused:
+    case Read::TooLarge:
+    case Read::Silent:
+    case Read::Garbled:
+        // A hole somewhere in the block, a device that takes less, or one not answering: the
+        // search starts as it always did, at the first address, and learns a device's limit as
+        // it always did, from a block larger than one it read. Nothing of this table has been
+        // read yet, so a refusal here teaches nothing.
+        return range.first;
+    default:
+        endWith(read);
+        return range.first;
+    }
+}
+
+int Search::followRun(int next, int count)
 {
     // Blocks grow while reads succeed, up to the largest the device takes.
-    int count = 2;
     while (next <= range.last && !ended) {
         count = std::max(1, std::min({count, range.last - next + 1, usableBlock()}));
         const Read read = ask(next, count);
@@ -249,6 +281,8 @@ int Search::followRun(int next)
             }
             // Silence where reads of this size worked: the holes' address by address search
             // tells no answer from a device that has gone.
+            return next;
+        case Read::Garbled:
             return next;
         case Read::Refused: {
             bool runGoesOn = false;
@@ -287,7 +321,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
                 single = read;
             if (half == 2)
                 pairRefusedAt = first;
-        } else if (read == Read::Silent || read == Read::TooLarge) {
+        } else if (read == Read::Silent || read == Read::Garbled || read == Read::TooLarge) {
             return first;
         } else {
             endWith(read);
@@ -318,7 +352,7 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
         return std::min(first + step, range.last + 1);
     }
     if (single != Read::Refused) {
-        if (single != Read::Silent)
+        if (single != Read::Silent && single != Read::Garbled)
             endWith(single);
         return first;
     }
@@ -331,7 +365,8 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
             *runGoesOn = true;
             return first + 2;
         }
-        if (pair != Read::Refused && pair != Read::TooLarge && pair != Read::Silent) {
+        if (pair != Read::Refused && pair != Read::TooLarge && pair != Read::Silent &&
+            pair != Read::Garbled) {
             endWith(pair);
             return first;
         }

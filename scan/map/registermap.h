@@ -102,12 +102,14 @@ struct MapObserver
 // an exact search can. A normal reply makes its whole block readable; exception 02 says only
 // that some address in the block is not, so an address is known to be unreadable only from a
 // request of its own. The fewest requests any exact search can make are therefore one per
-// unreadable address plus one per largest block of each readable run: holes are asked address
-// by address, a run is read in blocks that grow while reads succeed, and its end is found by
-// halving. An address inside a readable stretch is called unreadable only after a read together
-// with its neighbour failed too (a 32-bit value must not be split). aliveCheck: a read the device
-// answered before (the scan's own), asked after a few silent addresses in a row to tell a device
-// that stopped answering from addresses that get no answer.
+// unreadable address plus one per largest block of each readable run: the first request asks
+// the largest block the protocol allows (or the device's limit, once learnt), and a run that
+// follows a wholly readable block goes on at the largest block accepted; holes are asked address
+// by address, a run after a hole is read in blocks that grow while reads succeed, and a run's end
+// is found by halving. An address inside a readable stretch is called unreadable only after a read
+// together with its neighbour failed too (a 32-bit value must not be split). aliveCheck: a read the
+// device answered before (the scan's own), asked after a few silent addresses in a row to tell a
+// device that stopped answering from addresses that get no answer.
 TableMap mapTable(Exchange &exchange, int unit, MapTable table, AddressRange range,
                   std::chrono::milliseconds timeout, const Pdu &aliveCheck,
                   const MapObserver &observer = {});

@@ -70,8 +70,8 @@ QStringList textFor(const QString &port)
         "  identification: not supported",
         "  server id: not supported",
         line.arg(4),
-        "  identification: not supported",
-        "  server id: not supported",
+        "  identification: no answer within the time-out",
+        "  server id: no answer within the time-out",
         line.arg(5),
         "  identification: VendorName \"Varnel\", ProductCode \"VS-5\", MajorMinorRevision \"2.1\"",
         "  server id: " + serverId(5)};
@@ -129,7 +129,8 @@ void TestCliIdentify::csv()
                                  "\"Object 0x80 \"\"1@9600,8,N,1\"\"\",,"
                                  "01ff7661726e656c2d73696d,,rtu");
     QCOMPARE(lines.at(3), port + ",3,9600,8,none,1,,,,,,,,,not supported,,not supported,rtu");
-    QCOMPARE(lines.at(4), port + ",4,9600,8,none,1,,,,,,,,,not supported,,not supported,rtu");
+    QCOMPARE(lines.at(4), port + ",4,9600,8,none,1,,,,,,,,,no answer within the time-out,,"
+                                 "no answer within the time-out,rtu");
     QCOMPARE(lines.at(5), port + ",5,9600,8,none,1,Varnel,VS-5,2.1,,,,,,,"
                                  "05ff7661726e656c2d73696d,,rtu");
 }
@@ -156,9 +157,10 @@ void TestCliIdentify::json()
 
     const QJsonObject silent = devices.at(3).toObject();
     QCOMPARE(silent.value("identification").toObject(),
-             (QJsonObject{{"stopped", "not supported"}}));
+             (QJsonObject{{"stopped", "no answer within the time-out"}}));
     QVERIFY(silent.value("serverId").isNull());
-    QCOMPARE(silent.value("serverIdStopped").toString(), QStringLiteral("not supported"));
+    QCOMPARE(silent.value("serverIdStopped").toString(),
+             QStringLiteral("no answer within the time-out"));
 }
 
 // Every exchange of an identification is in the trace, the pages of the paged device as "more

@@ -65,6 +65,7 @@ private slots:
     void validPlans();
     void guardAndTrace_data();
     void guardAndTrace();
+    void probeWait();
     void mapPlans_data();
     void mapPlans();
     void usageErrors_data();
@@ -172,6 +173,18 @@ void TestCliOptions::guardAndTrace()
     QCOMPARE(commandLine.options.plan.guardMs, guardMs);
     QCOMPARE(commandLine.options.plan.scanDespiteTraffic, force);
     QCOMPARE(commandLine.options.tracePath, trace);
+}
+
+// A probe ends at its answer unless --whole-wait asks for the whole time-out; the window's own
+// plan, made elsewhere, waits it whole.
+void TestCliOptions::probeWait()
+{
+    QCOMPARE(parseCommandLine({"p"}).options.plan.probeWait, ReplyWait::UntilAnswered);
+    QCOMPARE(parseCommandLine({"--whole-wait", "p"}).options.plan.probeWait,
+             ReplyWait::WholeTimeoutReadingOn);
+    QCOMPARE(ScanPlan().probeWait, ReplyWait::WholeTimeout);
+    const CommandLine listening = parseCommandLine({"--listen", "2", "--whole-wait", "p"});
+    QCOMPARE(listening.action, CommandLine::Action::UsageError);
 }
 
 // The tables to map, in the protocol's order, each once, and the range of protocol addresses.

@@ -503,9 +503,26 @@ void TestCliOutput::traceLines_data()
     ExchangeRecord late = base;
     late.reply = QByteArray::fromHex("1003040000000000");
     late.verdict = Verdict::Answer;
-    late.lateAnswerFor = 16;
+    late.lateAnswersFor = {16};
     QTest::newRow("late answer, then its own")
         << late << where + "10 03 04 00 00 00 00 00: late answer credited to 16, then answer";
+    ExchangeRecord lateReply = base;
+    lateReply.reply = QByteArray::fromHex("1103020001");
+    lateReply.verdict = Verdict::LateAnswer;
+    lateReply.lateReplies = 1;
+    lateReply.askedAgain = true;
+    QTest::newRow("only a late reply, asked again")
+        << lateReply
+        << where + "11 03 02 00 01: a late reply to an earlier request, then asked again";
+    ExchangeRecord stray = base;
+    stray.reply = QByteArray::fromHex("1103040001000200");
+    stray.verdict = Verdict::Answer;
+    stray.strayBytes = 1;
+    stray.thrownAway = 3;
+    QTest::newRow("bytes thrown away, an answer with a stray byte")
+        << stray
+        << where + "11 03 04 00 01 00 02 00: 3 bytes after the previous probe's answer thrown "
+                   "away, then answer (with 1 stray byte)";
     ExchangeRecord refused = base;
     refused.request.clear();
     refused.verdict = Verdict::Refused;

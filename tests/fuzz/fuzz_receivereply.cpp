@@ -41,6 +41,8 @@ public:
         offset += n;
         return n;
     }
+    bool waitForInput(std::chrono::steady_clock::time_point) override { return true; }
+    std::chrono::milliseconds deliveryLatency() const override { return {}; }
     QString errorString() const override { return {}; }
 
 private:

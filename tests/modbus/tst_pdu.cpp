@@ -111,6 +111,40 @@ private slots:
                  verdict);
     }
 
+    // The answer to a request is as long as the request's quantity calls for: a reply of the
+    // function asked with another byte count answers another request.
+    void answerLength_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("length");
+        const QByteArray read2 = QByteArray::fromHex("0300010002");
+        QTest::newRow("its own byte count") << read2 << QByteArray::fromHex("0304") << 6;
+        QTest::newRow("another byte count") << read2 << QByteArray::fromHex("0302") << -1;
+        QTest::newRow("not told yet") << read2 << QByteArray::fromHex("03") << 0;
+        QTest::newRow("its exception") << read2 << QByteArray::fromHex("83") << 2;
+        QTest::newRow("another function") << read2 << QByteArray::fromHex("0404") << -1;
+        QTest::newRow("coils, 10 bits")
+            << QByteArray::fromHex("010000000a") << QByteArray::fromHex("0102") << 4;
+        QTest::newRow("0x17 reads 3")
+            << QByteArray::fromHex("170000000300100001020000") << QByteArray::fromHex("1706") << 8;
+        QTest::newRow("0x17, another count")
+            << QByteArray::fromHex("170000000300100001020000") << QByteArray::fromHex("1704") << -1;
+        QTest::newRow("server id: its own count")
+            << QByteArray::fromHex("11") << QByteArray::fromHex("1103") << 5;
+    }
+
+    void answerLength()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, length);
+        QCOMPARE(answerPduLength(
+                     reinterpret_cast<const std::uint8_t *>(request.constData()), request.size(),
+                     reinterpret_cast<const std::uint8_t *>(reply.constData()), reply.size()),
+                 length);
+    }
+
     void rtuFraming()
     {
         const std::vector<std::uint8_t> frame = rtuFrame(1, readRequestPdu(3, 1, 2));

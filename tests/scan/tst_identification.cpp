@@ -230,10 +230,11 @@ private slots:
             << QStringList{basicRequest + ">" + "ab01", sid}
             << QStringList{basicRequest, serverIdRequest} << QStringList{"exception", "answer"}
             << "not supported" << sidText << ConformityLevel::Unknown;
-        QTest::newRow("silence: not supported")
+        // Silence is not exception 01: the device may lack the function, or be slower.
+        QTest::newRow("silence: no answer within the time-out")
             << QStringList{} << QStringList{basicRequest, serverIdRequest}
-            << QStringList{"silent", "silent"} << "not supported"
-            << "not supported" << ConformityLevel::Unknown;
+            << QStringList{"silent", "silent"} << "no answer within the time-out"
+            << "no answer within the time-out" << ConformityLevel::Unknown;
         QTest::newRow("server id refused with exception 01")
             << QStringList{basicRequest + ">" + idReply(1, 0x01, false, 0, 3, basicObjects),
                            serverIdRequest + ">" + "9101"}

@@ -149,8 +149,8 @@ void MapThreadTest::lineLost()
     QCOMPARE(run.result.tables.size(), std::size_t(1));
     const TableMap &map = run.result.tables[0];
     QCOMPARE(int(map.end), int(TableMap::End::Lost));
-    // Four reads answered: 1, 2, 4 and 8 registers.
-    QCOMPARE(rangesText(map.readable), QStringLiteral("0-14"));
+    // Four reads answered, each of the largest block: 125 registers.
+    QCOMPARE(rangesText(map.readable), QStringLiteral("0-499"));
 }
 
 void MapThreadTest::portNotOpened()

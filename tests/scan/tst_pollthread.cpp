@@ -64,6 +64,8 @@ QStringList matching(const QStringList &calls, const QString &prefix)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ReplyWait)
+
 class TestPollThread : public QObject
 {
     Q_OBJECT
@@ -276,7 +278,7 @@ private slots:
         PollThread worker;
         SimPort *port =
             givePort(worker, busWith({{1, {9600, 8, Parity::None, StopBits::One}}}).responder());
-        port->setWriteFailure(4);
+        port->setWriteFailure(2);
         ScanRecorder recorder(worker);
         QStringList lines;
         connect(&worker, &PollThread::deviceMapped, this, [&](const MappedDevice &device) {
@@ -291,10 +293,9 @@ private slots:
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.events,
                  QStringList({"found ttyUSB0 9600,8,0,0 @1", "mapped @1", "lost ttyUSB0"}));
-        // The probe and three reads: 0, 1-2, 3-6.
-        QCOMPARE(lines,
-                 QStringList({"coils: 0-6; line lost after 6", "holding registers: not searched; "
-                                                               "line lost"}));
+        // The probe and one read of every coil, the largest block; the holding registers' first
+        // read finds the line lost.
+        QCOMPARE(lines, QStringList({"coils: 0-99", "holding registers: not searched; line lost"}));
         QCOMPARE(worker.LastScanEnd().state, ScanEnd::State::Lost);
     }
 
@@ -693,6 +694,109 @@ private slots:
             QCOMPARE(scanEnd.guard.heard, LineGuard::Heard::Nothing);
             QCOMPARE(recorder.foundAddresses, QList<int>{3});
         }
+    }
+
+    // The scan program's probes, ending at the answer or waiting it whole: an answer that fits
+    // exactly is a device however stray bytes surround it, and what comes right behind an answer
+    // that ended its probe is still seen. The window's probe judges the same bytes by its own rule.
+    void scanProgramProbe_data()
+    {
+        QTest::addColumn<ReplyWait>("wait");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("behind");
+        QTest::addColumn<bool>("echo");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("strayBytes");
+
+        const QByteArray answer = withCrc(QByteArray::fromHex("0103040001 0002"));
+        // A second device at the same address, at settings near the line's: its reply garbled.
+        const QByteArray secondDevice = QByteArray::fromHex("01 00 04 00 00 00 00 7f 33");
+        const QByteArray stray(1, '\0');
+        for (const ReplyWait wait : {ReplyWait::UntilAnswered, ReplyWait::WholeTimeoutReadingOn}) {
+            const char *name = wait == ReplyWait::UntilAnswered ? "at its answer" : "whole wait";
+            QTest::addRow("%s: answer", name)
+                << wait << answer << QByteArray() << false << true << 0;
+            QTest::addRow("%s: echo, answer", name)
+                << wait << answer << QByteArray() << true << true << 0;
+            QTest::addRow("%s: echo, answer, stray byte", name)
+                << wait << answer << stray << true << true << 1;
+            QTest::addRow("%s: stray byte, answer", name)
+                << wait << QByteArray(1, '\xff') + answer << QByteArray() << false << true << 1;
+            QTest::addRow("%s: echo, answer, second device's garbled reply", name)
+                << wait << answer << secondDevice << true << true << int(secondDevice.size());
+            QTest::addRow("%s: garbled only", name)
+                << wait << secondDevice << QByteArray() << true << false << 0;
+        }
+        QTest::newRow("window: answer, stray byte")
+            << ReplyWait::WholeTimeout << answer << stray << false << false << 0;
+    }
+
+    void scanProgramProbe()
+    {
+        QFETCH(ReplyWait, wait);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, behind);
+        QFETCH(bool, echo);
+        QFETCH(bool, found);
+        QFETCH(int, strayBytes);
+        PollThread worker;
+        // What comes behind the first bytes comes a character's time later, as on the wire.
+        givePort(worker, [first, behind, echo](const LineSettings &, const QByteArray &request) {
+            BusAnswer answer;
+            if (echo)
+                answer.push_back(Delivery{std::chrono::microseconds(0), request, true});
+            answer.push_back(Delivery{std::chrono::milliseconds(2), first});
+            if (!behind.isEmpty())
+                answer.push_back(Delivery{std::chrono::microseconds(2600), behind});
+            return answer;
+        });
+        QList<ExchangeRecord> records;
+        connect(&worker, &PollThread::probeJudged, this,
+                [&](const ExchangeRecord &record) { records << record; });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{19200}, {8}, {Parity::None}, {StopBits::One}, {1}, 3, 1, 2, 300};
+        plan.probeWait = wait;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, found ? QList<int>{1} : QList<int>{});
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].echo, echo);
+        QCOMPARE(records[0].reply.size(), (echo ? 8 : 0) + first.size() + behind.size());
+        QCOMPARE(records[0].strayBytes, strayBytes);
+        QCOMPARE(worker.LastScanEnd().strayAddresses,
+                 strayBytes > 0 ? std::vector<int>{1} : std::vector<int>{});
+    }
+
+    // A slow device's answer that comes during a later probe at the same settings is its own,
+    // however many probes back it was asked.
+    void lateAnswerManyProbesBack()
+    {
+        PollThread worker;
+        const QByteArray answer = withCrc(QByteArray::fromHex("0203040001 0002"));
+        givePort(worker, [answer](const LineSettings &, const QByteArray &request) {
+            BusAnswer bytes;
+            if (request.at(0) == 5)
+                bytes.push_back(Delivery{std::chrono::milliseconds(1), answer});
+            if (request.at(0) == 6)
+                bytes.push_back(Delivery{std::chrono::milliseconds(1),
+                                         withCrc(QByteArray::fromHex("0683 02"))});
+            return bytes;
+        });
+        QList<ExchangeRecord> records;
+        connect(&worker, &PollThread::probeJudged, this,
+                [&](const ExchangeRecord &record) { records << record; });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{19200}, {8}, {Parity::None}, {StopBits::One}, {2, 3, 4, 5, 6}, 3, 1, 2, 100};
+        plan.probeWait = ReplyWait::UntilAnswered;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, (QList<int>{2, 6}));
+        QCOMPARE(worker.LastScanEnd().lateAddresses, std::vector<int>{2});
+        QCOMPARE(records.size(), 5);
+        QCOMPARE(records[3].lateAnswersFor, std::vector<int>{2});
+        QCOMPARE(records[3].verdict, ExchangeRecord::Verdict::LateAnswer);
     }
 
     // The longest reply a byte count can describe (127 registers), after the line's echo.

@@ -116,6 +116,8 @@ int lowerBound(const SimRegisterMap &device, AddressRange range, int largest)
 Q_DECLARE_METATYPE(SimRegisterMap)
 Q_DECLARE_METATYPE(TableMap::End)
 
+Q_DECLARE_METATYPE(MapTable)
+
 class TestRegisterMap : public QObject
 {
     Q_OBJECT
@@ -202,6 +204,31 @@ private slots:
                  qPrintable(QString("%1 requests, bound %2").arg(map.requests).arg(bound)));
     }
 
+    // A table readable throughout is read in the largest blocks from the first request on: the
+    // fewest requests there are.
+    void denseTableAtTheBound_data()
+    {
+        QTest::addColumn<MapTable>("table");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("holding registers 0-999") << MapTable::HoldingRegisters << 999 << 8;
+        QTest::newRow("coils 0-3999") << MapTable::Coils << 3999 << 2;
+    }
+
+    void denseTableAtTheBound()
+    {
+        QFETCH(MapTable, table);
+        QFETCH(int, last);
+        QFETCH(int, requests);
+        SimRegisterMap device;
+        for (auto &ranges : device.tables)
+            ranges = {{0, last}};
+        const TableMap map = mapOf(device, table, {0, last}).map;
+        QCOMPARE(rangesText(map.readable), QString("0-%1").arg(last));
+        QCOMPARE(map.requests, requests);
+        QCOMPARE(map.largestRead, protocolLargestBlock(table));
+    }
+
     // Random maps: the search finds exactly what the device holds, within its request bound.
     void randomMaps()
     {
@@ -274,7 +301,7 @@ private slots:
         QCOMPARE(map.searched.first, 0);
         QCOMPARE(map.searched.last, map.noAnswer.back().last);
         // A few silent addresses, then the check: no time-out for every address left.
-        QCOMPARE(rangesText(map.noAnswer), QString("11-13"));
+        QCOMPARE(rangesText(map.noAnswer), QString("10-12"));
         QVERIFY2(map.requests < 16, qPrintable(QString::number(map.requests)));
     }
 

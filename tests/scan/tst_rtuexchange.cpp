@@ -45,6 +45,7 @@ const QByteArray ownReply = withCrc(QByteArray::fromHex("11030400010002"));
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 class TestRtuExchange : public QObject
 {
@@ -75,8 +76,16 @@ private slots:
         QByteArray badCrc = ownReply;
         badCrc[8] = char(badCrc[8] ^ 1);
         QTest::newRow("bad crc") << badCrc << false << Outcome::Garbled << QByteArray() << 0;
+        // A whole frame that fits no part of the request is a late reply to an earlier one.
         QTest::newRow("another unit only") << withCrc(QByteArray::fromHex("12030400010002"))
-                                           << false << Outcome::Garbled << QByteArray() << 0;
+                                           << false << Outcome::NoAnswer << QByteArray() << 0;
+        QTest::newRow("another length only") << withCrc(QByteArray::fromHex("1103020001")) << false
+                                             << Outcome::NoAnswer << QByteArray() << 0;
+        QTest::newRow("another length, then reply")
+            << withCrc(QByteArray::fromHex("1103020001")) + ownReply << false << Outcome::Reply
+            << QByteArray::fromHex("030400010002") << 0;
+        QTest::newRow("reply cut short")
+            << ownReply.left(6) << false << Outcome::Garbled << QByteArray() << 0;
         QTest::newRow("noise") << QByteArray(3000, '\x55') << false << Outcome::Garbled
                                << QByteArray() << 0;
     }
@@ -119,8 +128,86 @@ private slots:
         QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
 
         timer.restart();
-        QCOMPARE(exchange.transact(18, readRequestPdu(3, 1, 2), 200ms).outcome, Outcome::Garbled);
+        QCOMPARE(exchange.transact(18, readRequestPdu(3, 1, 2), 200ms).outcome, Outcome::NoAnswer);
         QVERIFY(timer.elapsed() >= 200);
+    }
+
+    // The time-out is the wait for the first byte: a long reply that began within it, coming in
+    // chunks as a USB adapter delivers them, is read to its end however long after the time-out
+    // that is; a reply whose chunks stop coming is cut, and garbled.
+    void replyReadToItsEnd_data()
+    {
+        QTest::addColumn<std::chrono::milliseconds>("pause");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("chunks keep coming") << 0ms << Outcome::Reply;
+        QTest::newRow("chunks stop") << 300ms << Outcome::Garbled;
+    }
+
+    void replyReadToItsEnd()
+    {
+        QFETCH(std::chrono::milliseconds, pause);
+        QFETCH(Outcome, outcome);
+        QByteArray pdu = QByteArray::fromHex("03fa");
+        for (int i = 0; i < 125; ++i)
+            pdu.append(char(0)).append(char(i));
+        const QByteArray reply = withCrc(char(17) + pdu);
+        // 16 bytes every 10 ms from 30 ms on, the line's latency 16 ms: the last chunk comes
+        // about 190 ms after the request, with the time-out at 40 ms.
+        std::vector<std::pair<std::chrono::milliseconds, QByteArray>> chunks;
+        for (int at = 0; at < reply.size(); at += 16)
+            chunks.push_back(
+                {30ms + 10ms * (at / 16) + (at >= 128 ? pause : 0ms), reply.mid(at, 16)});
+        SimPort port(answering(chunks));
+        port.setDeliveryLatency(16ms);
+        QVERIFY(port.open(lineNamed("ttyS0")));
+        const LineSettings slow{9600, 8, Parity::None, StopBits::One};
+        port.configure(slow);
+        StopSignal stop;
+        RtuExchange exchange(port, slow, stop);
+        const ExchangeReply got = exchange.transact(17, readRequestPdu(3, 0, 125), 40ms);
+        QCOMPARE(got.outcome, outcome);
+        if (outcome == Outcome::Reply)
+            QCOMPARE(
+                QByteArray(reinterpret_cast<const char *>(got.pdu.data()), int(got.pdu.size())),
+                pdu);
+        else
+            QCOMPARE(got.record.reply, reply.left(128));
+    }
+
+    // Only a late reply to an earlier request came: the device was busy sending it and may not
+    // have heard this request, so it is asked again, and both requests are there to trace.
+    void askedAgainAfterALateReply()
+    {
+        const QByteArray late = withCrc(QByteArray::fromHex("1103020001"));
+        int asked = 0;
+        SimPort port([&asked, late](const LineSettings &, const QByteArray &) {
+            return BusAnswer{Delivery{2ms, ++asked == 1 ? late : ownReply}};
+        });
+        QVERIFY(port.open(lineNamed("ttyS0")));
+        port.configure(line);
+        StopSignal stop;
+        RtuExchange exchange(port, line, stop);
+        const ExchangeReply reply = exchange.transact(17, readRequestPdu(3, 1, 2), 200ms);
+        QCOMPARE(reply.outcome, Outcome::Reply);
+        QCOMPARE(reply.requests(), 2);
+        const ExchangeRecord &first = reply.askedBefore.front();
+        QCOMPARE(first.verdict, ExchangeRecord::Verdict::LateAnswer);
+        QVERIFY(first.askedAgain);
+        QCOMPARE(first.lateReplies, 1);
+        QCOMPARE(first.reply, late);
+        QCOMPARE(reply.record.verdict, ExchangeRecord::Verdict::Answer);
+        QCOMPARE(reply.record.lateReplies, 0);
+
+        // A device that answers late every time is asked only a few times.
+        SimPort lateOnly(answering({{2ms, late}}));
+        QVERIFY(lateOnly.open(lineNamed("ttyS0")));
+        lateOnly.configure(line);
+        RtuExchange again(lateOnly, line, stop);
+        const ExchangeReply gaveUp = again.transact(17, readRequestPdu(3, 1, 2), 100ms);
+        QCOMPARE(gaveUp.outcome, Outcome::NoAnswer);
+        QCOMPARE(gaveUp.requests(), 3);
+        QCOMPARE(gaveUp.record.verdict, ExchangeRecord::Verdict::LateAnswer);
+        QVERIFY(!gaveUp.record.askedAgain);
     }
 
     void stopEndsTheWait()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 SimPort::SimPort(Responder responder) : responder(std::move(responder)) {}
 
@@ -31,6 +32,18 @@ void SimPort::refuseSpeed(int speed)
 {
     QMutexLocker lock(&mutex);
     refusedSpeed = speed;
+}
+
+void SimPort::setDeliveryLatency(std::chrono::milliseconds delivery)
+{
+    QMutexLocker lock(&mutex);
+    latency = delivery;
+}
+
+std::chrono::milliseconds SimPort::deliveryLatency() const
+{
+    QMutexLocker lock(&mutex);
+    return latency;
 }
 
 QStringList SimPort::calls() const
@@ -170,6 +183,28 @@ int SimPort::read(unsigned char *data, int maxSize)
     received.remove(0, count);
     log(QStringLiteral("read %1").arg(count));
     return count;
+}
+
+bool SimPort::waitForInput(std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        ReplyQueue::Clock::time_point until = deadline;
+        {
+            QMutexLocker lock(&mutex);
+            if (!opened)
+                return fail(EBADF);
+            deliverDue();
+            const ReplyQueue::Clock::time_point now = ReplyQueue::Clock::now();
+            if (!received.isEmpty() || now >= deadline)
+                return true;
+            until = std::min(until, onTheirWay.nextDue());
+            if (master)
+                until = std::min(until, master->nextDue());
+            // Traffic due that this line's settings make nothing of is no reason to wake.
+            until = std::max(until, now + std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_until(until);
+    }
 }
 
 QString SimPort::errorString() const

@@ -38,6 +38,8 @@ public:
     void setWriteFailure(int successfulWrites, int errorNumber = EIO);
     // The line refuses to run at this speed, as a driver that cannot make it does.
     void refuseSpeed(int speed);
+    // What deliveryLatency() says, as a USB adapter's latency timer would.
+    void setDeliveryLatency(std::chrono::milliseconds latency);
 
     // Every operation so far in order, such as "configure 9600,8,0,0",
     // "configureForListening 9600,8,2,0" or "write 01 03 00 01 00 02 95 CB"; counts are results
@@ -56,6 +58,11 @@ public:
     bool write(const unsigned char *data, int size) override;
     int bytesWaiting() override;
     int read(unsigned char *data, int maxSize) override;
+    // Sleeps until the next bytes on their way arrive, or the deadline. Logged only when bytes
+    // are waiting at its end, so that a call sequence does not depend on the machine's speed.
+    bool waitForInput(std::chrono::steady_clock::time_point deadline) override;
+    // Nothing unless set: the simulated line delivers every byte as it arrives.
+    std::chrono::milliseconds deliveryLatency() const override;
     QString errorString() const override;
 
 private:
@@ -70,6 +77,7 @@ private:
     int writesBeforeFailure = -1;
     int writeError = EIO;
     int refusedSpeed = 0;
+    std::chrono::milliseconds latency{0};
 
     bool opened = false;
     LineSettings settings;

@@ -207,7 +207,8 @@ void WindowIdentifyTest::deviceThatDoesNotAnswer()
                              "or it is no longer there."),
              qPrintable(labels.join('\n')));
     QCOMPARE(dialog->findChild<QTableWidget *>()->rowCount(), 0);
-    QCOMPARE(dialog->findChild<QLineEdit *>()->text(), QStringLiteral("not supported"));
+    QCOMPARE(dialog->findChild<QLineEdit *>()->text(),
+             QStringLiteral("no answer within the time-out"));
 }
 
 // Another holder of the port: the dialog says so, names the holder as the scan does (this
