@@ -2,6 +2,7 @@
 
 #include "porterrors.h"
 #include "portlisten.h"
+#include "report/scanendnote.h"
 
 ListenSession::ListenSession(const ScanOptions &listenOptions, int progressFd, QObject *parent)
     : Session(progressFd, parent), options(listenOptions)

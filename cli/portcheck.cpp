@@ -1,6 +1,7 @@
 #include "portcheck.h"
 
 #include "porterrors.h"
+#include "report/scanendnote.h"
 
 #include "report/adaptertext.h"
 #include "scan/line/lineguard.h"

@@ -1,14 +1,15 @@
 // What varnel-scan writes: result lines in the three formats, the progress lines and the
 // message for a port that will not open.
-#include "cli/porterrors.h"
 #include "cli/portlisten.h"
 #include "cli/progressdisplay.h"
 #include "report/listenformat.h"
 #include "report/mapformat.h"
+#include "report/portmessages.h"
 #include "report/probetrace.h"
 #include "report/resultcsv.h"
 #include "report/resultformat.h"
 #include "report/resultline.h"
+#include "report/scanendnote.h"
 #include "report/timeformat.h"
 #include "support/linenamed.h"
 
