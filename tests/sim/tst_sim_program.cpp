@@ -120,8 +120,8 @@ void TestSimProgram::replies_data()
         << QByteArray(":11030400010002E0\r\n");
     // 7E1, the setting ASCII devices mostly use, is seen at 8N1 on a pseudo-terminal.
     QTest::newRow("ASCII at 7E1") << words("--device 17@9600,7,E,1 --ascii 17")
-                                  << LineSettings{9600, 8, Parity::None, StopBits::One} << AsciiRequest
-                                  << AsciiReply;
+                                  << LineSettings{9600, 8, Parity::None, StopBits::One}
+                                  << AsciiRequest << AsciiReply;
     QTest::newRow("ASCII and RTU devices side by side")
         << words("--device 17@19200,8,N,1 --ascii 17 --device 18@19200,8,N,1") << Line19200
         << AsciiRequest << AsciiReply;
@@ -321,10 +321,15 @@ void TestSimProgram::leftoverLinkIsReplaced()
     QString target;
     int master = -1;
     if (leftover == QLatin1String("gone")) {
-        SimProcess gone(words("--device 17@19200,8,N,1"));
-        QVERIFY2(!gone.path().isEmpty(), qPrintable(gone.errorOutput()));
-        target = gone.path();
-        QCOMPARE(gone.stop(), 0);
+        // A number the kernel never gives a terminal (it numbers them below its maximum): a gone
+        // simulator's own number may be given meanwhile to another simulator's line, by tests
+        // running beside this one, and a link to that line is rightly refused.
+        QFile ptyMax(QStringLiteral("/proc/sys/kernel/pty/max"));
+        QVERIFY(ptyMax.open(QIODevice::ReadOnly));
+        bool isNumber = false;
+        const int max = ptyMax.readAll().trimmed().toInt(&isNumber);
+        QVERIFY(isNumber);
+        target = QStringLiteral("/dev/pts/%1").arg(max);
         QVERIFY(!QFileInfo::exists(target));
     } else {
         master = posix_openpt(O_RDWR | O_NOCTTY);
