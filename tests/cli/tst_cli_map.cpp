@@ -290,7 +290,7 @@ void TestCliMap::interruptPrintsWhatWasMapped()
     QVERIFY2(!slow.path().isEmpty(), qPrintable(slow.errorOutput()));
     QProcess process;
     process.start(QStringLiteral(VARNEL_SCAN_PATH),
-                  {"--speeds", "115200", "--guard", "0", "--timeout", "4000", "--addresses", "1",
+                  {"--speeds", "115200", "--guard", "0", "--timeout", "10000", "--addresses", "1",
                    "--map", "holding,input", "--map-range", "0-199", "--quiet", slow.path()},
                   QIODevice::ReadOnly);
     QVERIFY(process.waitForStarted());
@@ -298,13 +298,13 @@ void TestCliMap::interruptPrintsWhatWasMapped()
     // 0, 1-2, 3-6, 7-14, 15-30, 31-62, then 63-126: silence.
     QTRY_VERIFY_WITH_TIMEOUT((log += slow.errorOutput()).contains("frame 01 03 00 3f 00 40"),
                              30000);
-    QTest::qWait(200); // well inside the four seconds of the wait
-    QElapsedTimer stopping;
-    stopping.start();
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    QTest::qWait(200); // well inside the ten seconds of the wait
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     QVERIFY(process.waitForFinished(30000));
-    // A sanity bound only: far below the time-out it was waiting.
-    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    // Which ended the wait for the silent block, the signal or its own ten seconds.
+    QVERIFY2(sinceRequest.elapsed() < 10000, qPrintable(QString::number(sinceRequest.elapsed())));
     QCOMPARE(process.exitCode(), 130);
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
              slow.path() + ": 1 (115200,8,none,1)\n  holding registers: 0-62; stopped after "

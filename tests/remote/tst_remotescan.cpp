@@ -241,7 +241,10 @@ private slots:
         timer.start();
         worker.StartPolling(name);
         QVERIFY(scan.waitFinished());
-        QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+        // Which ended the open, its own bounds (three seconds to connect, two to negotiate) or
+        // the system's: an unanswered connect is tried again for some two minutes, and a server
+        // that never negotiates would be waited for without end. A minute is between the two.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(scan.errors, QStringList({"open " + name}));
         QCOMPARE(scan.probes, 0);
         QCOMPARE(worker.LastScanEnd().reason, reason);

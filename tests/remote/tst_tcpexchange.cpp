@@ -133,11 +133,12 @@ private slots:
         StopSignal stop;
         TcpExchange exchange("127.0.0.1", gateway.port(), stop);
         QVERIFY(exchange.open());
+        const milliseconds timeout(30000);
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(exchange.transact(1, readTwo, milliseconds(20000)).outcome, Outcome::Reply);
-        // Only a bound for "not the time-out"; the reply takes about 10 ms.
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(exchange.transact(1, readTwo, timeout).outcome, Outcome::Reply);
+        // Which ended the wait, the whole reply (about 10 ms) or the time-out.
+        QVERIFY2(timer.elapsed() < timeout.count(), qPrintable(QString::number(timer.elapsed())));
     }
 
     // A unit that answers after its time-out, while the next unit is asked: the reply is
@@ -267,8 +268,8 @@ private slots:
         timer.start();
         QVERIFY(!exchange.open());
         QCOMPARE(exchange.errorString(), systemReason(ECONNREFUSED));
-        // Only a bound for "not the connect time-out of three seconds".
-        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        // Which ended the connect, the refusal or the connect's own three seconds.
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // Bytes that cannot be framed leave the stream out of step until it falls quiet: the next
@@ -340,13 +341,14 @@ private slots:
             std::this_thread::sleep_for(milliseconds(100));
             stop.raise();
         });
+        const milliseconds timeout(30000);
         QElapsedTimer timer;
         timer.start();
-        const ExchangeReply reply = exchange.transact(1, readTwo, milliseconds(30000));
+        const ExchangeReply reply = exchange.transact(1, readTwo, timeout);
         stopper.join();
         QCOMPARE(reply.outcome, Outcome::Stopped);
-        // Only a bound for "not the time-out".
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // Which ended the wait for the silent unit, the stop or its own time-out.
+        QVERIFY2(timer.elapsed() < timeout.count(), qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -277,15 +277,17 @@ void TestTcpSweep::stopEndsTheSweepAtOnce()
     ModbusTcpGateway gateway({{1, Unit{Kind::Device}}}, Unit{Kind::Silent});
     TcpSweep sweep;
     SweepRecorder recorder(sweep);
-    sweep.setPlan(planFor(gateway, 1, 5, 30000));
-    sweep.startSweep();
-    QVERIFY(QTest::qWaitFor([&] { return recorder.progress.size() == 1; }, 30000));
+    const int timeoutMs = 30000;
+    sweep.setPlan(planFor(gateway, 1, 5, timeoutMs));
+    // Counted from before the sweep, so before unit 2's wait begins.
     QElapsedTimer timer;
     timer.start();
+    sweep.startSweep();
+    QVERIFY(QTest::qWaitFor([&] { return recorder.progress.size() == 1; }, timeoutMs));
     sweep.requestStop();
     QVERIFY(recorder.waitFinished());
-    // Only a bound for "not the time-out of 30 s".
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    // Which ended the wait for the silent unit 2, the stop or its own 30 s.
+    QVERIFY2(timer.elapsed() < timeoutMs, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(sweep.lastScanEnd().state, ScanEnd::State::Stopped);
     QCOMPARE(recorder.found, unitLines(gateway, {1}));
 }

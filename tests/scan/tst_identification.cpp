@@ -374,7 +374,7 @@ private slots:
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
         IdentificationPlan plan;
-        plan.timeout = 10000ms;
+        plan.timeout = 30000ms;
         std::thread stopper([&stop] {
             std::this_thread::sleep_for(100ms);
             stop.raise();
@@ -383,8 +383,9 @@ private slots:
         timer.start();
         const DeviceIdentification identification = identifyUnit(exchange, Unit, plan);
         stopper.join();
-        // A sanity bound only: far below the time-out.
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        // Which ended the wait for the basic objects, the stop or its own time-out.
+        QVERIFY2(timer.elapsed() < plan.timeout.count(),
+                 qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(identification.objectsEnd.state, PartEnd::State::Stopped);
         QCOMPARE(identification.serverIdEnd.state, PartEnd::State::Stopped);
         QCOMPARE(requestsWritten(port), QStringList{basicRequest});

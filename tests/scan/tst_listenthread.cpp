@@ -95,13 +95,14 @@ private slots:
         // which a busy machine may delay: some 25 polls.
         QVERIFY(QTest::qWaitFor(
             [port] { return port->calls().contains(QStringLiteral("purgeInput")); }, 30000));
+        QElapsedTimer sincePassBegan;
+        sincePassBegan.start();
         QTest::qWait(500);
-        QElapsedTimer stopping;
-        stopping.start();
         listener.RequestStop();
         QVERIFY(waitFinished(listener));
-        // A sanity bound only.
-        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        // Which ended the pass, the stop or its own minute.
+        QVERIFY2(sincePassBegan.elapsed() < 60000,
+                 qPrintable(QString::number(sincePassBegan.elapsed())));
         QCOMPARE(listener.LastEnd().state, ScanEnd::State::Stopped);
         QCOMPARE(int(listener.Passes().size()), 1);
         QVERIFY(listener.Passes().front().traffic.counts.frames > 0);

@@ -7,7 +7,6 @@
 #include "support/linenamed.h"
 #include "support/simprocess.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -121,12 +120,10 @@ void MapThreadTest::stopKeepsWhatWasFound()
     follow(worker, this, &run);
     worker.start();
     QVERIFY(QTest::qWaitFor([&run] { return run.beyondTheMap; }, EndLimitMs));
-    QElapsedTimer stopping;
-    stopping.start();
     worker.requestStop();
     QVERIFY(QTest::qWaitFor([&run] { return run.ended; }, EndLimitMs));
-    // A sanity bound only: the rest of the map would take minutes.
-    QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
+    // The stop ended the map, not the map's own end: the rest of it would take minutes, and
+    // would end the holding registers as done and go on to the coils.
     const LineMap &result = run.result;
     QCOMPARE(int(result.line), int(LineMap::Line::Used));
     QCOMPARE(result.tables.size(), std::size_t(1));

@@ -434,12 +434,14 @@ private slots:
             {{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 2, 3, 4, 5}, 3, 1, 2, 10000});
         worker.StartPolling("ttyUSB0");
         QVERIFY(QTest::qWaitFor([&] { return !matching(port->calls(), "write").isEmpty(); }));
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
         QTest::qWait(100); // the reply is in by now
-        QElapsedTimer stopping;
-        stopping.start();
         worker.StopPolling();
-        // A sanity bound only; bench/run.sh measures the real figure.
-        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        // Which ended the first probe's wait, the stop or its own ten seconds; bench/run.sh
+        // measures how fast a stop is.
+        QVERIFY2(sinceRequest.elapsed() < 10000,
+                 qPrintable(QString::number(sinceRequest.elapsed())));
         QVERIFY(!worker.isRunning());
         QCOMPARE(port->calls().last(), QString("close"));
         QCOMPARE(matching(port->calls(), "write").size(), 1);

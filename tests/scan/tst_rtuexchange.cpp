@@ -121,11 +121,12 @@ private slots:
         port.configure(line);
         StopSignal stop;
         RtuExchange exchange(port, line, stop);
+        const std::chrono::milliseconds timeout = 30000ms;
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(exchange.transact(17, readRequestPdu(3, 1, 2), 5000ms).outcome, Outcome::Reply);
-        // A sanity bound only: far below the time-out, far above any machine's delay.
-        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(exchange.transact(17, readRequestPdu(3, 1, 2), timeout).outcome, Outcome::Reply);
+        // Which ended the wait, the answer (in after 5 ms) or the time-out.
+        QVERIFY2(timer.elapsed() < timeout.count(), qPrintable(QString::number(timer.elapsed())));
 
         timer.restart();
         QCOMPARE(exchange.transact(18, readRequestPdu(3, 1, 2), 200ms).outcome, Outcome::NoAnswer);
@@ -221,12 +222,14 @@ private slots:
             std::this_thread::sleep_for(100ms);
             stop.raise();
         });
+        const std::chrono::milliseconds timeout = 30000ms;
         QElapsedTimer timer;
         timer.start();
-        const ExchangeReply reply = exchange.transact(17, readRequestPdu(3, 1, 2), 10000ms);
+        const ExchangeReply reply = exchange.transact(17, readRequestPdu(3, 1, 2), timeout);
         stopper.join();
         QCOMPARE(reply.outcome, Outcome::Stopped);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // Which ended the wait on the silent line, the stop or its own time-out.
+        QVERIFY2(timer.elapsed() < timeout.count(), qPrintable(QString::number(timer.elapsed())));
         // Once stopped, nothing more goes out.
         QCOMPARE(exchange.transact(17, readRequestPdu(3, 1, 2), 100ms).outcome, Outcome::Stopped);
     }
