@@ -86,8 +86,9 @@ void TestSimPort::callLog()
     QCOMPARE(readBytes(port, 64).toHex(' '), Reply.toHex(' '));
     port.close();
 
+    // The device's path as this system opens it (Windows puts \\.\ before a local name).
     const QStringList expected = {
-        "open /dev/ttyX",
+        "open " + devicePathText(lineNamed(QStringLiteral("/dev/ttyX"))),
         "configure 115200,8,0,0",
         "purgeOutput",
         "purgeInput",
