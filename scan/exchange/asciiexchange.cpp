@@ -139,8 +139,6 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
         return reply;
     }
 
-    // A look at least every character's time, as over RTU.
-    const microseconds interval = std::max(transmissionTime(line, 1), microseconds(500));
     const steady_clock::time_point deadline = steady_clock::now() + timeout;
     for (;;) {
         int waiting = 0;
@@ -157,11 +155,14 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
                 return reply;
             }
         }
-        const steady_clock::time_point now = steady_clock::now();
-        if (now >= deadline)
+        if (steady_clock::now() >= deadline)
             break;
-        if (stop.waitFor(std::min<steady_clock::duration>(interval, deadline - now))) {
+        if (stop.raised()) {
             reply.outcome = ExchangeReply::Outcome::Stopped;
+            return reply;
+        }
+        if (!waitOnLine(port, stop, deadline)) {
+            reply.outcome = ExchangeReply::Outcome::Lost;
             return reply;
         }
     }

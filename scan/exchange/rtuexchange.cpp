@@ -11,9 +11,6 @@ using namespace std::chrono;
 
 namespace {
 
-// How often a wait on a line that a stop cannot wake looks whether a stop was asked for: bytes end
-// it at once, so this bounds only how long a stop takes.
-constexpr milliseconds StopLookInterval(20);
 // Times a request is sent again when only a late reply to an earlier one came back.
 constexpr int MostAskedAgain = 2;
 
@@ -35,17 +32,6 @@ RtuExchange::RtuExchange(SerialPort &serialPort, const LineSettings &settings,
 QString RtuExchange::errorString() const
 {
     return port.errorString();
-}
-
-bool RtuExchange::waitOnLine(Clock::time_point until)
-{
-    // A line whose wait a stop cannot end is looked at now and then.
-    if (!port.wakesWaiter())
-        return port.waitForInput(std::min(until, Clock::now() + StopLookInterval));
-    stop.setWaker([this] { port.wakeWaiter(); });
-    const bool waited = stop.raised() || port.waitForInput(until);
-    stop.setWaker({});
-    return waited;
 }
 
 bool RtuExchange::waitForSilence()
@@ -180,7 +166,7 @@ ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds time
         // A stop ends the wait, and what came so far is judged all the same.
         if (stop.raised())
             break;
-        if (!waitOnLine(until)) {
+        if (!waitOnLine(port, stop, until)) {
             reply.outcome = ExchangeReply::Outcome::Lost;
             return reply;
         }
@@ -360,7 +346,7 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
         // Bytes that came while this thread was held up are still in time.
         if (now >= until && (now >= latest || port.bytesWaiting() == 0))
             break;
-        if (!waitOnLine(until)) {
+        if (!waitOnLine(port, stop, until)) {
             reply.outcome = ExchangeReply::Outcome::Lost;
             return reply;
         }

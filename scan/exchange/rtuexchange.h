@@ -47,9 +47,6 @@ private:
     // Counts and throws away what is waiting: -1 when the port failed.
     int throwAwayWaiting();
     bool waitForSilence();
-    // Waits on the line until it has bytes, until passes or a stop is asked for; false when the
-    // line failed.
-    bool waitOnLine(Clock::time_point until);
     // Takes the answer found among what arrived.
     void take(const RtuAnswer &answer, ExchangeReply *reply);
 

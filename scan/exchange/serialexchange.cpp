@@ -3,6 +3,28 @@
 #include "asciiexchange.h"
 #include "rtuexchange.h"
 
+#include <algorithm>
+
+namespace {
+
+// How often a wait on a line that a stop cannot wake looks whether a stop was asked for: bytes end
+// it at once, so this bounds only how long a stop takes.
+constexpr std::chrono::milliseconds StopLookInterval(20);
+
+} // namespace
+
+bool waitOnLine(SerialPort &port, StopSignal &stop, std::chrono::steady_clock::time_point until)
+{
+    using Clock = std::chrono::steady_clock;
+    // A line whose wait a stop cannot end is looked at now and then.
+    if (!port.wakesWaiter())
+        return port.waitForInput(std::min(until, Clock::now() + StopLookInterval));
+    stop.setWaker([&port] { port.wakeWaiter(); });
+    const bool waited = stop.raised() || port.waitForInput(until);
+    stop.setWaker({});
+    return waited;
+}
+
 std::unique_ptr<SerialExchange> serialExchange(Framing framing, SerialPort &port,
                                                const LineSettings &line, StopSignal &stop,
                                                ReplyWait wait)
