@@ -45,6 +45,9 @@ struct ExchangeReply
 
     // Requests that went out for it.
     int requests() const { return static_cast<int>(askedBefore.size()) + 1; }
+    // The unit answered, normally or with an exception: the request reached a device that
+    // understood it.
+    bool answered() const { return outcome == Outcome::Reply || outcome == Outcome::Exception; }
 };
 
 // Gives every record of the reply to trace, in the order the requests went out.

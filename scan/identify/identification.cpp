@@ -208,7 +208,7 @@ StreamRead Identifier::readStream(DeviceIdReadCode stream)
         const ExchangeReply reply =
             exchange.transact(unit, deviceIdentificationRequest(stream, from), plan.timeout);
         ++read.requests;
-        if (reply.outcome != Outcome::Reply && reply.outcome != Outcome::Exception) {
+        if (!reply.answered()) {
             note(reply, reply.record.verdict);
             read.end = failedExchange(reply, read.requests == 1);
             return read;
@@ -274,7 +274,7 @@ ReplyFault Identifier::takeReply(DeviceIdReadCode stream, int askedFrom, const D
 void Identifier::readServerId()
 {
     const ExchangeReply reply = exchange.transact(unit, reportServerIdRequest(), plan.timeout);
-    if (reply.outcome != Outcome::Reply && reply.outcome != Outcome::Exception) {
+    if (!reply.answered()) {
         note(reply, reply.record.verdict);
         result.serverIdEnd = failedExchange(reply, true);
         return;

@@ -213,8 +213,7 @@ bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settin
         ++scanEnd.probesSent;
         if (probesTraced)
             emit probeJudged(probe.record);
-        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
-                              probe.outcome == ExchangeReply::Outcome::Exception;
+        const bool answered = probe.answered();
         confirmations.push_back(answered ? probe.pdu : Pdu());
     }
     const auto &[first, reply] = *replies.begin();
@@ -268,8 +267,7 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
             if (probesTraced)
                 emit probeJudged(probe.record);
         }
-        const bool answered = probe.outcome == ExchangeReply::Outcome::Reply ||
-                              probe.outcome == ExchangeReply::Outcome::Exception;
+        const bool answered = probe.answered();
         asked += setup == LineSetup::Applied ? 1 : 0;
         if (answered) {
             replies[address] = probe.pdu;
