@@ -42,8 +42,10 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
     // An echo still coming in is waited out: a part of the request can look like a reply.
     const int compared = std::min(size, requestSize);
     if (std::memcmp(bytes, request.data(), static_cast<std::size_t>(compared)) == 0) {
-        if (size < requestSize)
+        if (size < requestSize) {
+            answer.incomplete = size > 0;
             return answer;
+        }
         answer.echo = true;
     }
     int offset = answer.echo ? requestSize : 0;
@@ -51,8 +53,10 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
         answer.unframed = offset;
         const std::uint8_t *at = bytes + offset;
         const int left = size - offset;
-        if (left < 2)
+        if (left < 2) {
+            answer.incomplete = left == 1;
             return answer;
+        }
         const int pdu = answerPduLength(requestPdu, requestPduSize, at + 1, left - 1);
         const int length = pdu > 0 ? pdu + RtuOverhead : pdu;
         if (length > 0 && left >= length &&
@@ -62,6 +66,7 @@ RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uin
             return answer;
         }
         const int other = rtuReplyLength(at[1] & ~ExceptionFlag, at, left);
+        answer.incomplete = (length == 0 || left < length) || (other == 0 || left < other);
         if (other <= 0 || left < other || !ReplyCrcValid(at, other))
             return answer;
         offset += other;

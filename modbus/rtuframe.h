@@ -34,6 +34,9 @@ struct RtuAnswer
     // Where the bytes not yet framed begin, past the echo and the late frames: while there is no
     // answer, bytes from here on are a frame still coming in, or garbled.
     int unframed = 0;
+    // The bytes from unframed on begin a frame, the answer or another reply, that is not all in
+    // yet: as far as they go, they are no garbage.
+    bool incomplete = false;
 };
 RtuAnswer findRtuAnswer(const std::vector<std::uint8_t> &request, const std::uint8_t *bytes,
                         int size);

@@ -3,6 +3,7 @@
 #include "modbus/rtuframe.h"
 #include "probeverdict.h"
 #include "receivereply.h"
+#include "replypause.h"
 
 #include <algorithm>
 #include <cstring>
@@ -132,14 +133,20 @@ ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds time
     const Clock::time_point end =
         Clock::now() + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0));
     // After the answer, or past the end while a reply is coming in: bytes no further apart than
-    // this still belong to what came. A line that never falls quiet is given up on once the
+    // this still belong to what came (see replyPause); unanswered, what came may be the answer
+    // still short of its known length. A line that never falls quiet is given up on once the
     // receive area's worth has had its time on the wire.
-    const Clock::duration gap =
-        std::max<Clock::duration>(rtuFrameGap(line), port.deliveryLatency());
-    const Clock::time_point latest = end + gap + transmissionTime(line, ReceiveAreaSize);
+    const Clock::duration gap = replyPause(port, rtuFrameGap(line));
+    const Clock::duration incompleteGap = incompleteReplyPause(port, rtuFrameGap(line));
+    const Clock::time_point latest = end + incompleteGap + transmissionTime(line, ReceiveAreaSize);
     int size = 0;
     int unread = 0;
     Clock::time_point lastArrival = end;
+    // Bytes that are more than the line's whole echo of the request: the first of a reply look
+    // like a part of it.
+    const auto pastEcho = [this](int count) {
+        return count != RequestSize || std::memcmp(receiveArea, sent, RequestSize) != 0;
+    };
     bool answered = false;
     for (;;) {
         const int read = readProbeBytes(size, &unread);
@@ -157,7 +164,7 @@ ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds time
         }
         Clock::time_point until = answered ? lastArrival + gap : end;
         if (size > 0 && !answered)
-            until = std::max(until, lastArrival + gap);
+            until = std::max(until, lastArrival + (pastEcho(size) ? incompleteGap : gap));
         until = std::min(until, latest);
         const Clock::time_point now = Clock::now();
         // Bytes that came while this thread was held up are still in time.
@@ -303,14 +310,13 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
     lastActivity = Clock::now();
 
     // The time-out runs to a reply's first byte. Once one began, its bytes are waited for as long
-    // as they keep coming: no further apart than the frame gap, or than the adapter delivers
-    // them. A line that never falls quiet is given up on once more has come than any answer
-    // with an echo and late replies before it.
+    // as they keep coming (see replyPause). A line that never falls quiet is given up on once
+    // more has come than any answer with an echo and late replies before it.
     const Clock::time_point firstByteDeadline = lastActivity + timeout;
-    const Clock::duration gap =
-        std::max<Clock::duration>(rtuFrameGap(line), port.deliveryLatency());
-    const Clock::time_point latest =
-        firstByteDeadline + gap + transmissionTime(line, static_cast<int>(received.size()));
+    const Clock::duration gap = replyPause(port, rtuFrameGap(line));
+    const Clock::duration incompleteGap = incompleteReplyPause(port, rtuFrameGap(line));
+    const Clock::time_point latest = firstByteDeadline + incompleteGap +
+                                     transmissionTime(line, static_cast<int>(received.size()));
     RtuAnswer answer;
     for (;;) {
         const int waiting = port.bytesWaiting();
@@ -339,8 +345,9 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
         }
         // Bytes past the echo and the late replies: a frame is coming in.
         const bool replyComing = overflowed || receivedSize > answer.unframed;
+        const Clock::duration pause = answer.incomplete && !overflowed ? incompleteGap : gap;
         const Clock::time_point until = std::min(
-            replyComing ? std::max(firstByteDeadline, lastActivity + gap) : firstByteDeadline,
+            replyComing ? std::max(firstByteDeadline, lastActivity + pause) : firstByteDeadline,
             latest);
         const Clock::time_point now = Clock::now();
         // Bytes that came while this thread was held up are still in time.

@@ -135,31 +135,36 @@ private slots:
 
     // The time-out is the wait for the first byte: a long reply that began within it, coming in
     // chunks as a USB adapter delivers them, is read to its end however long after the time-out
-    // that is; a reply whose chunks stop coming is cut, and garbled.
+    // that is, also on a line that says it holds nothing back (a pseudo-terminal whose far end
+    // was descheduled); a reply whose chunks stop coming is cut, and garbled.
     void replyReadToItsEnd_data()
     {
+        QTest::addColumn<std::chrono::milliseconds>("latency");
         QTest::addColumn<std::chrono::milliseconds>("pause");
         QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("chunks keep coming") << 0ms << Outcome::Reply;
-        QTest::newRow("chunks stop") << 300ms << Outcome::Garbled;
+        QTest::newRow("chunks keep coming") << 16ms << 0ms << Outcome::Reply;
+        QTest::newRow("chunks stop") << 16ms << 300ms << Outcome::Garbled;
+        QTest::newRow("chunks on a line of no latency") << 0ms << 0ms << Outcome::Reply;
+        QTest::newRow("chunks stop on a line of no latency") << 0ms << 300ms << Outcome::Garbled;
     }
 
     void replyReadToItsEnd()
     {
+        QFETCH(std::chrono::milliseconds, latency);
         QFETCH(std::chrono::milliseconds, pause);
         QFETCH(Outcome, outcome);
         QByteArray pdu = QByteArray::fromHex("03fa");
         for (int i = 0; i < 125; ++i)
             pdu.append(char(0)).append(char(i));
         const QByteArray reply = withCrc(char(17) + pdu);
-        // 16 bytes every 10 ms from 30 ms on, the line's latency 16 ms: the last chunk comes
-        // about 190 ms after the request, with the time-out at 40 ms.
+        // 16 bytes every 10 ms from 30 ms on: the last chunk comes about 190 ms after the
+        // request, with the time-out at 40 ms.
         std::vector<std::pair<std::chrono::milliseconds, QByteArray>> chunks;
         for (int at = 0; at < reply.size(); at += 16)
             chunks.push_back(
                 {30ms + 10ms * (at / 16) + (at >= 128 ? pause : 0ms), reply.mid(at, 16)});
         SimPort port(answering(chunks));
-        port.setDeliveryLatency(16ms);
+        port.setDeliveryLatency(latency);
         QVERIFY(port.open(lineNamed("ttyS0")));
         const LineSettings slow{9600, 8, Parity::None, StopBits::One};
         port.configure(slow);
