@@ -88,6 +88,12 @@ std::chrono::microseconds frameGap(const LineSettings &settings)
                     std::chrono::microseconds(bits * 1000000 / std::max(settings.speed, 1)));
 }
 
+std::chrono::nanoseconds characterTime(const LineSettings &settings)
+{
+    return std::chrono::nanoseconds(1000000000LL * bitsPerCharacter(settings) /
+                                    std::max(settings.speed, 1));
+}
+
 void appendCrc(QByteArray *frame)
 {
     const int crc =
@@ -211,12 +217,10 @@ BusAnswer SimBus::answer(const LineSettings &line, const QByteArray &frame) cons
         answer.push_back(Delivery{std::chrono::microseconds(0), frame, true});
     const QByteArray bytes = reply(line, frame);
     if (!bytes.isEmpty()) {
-        // The device thinks, then its reply takes its time on the wire before the last byte
-        // is in.
+        // The device thinks, then sends at its own settings.
         const SimDevice *device = addressee(line, frame);
-        answer.push_back(Delivery{std::chrono::milliseconds(device->replyDelayMs) +
-                                      transmissionTime(device->settings, bytes.size()),
-                                  bytes});
+        answer.push_back(Delivery{std::chrono::milliseconds(device->replyDelayMs), bytes, false,
+                                  characterTime(device->settings)});
     }
     return answer;
 }

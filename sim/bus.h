@@ -66,6 +66,9 @@ bool settingsMatch(const LineSettings &device, const LineSettings &line, Setting
 // high speeds the timers of real adapters cannot resolve less.
 std::chrono::microseconds frameGap(const LineSettings &settings);
 
+// How long one character takes at these settings.
+std::chrono::nanoseconds characterTime(const LineSettings &settings);
+
 // What a slave sends back to a frame that reached it intact: a normal reply to a read of
 // functions 1 to 4 inside its map, otherwise an exception. Empty for a malformed read request.
 QByteArray slaveReply(const QByteArray &frame);
@@ -76,7 +79,7 @@ QByteArray exceptionReply(const QByteArray &frame, int code);
 // Appends the CRC-16/MODBUS of the bytes so far, low byte first.
 void appendCrc(QByteArray *frame);
 
-// Bytes the line carries back to the master, all in once `after` has passed since the last
+// Bytes the line carries back to the master, starting once `after` has passed since the last
 // byte of the master's frame left it.
 struct Delivery
 {
@@ -85,6 +88,10 @@ struct Delivery
     // The line handing the master's own frame back as it goes out: nothing a device sends
     // later can come before it.
     bool echo = false;
+    // A device's bytes come off the wire one character time apart, each readable once its stop
+    // bits are in, so a reader sees the first within a character of the device starting to
+    // send, as on a real line. Zero: all of them at once at `after`.
+    std::chrono::nanoseconds character{0};
 };
 // Everything the line carries back after one frame, in order; empty for silence.
 using BusAnswer = std::vector<Delivery>;
@@ -116,8 +123,8 @@ public:
     // What the addressed device sends back, its faults included; empty for silence.
     QByteArray reply(const LineSettings &line, const QByteArray &frame) const;
 
-    // The echo, if any, at once; then the reply, complete after the device's delay and its
-    // time on the wire.
+    // The echo, if any, at once; then the reply, begun after the device's delay and coming at
+    // the pace of the device's settings.
     BusAnswer answer(const LineSettings &line, const QByteArray &frame) const;
 
     // answer() of a copy of this bus, for a transport to call.

@@ -71,12 +71,6 @@ SimMaster masterFor(const std::vector<SimDevice> &devices, std::chrono::millisec
     return master;
 }
 
-std::chrono::nanoseconds characterTime(const LineSettings &settings)
-{
-    return std::chrono::nanoseconds(1000000000LL * bitsPerCharacter(settings) /
-                                    std::max(settings.speed, 1));
-}
-
 MasterTraffic::MasterTraffic(SimMaster master, Responder bus)
     : master_(std::move(master)), bus_(std::move(bus))
 {
@@ -97,11 +91,9 @@ Poll MasterTraffic::next()
     poll.requestEnd = start + poll.request.size() * character;
     poll.end = poll.requestEnd;
 
-    // The bus says when the answer is complete; its characters lie back to back before that.
+    // The bus says when the answer begins; its characters lie back to back from then on.
     for (const Delivery &delivery : bus_(master_.settings, poll.request)) {
-        const std::chrono::nanoseconds replyStart =
-            poll.requestEnd + delivery.after -
-            transmissionTime(master_.settings, delivery.bytes.size());
+        const std::chrono::nanoseconds replyStart = poll.requestEnd + delivery.after;
         placeFrame(delivery.bytes, replyStart, character, &poll.characters);
         poll.reply.append(delivery.bytes);
         poll.end = std::max(poll.end, replyStart + delivery.bytes.size() * character);

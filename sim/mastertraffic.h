@@ -59,9 +59,6 @@ struct Poll
     std::chrono::nanoseconds end{0};
 };
 
-// How long one character takes at these settings.
-std::chrono::nanoseconds characterTime(const LineSettings &settings);
-
 // The polls one after the other, without end. The bus answers each request as it answers any
 // master at the master's settings: give it full settings matching and no echo (an echo is the
 // master's own adapter hearing itself, which nobody else on the line hears).

@@ -7,9 +7,10 @@
 #include <chrono>
 #include <deque>
 
-// Bytes on their way back to the master, each becoming readable when the bus said it would.
-// A line delivers in order: nothing overtakes what was sent before it, but for the line's echo
-// of a frame, which comes as the frame goes out.
+// Bytes on their way back to the master, each becoming readable when the bus said it would: a
+// reply's one after the other at its pace, the line's echo all at once. A line delivers in
+// order: nothing overtakes what was sent before it, but for the line's echo of a frame, which
+// comes as the frame goes out.
 class ReplyQueue
 {
 public:
@@ -24,10 +25,17 @@ public:
     void clear();
 
 private:
+    // One delivery: its first byte readable at `first`, each further one a character later
+    // (all together when the character time is zero), of which `taken` are off the queue.
     struct Pending
     {
-        Clock::time_point at;
+        Clock::time_point first;
+        std::chrono::nanoseconds character{0};
         QByteArray bytes;
+        int taken = 0;
+
+        // When byte i is readable.
+        Clock::time_point at(int i) const;
     };
     std::deque<Pending> pending;
 };

@@ -3,7 +3,8 @@
 // in every format and in the trace; a device that falls silent and a line that vanishes half-way
 // keep what was mapped; SIGINT prints what was mapped so far. And the map read as numbers, against
 // registers set to known values in the words-swapped order meters often use: in json and, with
-// --values, in text; the order given with --word-order; a pair the device reads only whole.
+// --values, in text; the order given with --word-order; a pair the device reads only whole. And a
+// dense device over a slow line, whose replies take longer on the wire than the time-out.
 #include "scanrun.h"
 
 #include "support/simprocess.h"
@@ -122,6 +123,7 @@ private slots:
     void valuesJson();
     void valuesInOrderGiven();
     void valuesOfPairReadOnlyWhole();
+    void longRepliesOverASlowLine();
 
 private:
     std::unique_ptr<SimProcess> sim;
@@ -395,4 +397,30 @@ void TestCliMap::valuesOfPairReadOnlyWhole()
 }
 
 QTEST_GUILESS_MAIN(TestCliMap)
+// At 9600 baud a block of 125 registers takes 265 ms on the wire, far longer than the time-out,
+// which runs to a reply's first byte: a dense device is read whole, from register 0 on, every
+// block as large as a read can be.
+void TestCliMap::longRepliesOverASlowLine()
+{
+    SimProcess slowLine({"--device", "1@9600,8,N,1", "--delay", "1"});
+    QVERIFY2(!slowLine.path().isEmpty(), qPrintable(slowLine.errorOutput()));
+    const ScanRun run = runScan({"--speeds", "9600", "--guard", "0", "--timeout", "100", "--quiet",
+                                 "--addresses", "1", "--map", "holding", "--map-range", "0-999",
+                                 "--format", "json", slowLine.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject holding = onlyDevice(run).value("map").toObject().value("holding").toObject();
+    const QJsonArray readable = holding.value("readable").toArray();
+    QCOMPARE(readable.size(), 1);
+    QCOMPARE(readable.at(0).toObject().value("first").toInt(), 0);
+    QCOMPARE(readable.at(0).toObject().value("last").toInt(), 999);
+    const QJsonArray values = readable.at(0).toObject().value("values").toArray();
+    QCOMPARE(values.size(), 1000);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(values.at(i).toInt(), i);
+    QVERIFY(holding.value("blockLimit").isNull());
+    QCOMPARE(holding.value("largestRead").toInt(), 125);
+    QVERIFY(holding.value("ended").isNull());
+    QCOMPARE(holding.value("noAnswer").toArray(), QJsonArray());
+}
+
 #include "tst_cli_map.moc"

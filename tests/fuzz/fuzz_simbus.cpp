@@ -179,9 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     checkReply(frame, reply, *addressee, addresseeBadCrc, echo);
     if (!reply.isEmpty()) {
-        require(answer[next].after == std::chrono::milliseconds(addressee->replyDelayMs) +
-                                          transmissionTime(addressee->settings, reply.size()),
-                "the reply due after the delay and its time on the wire");
+        require(answer[next].after == std::chrono::milliseconds(addressee->replyDelayMs) &&
+                    answer[next].character == characterTime(addressee->settings),
+                "the reply begun after the delay, at the pace of the device's settings");
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "modbus/frame.h"
 #include "sim/bus.h"
 #include "sim/devicetext.h"
+#include "sim/replyqueue.h"
 #include "support/frames.h"
 
 #include <QtTest>
@@ -44,6 +45,8 @@ private slots:
     void devicesThatAnswerWhereTheyShouldNot_data();
     void devicesThatAnswerWhereTheyShouldNot();
     void timing();
+    void repliesComeAtLinePace();
+    void lineKeepsItsOrder();
     void deviceText_data();
     void deviceText();
     void badDeviceText_data();
@@ -249,6 +252,78 @@ void TestSimBus::timing()
     QCOMPARE(transmissionTime({300, 8, Parity::Even, StopBits::Two}, 8).count(), 320000);
     QCOMPARE(frameGap({9600, 8, Parity::None, StopBits::One}).count(), 3645);
     QCOMPARE(frameGap({115200, 8, Parity::None, StopBits::One}).count(), 2000);
+}
+
+// The echo at once; then each byte of the reply once its last bit is in, the first a character
+// after the device's delay, so that a reader sees a long reply begin long before it ends.
+void TestSimBus::repliesComeAtLinePace()
+{
+    using Clock = ReplyQueue::Clock;
+    using std::chrono::milliseconds;
+    const LineSettings line{9600, 8, Parity::None, StopBits::One};
+    SimDevice slave = device(17, line);
+    slave.replyDelayMs = 5;
+    SimBus bus;
+    bus.addDevice(slave);
+    bus.setEcho(true);
+    const QByteArray request = hex("11 03 00 00 00 7D 87 7B");
+    const QByteArray reply = bus.reply(line, request);
+    QCOMPARE(reply.size(), 255);
+    const std::chrono::nanoseconds character = characterTime(line);
+    QCOMPARE(character.count(), 1041666);
+
+    const Clock::time_point sent = Clock::now();
+    const Clock::time_point begins = sent + milliseconds(5);
+    ReplyQueue queue;
+    queue.add(sent, bus.answer(line, request));
+    QCOMPARE(queue.takeDue(sent).toHex(' '), request.toHex(' '));
+    QCOMPARE(queue.nextDue(), begins + character);
+    QCOMPARE(queue.takeDue(begins + character - std::chrono::nanoseconds(1)), QByteArray());
+    for (int i = 0; i < reply.size(); ++i) {
+        QCOMPARE(queue.nextDue(), begins + character * (i + 1));
+        QCOMPARE(queue.takeDue(begins + character * (i + 1)).toHex(), reply.mid(i, 1).toHex());
+    }
+    QCOMPARE(queue.nextDue(), Clock::time_point::max());
+
+    // Looked at late, everything due by then comes at once, the rest still at its pace.
+    queue.add(sent, bus.answer(line, request));
+    QCOMPARE(queue.takeDue(begins + character * 100).toHex(' '),
+             (request + reply.left(100)).toHex(' '));
+    QCOMPARE(queue.nextDue(), begins + character * 101);
+    queue.clear();
+    QCOMPARE(queue.nextDue(), Clock::time_point::max());
+}
+
+// A reply goes on the wire only once the one ahead of it is in. The line's echo of a frame
+// sent while a slow device's reply is still to come comes before it, but after one that has
+// begun: a reply is never cut in two.
+void TestSimBus::lineKeepsItsOrder()
+{
+    using Clock = ReplyQueue::Clock;
+    using std::chrono::microseconds;
+    const std::chrono::nanoseconds character =
+        characterTime({9600, 8, Parity::None, StopBits::One});
+    const QByteArray slow = hex("01 02 03 04");
+    const QByteArray fast = hex("05 06");
+    const QByteArray echo = hex("0A 0B 0C");
+    const Clock::time_point sent = Clock::now();
+
+    ReplyQueue queue;
+    queue.add(sent, {Delivery{microseconds(1000), slow, false, character}});
+    queue.add(sent, {Delivery{microseconds(0), fast, false, character}});
+    const Clock::time_point slowEnd = sent + microseconds(1000) + character * 4;
+    QCOMPARE(queue.takeDue(slowEnd).toHex(' '), slow.toHex(' '));
+    QCOMPARE(queue.nextDue(), slowEnd + character);
+    QCOMPARE(queue.takeDue(slowEnd + character * 2).toHex(' '), fast.toHex(' '));
+
+    // Echoes while the slow reply is on its way, and once it has begun.
+    queue.add(sent, {Delivery{microseconds(1000), slow, false, character}});
+    queue.add(sent + microseconds(500), {Delivery{microseconds(0), echo, true}});
+    const Clock::time_point begun = sent + microseconds(1000) + character * 2;
+    queue.add(begun, {Delivery{microseconds(0), echo, true}});
+    QCOMPARE(queue.takeDue(begun).toHex(' '), (echo + slow.left(2)).toHex(' '));
+    QCOMPARE(queue.takeDue(slowEnd).toHex(' '), (slow.mid(2) + echo).toHex(' '));
+    QCOMPARE(queue.nextDue(), Clock::time_point::max());
 }
 
 void TestSimBus::deviceText_data()

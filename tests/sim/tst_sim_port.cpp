@@ -100,8 +100,9 @@ void TestSimPort::callLog()
     QCOMPARE(port.calls(), expected);
 }
 
-// A reply is not readable before the device delay and its time on the wire have passed, each
-// large enough for the test to notice if it were left out.
+// No byte of a reply is readable before the device delay and its own time on the wire have
+// passed, each large enough for the test to notice if it were left out; the reply comes whole
+// all the same.
 void TestSimPort::replyPacedAtLineSpeed()
 {
     const LineSettings line{9600, 8, Parity::None, StopBits::One};
@@ -114,14 +115,19 @@ void TestSimPort::replyPacedAtLineSpeed()
     const Clock::time_point sent = Clock::now();
     QVERIFY(writeBytes(port, Request));
     const Clock::time_point limit = sent + std::chrono::seconds(5);
-    while (port.bytesWaiting() == 0 && Clock::now() < limit)
+    QByteArray received;
+    while (received.size() < Reply.size() && Clock::now() < limit) {
+        const int waiting = port.bytesWaiting();
+        const Clock::time_point looked = Clock::now();
+        if (waiting > 0) {
+            const auto earliest = std::chrono::milliseconds(delayMs) +
+                                  transmissionTime(line, received.size() + waiting);
+            QVERIFY2(looked - sent >= earliest, "a byte was readable before it could have arrived");
+            received += readBytes(port, waiting);
+        }
         QThread::usleep(200);
-    const Clock::time_point seen = Clock::now();
-
-    const auto earliest = std::chrono::milliseconds(delayMs) + transmissionTime(line, 9);
-    QVERIFY2(seen - sent >= earliest, "the reply was readable before it could have arrived");
-    QCOMPARE(port.bytesWaiting(), 9);
-    QCOMPARE(readBytes(port, 64).toHex(' '), Reply.toHex(' '));
+    }
+    QCOMPARE(received.toHex(' '), Reply.toHex(' '));
 }
 
 void TestSimPort::echoComesFirst()
