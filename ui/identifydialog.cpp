@@ -1,5 +1,6 @@
 #include "identifydialog.h"
 
+#include "plaintext.h"
 #include "report/escapedtext.h"
 #include "report/identificationtext.h"
 #include "report/openfailure.h"
@@ -38,12 +39,12 @@ QString conformityText(const DeviceIdentification &identification)
 
 IdentifyDialog::IdentifyDialog(const IdentifyTarget &target, QWidget *parent)
     : QDialog(parent), device(target.device), worker(new IdentifyThread(target, this)),
-      status(new QLabel(this)), objects(new QTableWidget(0, 3, this)),
+      status(plainLabel(QString(), this)), objects(new QTableWidget(0, 3, this)),
       serverId(new QLineEdit(this)), copyButton(new QPushButton(tr("Copy"), this)),
       stopButton(new QPushButton(tr("Stop"), this))
 {
     setWindowTitle(tr("Identify Device"));
-    auto *heading = new QLabel(resultLine(device), this);
+    auto *heading = plainLabel(resultLine(device), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

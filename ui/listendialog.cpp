@@ -1,5 +1,6 @@
 #include "listendialog.h"
 
+#include "plaintext.h"
 #include "report/escapedtext.h"
 #include "report/openfailure.h"
 #include "scan/line/speeds.h"
@@ -34,15 +35,16 @@ constexpr int MostSeconds = 3600;
 ListenDialog::ListenDialog(const QString &portName, const LineDirection &direction, QWidget *parent)
     : QDialog(parent), port(portName),
       lineNameValid(parseLineName(portName, &line, &lineNameError)), worker(new ListenThread),
-      seconds(new QSpinBox(this)), status(new QLabel(this)), progress(new QProgressBar(this)),
-      report(new QPlainTextEdit(this)), listenButton(new QPushButton(tr("Listen"), this)),
+      seconds(new QSpinBox(this)), status(plainLabel(QString(), this)),
+      progress(new QProgressBar(this)), report(new QPlainTextEdit(this)),
+      listenButton(new QPushButton(tr("Listen"), this)),
       stopButton(new QPushButton(tr("Stop"), this)), copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save…"), this))
 {
     worker->setParent(this);
     worker->SetDirection(direction);
     setWindowTitle(tr("Listen"));
-    auto *heading = new QLabel(escapedText(port), this);
+    auto *heading = plainLabel(escapedText(port), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

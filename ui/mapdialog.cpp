@@ -2,6 +2,7 @@
 
 #include "contentscrollarea.h"
 #include "modbus/frame.h"
+#include "plaintext.h"
 #include "registervaluesview.h"
 #include "report/escapedtext.h"
 #include "report/mapformat.h"
@@ -73,14 +74,14 @@ enum Column
 
 MapDialog::MapDialog(const MapTarget &target, QWidget *parent)
     : QDialog(parent), plan(target), rangeFrom(new QSpinBox(this)), rangeTo(new QSpinBox(this)),
-      status(new QLabel(this)), progress(new QProgressBar(this)),
+      status(plainLabel(QString(), this)), progress(new QProgressBar(this)),
       tables(new QTableWidget(0, ColumnCount, this)), values(new RegisterValuesView(this)),
       mapButton(new QPushButton(tr("Map"), this)), stopButton(new QPushButton(tr("Stop"), this)),
       copyButton(new QPushButton(tr("Copy"), this)),
       saveButton(new QPushButton(tr("Save as CSV…"), this))
 {
     setWindowTitle(tr("Map Registers"));
-    auto *heading = new QLabel(resultLine(plan.device), this);
+    auto *heading = plainLabel(resultLine(plan.device), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -367,6 +368,7 @@ bool MapDialog::saveCsv(const QString &path)
                     tr("The map could not be saved to %1.").arg(escapedText(path)), QMessageBox::Ok,
                     this);
     box.setInformativeText(escapedLines(file.errorString()));
+    showPlainText(&box);
     box.exec();
     return false;
 }

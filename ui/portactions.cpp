@@ -8,6 +8,7 @@
 #include "linesettingsdialog.h"
 #include "listendialog.h"
 #include "mainwindowform.h"
+#include "plaintext.h"
 #include "report/escapedtext.h"
 #include "report/resultformat.h"
 #include "resultlist.h"
@@ -88,6 +89,7 @@ void MainWindow::ReportOtherMaster()
                         this);
         box.setInformativeText(tr("A scan would collide with what is on the line. Scan all the "
                                   "same?"));
+        showPlainText(&box);
         QPushButton *scan = box.addButton(tr("Scan"), QMessageBox::AcceptRole);
         box.setDefaultButton(box.addButton(tr("Do not scan"), QMessageBox::RejectRole));
         box.exec();

@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "plaintext.h"
 #include "report/escapedtext.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ bool saveTextFile(QWidget *parent, const QString &title, const QString &path, co
         QCoreApplication::translate("TextFile", "%1 could not be written.").arg(escapedText(path)),
         QMessageBox::Ok, parent);
     box.setInformativeText(escapedLines(file.errorString()));
+    showPlainText(&box);
     box.exec();
     return false;
 }

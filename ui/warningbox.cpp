@@ -1,5 +1,7 @@
 #include "warningbox.h"
 
+#include "plaintext.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -10,5 +12,6 @@ void showWarning(QWidget *parent, const QString &text, const QString &reason)
     box.setDefaultButton(
         box.addButton(QCoreApplication::translate("MainWindow", "OK"), QMessageBox::ActionRole));
     box.setInformativeText(reason);
+    showPlainText(&box);
     box.exec();
 }

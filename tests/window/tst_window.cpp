@@ -12,6 +12,7 @@
 #include "ui/globalworker.h"
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -46,11 +47,22 @@ const char *const lockedControls[] = {
     "groupBox_ResponseTimeout", "groupBox_query",    "button_Clean",
 };
 
+// What a label shows, as a screen reader reads it: a text the label takes for markup is read as
+// the characters the markup renders.
+QString shownText(QLabel *label)
+{
+    QAccessibleInterface *shown = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return shown ? shown->text(QAccessible::Name) : QString();
+}
+
 struct Message
 {
     QString title;
     QString text;
     QString informativeText;
+    // The text and the informative text as the box shows them.
+    QString shown;
+    QString shownInformative;
     QStringList buttons;
     QString defaultButton;
     QMessageBox::Icon icon;
@@ -76,8 +88,16 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Message message{box->windowTitle(), box->text(),        box->informativeText(), {}, {},
-                        box->icon(),        box->parentWidget()};
+        Message message{
+            box->windowTitle(),
+            box->text(),
+            box->informativeText(),
+            shownText(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))),
+            shownText(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))),
+            {},
+            {},
+            box->icon(),
+            box->parentWidget()};
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text();
         if (box->defaultButton())
@@ -121,6 +141,7 @@ private slots:
     void portErrors_data();
     void portErrors();
     void namesShownEscaped();
+    void markupInNamesShownAsCharacters();
     void everyCombinationRefused();
     void someCombinationsRefused();
     void everyAddressAnsweredAlike();
@@ -526,6 +547,25 @@ void WindowTest::namesShownEscaped()
     checkOnlyMessage(QStringLiteral("Warning!!!"),
                      shown + "-gone not open!\nMaybe it using by another program.",
                      QMessageBox::Warning, QString::fromLocal8Bit(strerror(ENOENT)));
+}
+
+// A name that looks like markup is shown as the characters it has, never rendered.
+void WindowTest::markupInNamesShownAsCharacters()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.path() + "/<b>bus</i>";
+    widget<QComboBox>("comPortName")->setEditText(name);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    checkOnlyMessage(QStringLiteral("Warning!!!"),
+                     name + " not open!\nMaybe it using by another program.", QMessageBox::Warning,
+                     QString::fromLocal8Bit(strerror(ENOENT)));
+    if (QTest::currentTestFailed())
+        return;
+    const Message &message = closer->messages.first();
+    QCOMPARE(message.shown, message.text);
+    QCOMPARE(message.shownInformative, message.informativeText);
 }
 
 // A raw gateway's line is fixed: a scan at none of its settings probes nothing, and says so
