@@ -770,6 +770,39 @@ private slots:
                  strayBytes > 0 ? std::vector<int>{1} : std::vector<int>{});
     }
 
+    // An answer whose bytes pause past the probe's end, as a USB adapter's chunks or the
+    // descheduled far end of a pseudo-terminal hold them back, is read to its end, not cut.
+    void answerPausingPastTheEnd_data()
+    {
+        QTest::addColumn<ReplyWait>("wait");
+        QTest::newRow("at its answer") << ReplyWait::UntilAnswered;
+        QTest::newRow("whole wait") << ReplyWait::WholeTimeoutReadingOn;
+    }
+
+    void answerPausingPastTheEnd()
+    {
+        QFETCH(ReplyWait, wait);
+        PollThread worker;
+        const QByteArray answer = withCrc(QByteArray::fromHex("0103040001 0002"));
+        // Half of it just before the end of a 10 ms wait, the rest 12 ms later.
+        givePort(worker, [answer](const LineSettings &, const QByteArray &) {
+            return BusAnswer{Delivery{std::chrono::milliseconds(8), answer.left(4)},
+                             Delivery{std::chrono::milliseconds(20), answer.mid(4)}};
+        });
+        QList<ExchangeRecord> records;
+        connect(&worker, &PollThread::probeJudged, this,
+                [&](const ExchangeRecord &record) { records << record; });
+        ScanRecorder recorder(worker);
+        ScanPlan plan{{19200}, {8}, {Parity::None}, {StopBits::One}, {1}, 3, 1, 2, 10};
+        plan.probeWait = wait;
+        worker.SetPlan(plan);
+        worker.StartPolling("ttyS0");
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.foundAddresses, QList<int>{1});
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].reply.toHex(' '), answer.toHex(' '));
+    }
+
     // A slow device's answer that comes during a later probe at the same settings is its own,
     // however many probes back it was asked.
     void lateAnswerManyProbesBack()
