@@ -37,16 +37,10 @@ QString AsciiExchange::errorString() const
 
 ExchangeReply AsciiExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    switch (wait) {
-    case ReplyWait::UntilAnswer:
-        break;
-    case ReplyWait::WholeTimeout:
-        return waitWholeTimeout(unit, request, timeout);
-    case ReplyWait::WholeTimeoutReadingOn:
-    case ReplyWait::UntilAnswered:
+    if (scanProgramProbe(wait))
         return scanProbe.probe(unit, request, asciiFrame(unit, request), timeout);
-    }
-    return awaitAnswer(unit, request, timeout);
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
 }
 
 bool AsciiExchange::readWaiting(int *waiting)

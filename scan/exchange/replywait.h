@@ -30,3 +30,9 @@ enum class ReplyWait
     // reply) are still seen. A device that answers later than that is seen only by the whole wait.
     UntilAnswered
 };
+
+// varnel-scan's own probe, either way it waits: ScanProbe's, the same in every framing.
+constexpr bool scanProgramProbe(ReplyWait wait)
+{
+    return wait == ReplyWait::WholeTimeoutReadingOn || wait == ReplyWait::UntilAnswered;
+}

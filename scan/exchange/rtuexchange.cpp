@@ -44,16 +44,10 @@ bool RtuExchange::waitForSilence()
 
 ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    switch (wait) {
-    case ReplyWait::UntilAnswer:
-        break;
-    case ReplyWait::WholeTimeout:
-        return waitWholeTimeout(unit, request, timeout);
-    case ReplyWait::WholeTimeoutReadingOn:
-    case ReplyWait::UntilAnswered:
+    if (scanProgramProbe(wait))
         return scanProbe.probe(unit, request, rtuFrame(unit, request), timeout);
-    }
-    return awaitAnswer(unit, request, timeout);
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
 }
 
 bool RtuExchange::prepareProbe(int unit, const Pdu &request, ExchangeReply *reply)
