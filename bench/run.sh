@@ -108,15 +108,17 @@ row "scan with the default guard (s)" "$gwall" ""
 row "the same, --guard 0 (s)" "$g0wall" ""
 row "the guard's cost (s)" "$(awk -v a="$gwall" -v b="$g0wall" 'BEGIN { printf "%.3f", a - b }')" "1 s + nothing"
 
-# 4. How soon SIGINT ends a scan whose probe waits a 10 s time-out; the result is still printed.
+# 4. How soon a stop signal ends a scan whose probe waits a 10 s time-out; the result is still
+# printed. SIGTERM, not SIGINT: a background job starts with SIGINT ignored, and varnel-scan
+# keeps a stop signal it started with ignored so (nohup), so SIGINT would measure nothing.
 "$scan" --timeout 10000 --addresses 5-9 --guard 0 --quiet "$line1" >"$work/stop.out" 2>/dev/null &
 scan_pid=$!
 sleep 0.5
 sent=$(date +%s%N)
-kill -INT "$scan_pid"
+kill -TERM "$scan_pid"
 wait "$scan_pid" || true
 ended=$(date +%s%N)
-row "varnel-scan: SIGINT to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
+row "varnel-scan: SIGTERM to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
 row "varnel-scan: devices found before the stop" "$(wc -l <"$work/stop.out")" "1"
 
 # 5. Remote lines: the same scan through ser2net (RFC 2217) in front of a bus of its own, and
