@@ -35,6 +35,7 @@ start_bus() {
     local out=$work/sim${#sims[@]}.out
     "$sim" "${@:2}" >"$out" 2>&1 &
     sims+=($!)
+    bus_output=$out
     for _ in $(seq 100); do
         [ -s "$out" ] && break
         sleep 0.05
@@ -107,15 +108,17 @@ row "scan with the default guard (s)" "$gwall" ""
 row "the same, --guard 0 (s)" "$g0wall" ""
 row "the guard's cost (s)" "$(awk -v a="$gwall" -v b="$g0wall" 'BEGIN { printf "%.3f", a - b }')" "1 s + nothing"
 
-# 4. How soon SIGINT ends a scan whose probe waits a 10 s time-out; the result is still printed.
+# 4. How soon a stop signal ends a scan whose probe waits a 10 s time-out; the result is still
+# printed. SIGTERM, not SIGINT: a background job starts with SIGINT ignored, and varnel-scan
+# keeps a stop signal it started with ignored so (nohup), so SIGINT would measure nothing.
 "$scan" --timeout 10000 --addresses 5-9 --guard 0 --quiet "$line1" >"$work/stop.out" 2>/dev/null &
 scan_pid=$!
 sleep 0.5
 sent=$(date +%s%N)
-kill -INT "$scan_pid"
+kill -TERM "$scan_pid"
 wait "$scan_pid" || true
 ended=$(date +%s%N)
-row "varnel-scan: SIGINT to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
+row "varnel-scan: SIGTERM to scan end, 10 s time-out (ms)" "$(awk -v a="$sent" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "< 50 ms"
 row "varnel-scan: devices found before the stop" "$(wc -l <"$work/stop.out")" "1"
 
 # 5. Remote lines: the same scan through ser2net (RFC 2217) in front of a bus of its own, and
@@ -282,26 +285,47 @@ row "listen, buses found at the right speed" "$right" "3"
 # 12. Where devices answer: 20 devices at 9600 baud (reply delay 5 ms), addresses 1-20, at the
 # time-outs 100 and 1000 ms, against a 30-line C loop on Debian's libmodbus (built here), which
 # returns once a reply's expected length is in, and mbpoll (libmodbus too). varnel-scan ends a
-# probe at its answer; --whole-wait waits every time-out out, as the window does.
+# probe at its answer; --whole-wait waits every time-out out, as the window does. The twenty
+# answer alike (the simulator's registers hold the same values in every device), so the scan
+# asks the addresses above the range whether every address answers: the first, silent, costs a
+# time-out of its own and ends the question. The last ratio leaves that time-out out.
 peer=$work/libmodbusscan
 cc -O2 -o "$peer" bench/libmodbusscan.c $(pkg-config --cflags --libs libmodbus)
 twenty=()
 for address in $(seq 20); do twenty+=(--device "$address@9600,8,N,1"); done
-start_bus bus20 "${twenty[@]}"
+# The bus logs every request it hears: the probes a scan sent are counted there.
+start_bus bus20 "${twenty[@]}" --log
+log20=$bus_output
 for t in 100 1000; do
+    heard=$(grep -c 'frame ' "$log20" || true)
     read -r vwall _ < <(measure "$scan" --addresses 1-20 --timeout "$t" --guard 0 --quiet "$bus20")
     vfound=$(wc -l <"$work/last.out")
+    vprobes=$(($(grep -c 'frame ' "$log20" || true) - heard))
     read -r wwall _ < <(measure "$scan" --addresses 1-20 --timeout "$t" --guard 0 --quiet --whole-wait "$bus20")
     read -r lwall _ < <(measure "$peer" "$bus20" 9600 1 20 "$t")
     lfound=$(wc -l <"$work/last.out")
     read -r mwall _ < <(measure mbpoll -m rtu -b 9600 -P none -s 1 -a 1:20 -t 4 -r 1 -c 2 -1 \
         -o "$(awk -v t="$t" 'BEGIN { printf "%.2f", t / 1000 }')" "$bus20")
     row "20 devices answering, $t ms: varnel-scan (s), found" "$vwall, $vfound" ""
+    row "  probes sent, the confirmation included" "$vprobes" "21"
     row "  the same with --whole-wait (s)" "$wwall" ""
     row "  libmodbus loop (s), found" "$lwall, $lfound" ""
     row "  mbpoll (s)" "$mwall" ""
     row "  varnel-scan / libmodbus" "$(awk -v a="$vwall" -v b="$lwall" 'BEGIN { printf "%.3f", a / b }')" "<= 1.2"
+    row "  the same, its confirmation's time-out left out" \
+        "$(awk -v a="$vwall" -v b="$lwall" -v t="$t" 'BEGIN { printf "%.3f", (a - t / 1000) / b }')" "<= 1.2"
 done
+
+# 12b. The same in ASCII: 20 devices speaking it at 9600 baud, 8N1, at a time-out of 100 ms, the
+# probe ending at its answer against --whole-wait.
+twentyascii=()
+for address in $(seq 20); do twentyascii+=(--device "$address@9600,8,N,1" --ascii "$address"); done
+start_bus ascii20 "${twentyascii[@]}"
+read -r awall _ < <(measure "$scan" --framing ascii --addresses 1-20 --timeout 100 --guard 0 --quiet "$ascii20")
+afound=$(wc -l <"$work/last.out")
+read -r awhole _ < <(measure "$scan" --framing ascii --addresses 1-20 --timeout 100 --guard 0 --quiet --whole-wait "$ascii20")
+row "20 ASCII devices, 100 ms: varnel-scan (s), found" "$awall, $afound" ""
+row "  the same with --whole-wait (s)" "$awhole" ""
 
 # 13. What waiting costs: CPU time over wall time of 6 s of waiting inside an identification (a
 # device silent to it, a 3 s time-out for each of its two requests), of a map (holding registers
@@ -324,8 +348,9 @@ BENCH_START_NS=$(date +%s%N) QT_QPA_PLATFORM=offscreen "$build/bench/windowbench
 done
 
 # 6. --framing both against rtu over the same plan, data bits 7 and 8: both probes RTU and
-# ASCII at 8 data bits and ASCII alone at 7, so 1.5 times the probes; each probe waits its
-# time-out in either framing, so the ASCII request's double time on the wire adds nothing.
+# ASCII at 8 data bits and ASCII alone at 7, so 1.5 times the probes; a silent probe waits its
+# time-out in either framing, so the ASCII request's double time on the wire adds nothing, and
+# the few that find a device end at their answer in either.
 start_sim framed --device 9@9600,8,N,1 --ascii 9
 quarter=$((probes / 4))
 fplan=(--speeds 9600 --databits 7,8 --stopbits 1,2 --addresses "1-$quarter" --timeout "$timeout_ms"

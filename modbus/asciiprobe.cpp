@@ -62,3 +62,22 @@ WaitingBytesJudgement judgeWaitingAscii(const std::vector<std::uint8_t> &request
     }
     return judgement;
 }
+
+ProbeAnswerFrame asciiAnswerAtStart(const std::uint8_t *text, int size, int function, int quantity)
+{
+    ProbeAnswerFrame frame;
+    if (size <= 0 || text[0] != AsciiFrameStart)
+        return frame;
+    const int length = asciiFrameEnd(text, size);
+    if (length == 0)
+        return frame;
+    const AsciiDecoding decoded = decodeAsciiFrame(text, length);
+    if (decoded.fault != AsciiFault::None ||
+        !answers(judgeAsciiReply(decoded.bytes[0], function, quantity, text, length)))
+        return frame;
+    frame.address = decoded.bytes[0];
+    frame.length = length;
+    if (decoded.bytes[1] & ExceptionFlag)
+        frame.exceptionCode = decoded.bytes[2];
+    return frame;
+}

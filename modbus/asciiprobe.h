@@ -6,6 +6,7 @@
 
 #include "asciiframe.h"
 #include "frame.h"
+#include "probebytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,3 +23,8 @@ constexpr int AsciiReceiveAreaSize = AsciiRequestSize + 2 * LongestAsciiFrame;
 WaitingBytesJudgement judgeWaitingAscii(const std::vector<std::uint8_t> &request,
                                         const std::vector<std::uint8_t> &previousRequest,
                                         const std::uint8_t *text, int size, int registerCount);
+
+// The ASCII frame at the start of the characters, colon to CR LF, that answers a read of
+// function for quantity values, normally or with an exception, from whichever address (see
+// judgeProbeBytes).
+ProbeAnswerFrame asciiAnswerAtStart(const std::uint8_t *text, int size, int function, int quantity);

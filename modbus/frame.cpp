@@ -3,7 +3,6 @@
 #include "crc16.h"
 #include "replyjudge.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -97,46 +96,16 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
     return judgement;
 }
 
-ProbeBytesJudgement judgeProbeBytes(const unsigned char *request,
-                                    const std::vector<int> &earlierAddresses,
-                                    const unsigned char *bytes, int length, int readFunction,
-                                    int registerCount)
+ProbeAnswerFrame rtuAnswerAtStart(const unsigned char *bytes, int length, int readFunction,
+                                  int registerCount)
 {
-    ProbeBytesJudgement judgement;
-    int at = 0;
-    if (length >= RequestSize && std::memcmp(bytes, request, RequestSize) == 0) {
-        judgement.echo = true;
-        at = RequestSize;
-    }
-    const auto credited = [&judgement](int address) {
-        return std::find(judgement.lateAnswered.begin(), judgement.lateAnswered.end(), address) !=
-               judgement.lateAnswered.end();
-    };
-    while (at < length) {
-        const int address = bytes[at];
-        const bool own = address == request[0] && !judgement.answered;
-        const bool earlier = address != request[0] && !credited(address) &&
-                             std::find(earlierAddresses.begin(), earlierAddresses.end(), address) !=
-                                 earlierAddresses.end();
-        const unsigned char asked[2] = {static_cast<unsigned char>(address), request[1]};
-        const int fit = own || earlier ? AnswerLengthAtStart(asked, bytes + at, length - at,
-                                                             readFunction, registerCount)
-                                       : 0;
-        if (fit == 0) {
-            ++judgement.strayBytes;
-            ++at;
-            continue;
-        }
-        if (own) {
-            judgement.answered = true;
-            judgement.answerAt = at;
-            judgement.answerLength = fit;
-            if (fit == ExceptionReplySize)
-                judgement.exceptionCode = bytes[at + 2];
-        } else {
-            judgement.lateAnswered.push_back(address);
-        }
-        at += fit;
-    }
-    return judgement;
+    ProbeAnswerFrame frame;
+    if (length <= 0)
+        return frame;
+    const unsigned char asked[2] = {bytes[0], static_cast<unsigned char>(readFunction)};
+    frame.length = AnswerLengthAtStart(asked, bytes, length, readFunction, registerCount);
+    frame.address = bytes[0];
+    if (frame.length == ExceptionReplySize)
+        frame.exceptionCode = bytes[2];
+    return frame;
 }

@@ -4,6 +4,7 @@
 // the judgement of what came back.
 
 #include "pdu.h"
+#include "probebytes.h"
 #include "rtuframe.h"
 
 #include <vector>
@@ -69,32 +70,7 @@ WaitingBytesJudgement JudgeWaitingBytes(const unsigned char *request,
                                         const unsigned char *bytes, int length, int readFunction,
                                         int registerCount);
 
-// What the bytes that came back after a probe say under the scan program's reading, which a
-// disturbed bus needs: an answer that fits exactly (the slave address and function asked, the
-// byte count the request calls for, a valid CRC: a chance fit is 1 in 65,536 per offset tried)
-// is taken wherever it lies among stray bytes (a bus without fail-safe bias makes a byte of its
-// floating when the last driver lets go, and some converters add one), and an answer that fits
-// an earlier probe is credited to it however many probes back.
-struct ProbeBytesJudgement
-{
-    bool answered = false;
-    // An exception's code; 0 for a normal reply, or no answer.
-    int exceptionCode = 0;
-    // Where this probe's answer lies among the bytes.
-    int answerAt = 0;
-    int answerLength = 0;
-    // The bytes began with the line's own echo of the request.
-    bool echo = false;
-    // Bytes in no answer and no echo: before, between or after the answers.
-    int strayBytes = 0;
-    // The earlier probes' addresses answered now, in the order their answers came.
-    std::vector<int> lateAnswered;
-};
-
-// Judges the bytes after a read request of readFunction for registerCount values. The echo is
-// recognised first, then answers are found in order: to this request, or to an earlier probe
-// at the same settings with the same query from one of earlierAddresses, each address once.
-ProbeBytesJudgement judgeProbeBytes(const unsigned char *request,
-                                    const std::vector<int> &earlierAddresses,
-                                    const unsigned char *bytes, int length, int readFunction,
-                                    int registerCount);
+// The RTU frame at the start of the bytes that answers a read of readFunction for registerCount
+// values, normally or with an exception, from whichever address (see judgeProbeBytes).
+ProbeAnswerFrame rtuAnswerAtStart(const unsigned char *bytes, int length, int readFunction,
+                                  int registerCount);

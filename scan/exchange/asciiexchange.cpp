@@ -25,7 +25,8 @@ void takeAnswer(const std::uint8_t *text, int length, ExchangeReply *reply)
 
 AsciiExchange::AsciiExchange(SerialPort &serialPort, const LineSettings &settings,
                              StopSignal &stopSignal, ReplyWait replyWait)
-    : port(serialPort), line(settings), stop(stopSignal), wait(replyWait)
+    : port(serialPort), line(settings), stop(stopSignal), wait(replyWait),
+      scanProbe(serialPort, settings, stopSignal, replyWait, Framing::Ascii)
 {
 }
 
@@ -36,10 +37,10 @@ QString AsciiExchange::errorString() const
 
 ExchangeReply AsciiExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    // Every probe's wait is the whole time-out in ASCII, varnel-scan's too: an ASCII probe
-    // neither ends at its answer nor credits late answers further back than the probe before.
-    return wait == ReplyWait::UntilAnswer ? awaitAnswer(unit, request, timeout)
-                                          : waitWholeTimeout(unit, request, timeout);
+    if (scanProgramProbe(wait))
+        return scanProbe.probe(unit, request, asciiFrame(unit, request), timeout);
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
 }
 
 bool AsciiExchange::readWaiting(int *waiting)

@@ -2,6 +2,7 @@
 
 #include "modbus/asciiprobe.h"
 #include "replywait.h"
+#include "scanprobe.h"
 #include "serialexchange.h"
 
 #include <array>
@@ -22,7 +23,11 @@ public:
     ExchangeReply transact(int unit, const Pdu &request,
                            std::chrono::milliseconds timeout) override;
     QString errorString() const override;
-    void forgetEarlierRequest() override { earlier.clear(); }
+    void forgetEarlierRequest() override
+    {
+        earlier.clear();
+        scanProbe.forgetEarlierRequests();
+    }
 
 private:
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
@@ -38,7 +43,8 @@ private:
     // An echo, a late answer and the longest answer.
     std::array<std::uint8_t, AsciiReceiveAreaSize> received{};
     int receivedSize = 0;
-    // Under the whole wait: the request before, unanswered, and its unit.
+    // Under the window's whole wait: the request before, unanswered, and its unit.
     std::vector<std::uint8_t> earlier;
     int earlierUnit = 0;
+    ScanProbe scanProbe;
 };

@@ -22,11 +22,17 @@ enum class ReplyWait
     // within it is read to its end, what the previous probe's answer left on the line is counted
     // before it is thrown away, and the bytes are judged by judgeProbeBytes: an exact answer
     // among stray bytes is taken, and a late answer is credited to whichever earlier probe at
-    // these settings it fits.
+    // these settings and in this framing it fits. The same in RTU and ASCII (ScanProbe).
     WholeTimeoutReadingOn,
     // varnel-scan's own probe: as WholeTimeoutReadingOn, but the wait ends at the answer, once
-    // nothing more has come for the frame gap or the line's delivery latency, whichever is
-    // longer, so that bytes right behind the answer (a stray byte, a second device's reply) are
-    // still seen. A device that answers later than that is seen only by the whole wait.
+    // nothing more has come for RTU's frame gap (in ASCII too) or the line's delivery latency,
+    // whichever is longer, so that bytes right behind the answer (a stray byte, a second device's
+    // reply) are still seen. A device that answers later than that is seen only by the whole wait.
     UntilAnswered
 };
+
+// varnel-scan's own probe, either way it waits: ScanProbe's, the same in every framing.
+constexpr bool scanProgramProbe(ReplyWait wait)
+{
+    return wait == ReplyWait::WholeTimeoutReadingOn || wait == ReplyWait::UntilAnswered;
+}

@@ -26,7 +26,8 @@ microseconds rtuFrameGap(const LineSettings &line)
 RtuExchange::RtuExchange(SerialPort &serialPort, const LineSettings &settings,
                          StopSignal &stopSignal, ReplyWait replyWait)
     : port(serialPort), line(settings), stop(stopSignal), wait(replyWait),
-      lastActivity(Clock::now())
+      lastActivity(Clock::now()),
+      scanProbe(serialPort, settings, stopSignal, replyWait, Framing::Rtu)
 {
 }
 
@@ -44,54 +45,10 @@ bool RtuExchange::waitForSilence()
 
 ExchangeReply RtuExchange::transact(int unit, const Pdu &request, milliseconds timeout)
 {
-    switch (wait) {
-    case ReplyWait::UntilAnswer:
-        break;
-    case ReplyWait::WholeTimeout:
-        return waitWholeTimeout(unit, request, timeout);
-    case ReplyWait::WholeTimeoutReadingOn:
-    case ReplyWait::UntilAnswered:
-        return probe(unit, request, timeout);
-    }
-    return awaitAnswer(unit, request, timeout);
-}
-
-int RtuExchange::readProbeBytes(int size, int *unread)
-{
-    const int waiting = port.bytesWaiting();
-    if (waiting <= 0)
-        return waiting;
-    const int room = ReceiveAreaSize - size;
-    const int read = room > 0 ? port.read(receiveArea + size, std::min(waiting, room)) : 0;
-    if (read < 0)
-        return -1;
-    // More than the area holds is never an answer: what does not fit is counted, not kept.
-    if (waiting > read) {
-        unsigned char discard[256];
-        int left = waiting - read;
-        while (left > 0) {
-            const int n = port.read(discard, std::min<int>(left, sizeof discard));
-            if (n <= 0)
-                return n < 0 ? -1 : read;
-            left -= n;
-            *unread += n;
-        }
-    }
-    return read;
-}
-
-int RtuExchange::throwAwayWaiting()
-{
-    int thrown = 0;
-    for (;;) {
-        const int waiting = port.bytesWaiting();
-        if (waiting <= 0)
-            return waiting < 0 ? -1 : thrown;
-        const int read = port.read(receiveArea, std::min(waiting, ReceiveAreaSize));
-        if (read <= 0)
-            return read < 0 ? -1 : thrown;
-        thrown += read;
-    }
+    if (scanProgramProbe(wait))
+        return scanProbe.probe(unit, request, rtuFrame(unit, request), timeout);
+    return wait == ReplyWait::WholeTimeout ? waitWholeTimeout(unit, request, timeout)
+                                           : awaitAnswer(unit, request, timeout);
 }
 
 bool RtuExchange::prepareProbe(int unit, const Pdu &request, ExchangeReply *reply)
@@ -105,111 +62,6 @@ bool RtuExchange::prepareProbe(int unit, const Pdu &request, ExchangeReply *repl
     const std::vector<std::uint8_t> frame = rtuFrame(unit, request);
     std::copy(frame.begin(), frame.end(), sent);
     return true;
-}
-
-ExchangeReply RtuExchange::probe(int unit, const Pdu &request, milliseconds timeout)
-{
-    using Verdict = ExchangeRecord::Verdict;
-    ExchangeReply reply;
-    ExchangeRecord &record = reply.record;
-    if (!prepareProbe(unit, request, &reply))
-        return reply;
-    const int function = request[0];
-    const int quantity = readRequestQuantity(request);
-    record.request = QByteArray(reinterpret_cast<const char *>(sent), RequestSize);
-
-    // What came after the previous probe's answer is no answer to this one: counted, then
-    // thrown away with whatever is still on its way out.
-    record.thrownAway = throwAwayWaiting();
-    if (record.thrownAway < 0 || !port.purgeOutput() || !port.purgeInput()) {
-        reply.outcome = ExchangeReply::Outcome::Lost;
-        return reply;
-    }
-    record.sentAt = Clock::now();
-    if (!port.write(sent, RequestSize)) {
-        reply.outcome = ExchangeReply::Outcome::Lost;
-        return reply;
-    }
-    const Clock::time_point end =
-        Clock::now() + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0));
-    // After the answer, or past the end while a reply is coming in: bytes no further apart than
-    // this still belong to what came (see replyPause); unanswered, what came may be the answer
-    // still short of its known length. A line that never falls quiet is given up on once the
-    // receive area's worth has had its time on the wire.
-    const Clock::duration gap = replyPause(port, rtuFrameGap(line));
-    const Clock::duration incompleteGap = incompleteReplyPause(port, rtuFrameGap(line));
-    const Clock::time_point latest = end + incompleteGap + transmissionTime(line, ReceiveAreaSize);
-    int size = 0;
-    int unread = 0;
-    Clock::time_point lastArrival = end;
-    // Bytes that are more than the line's whole echo of the request: the first of a reply look
-    // like a part of it.
-    const auto pastEcho = [this](int count) {
-        return count != RequestSize || std::memcmp(receiveArea, sent, RequestSize) != 0;
-    };
-    bool answered = false;
-    for (;;) {
-        const int read = readProbeBytes(size, &unread);
-        if (read < 0) {
-            reply.outcome = ExchangeReply::Outcome::Lost;
-            return reply;
-        }
-        if (read > 0) {
-            size += read;
-            lastArrival = Clock::now();
-            if (wait == ReplyWait::UntilAnswered && !answered)
-                answered = judgeProbeBytes(sent, unansweredAddresses, receiveArea, size, function,
-                                           quantity)
-                               .answered;
-        }
-        Clock::time_point until = answered ? lastArrival + gap : end;
-        if (size > 0 && !answered)
-            until = std::max(until, lastArrival + (pastEcho(size) ? incompleteGap : gap));
-        until = std::min(until, latest);
-        const Clock::time_point now = Clock::now();
-        // Bytes that came while this thread was held up are still in time.
-        if (now >= until && (now >= latest || port.bytesWaiting() == 0))
-            break;
-        // A stop ends the wait, and what came so far is judged all the same.
-        if (stop.raised())
-            break;
-        if (!waitOnLine(port, stop, until)) {
-            reply.outcome = ExchangeReply::Outcome::Lost;
-            return reply;
-        }
-    }
-
-    const ProbeBytesJudgement judgement =
-        judgeProbeBytes(sent, unansweredAddresses, receiveArea, size, function, quantity);
-    record.reply = QByteArray(reinterpret_cast<const char *>(receiveArea), size);
-    record.unreadBytes = unread;
-    record.echo = judgement.echo;
-    record.exceptionCode = judgement.exceptionCode;
-    record.lateAnswersFor = judgement.lateAnswered;
-    reply.lateAnswered = judgement.lateAnswered;
-    for (const int address : judgement.lateAnswered)
-        unansweredAddresses.erase(
-            std::remove(unansweredAddresses.begin(), unansweredAddresses.end(), address),
-            unansweredAddresses.end());
-    const bool garbled = !judgement.answered && (judgement.strayBytes > 0 || unread > 0);
-    if (judgement.answered) {
-        record.strayBytes = judgement.strayBytes + unread;
-        const unsigned char *answer = receiveArea + judgement.answerAt;
-        reply.pdu.assign(answer + 1, answer + judgement.answerLength - 2);
-        reply.exceptionCode = judgement.exceptionCode;
-        reply.outcome = judgement.exceptionCode != 0 ? ExchangeReply::Outcome::Exception
-                                                     : ExchangeReply::Outcome::Reply;
-        record.verdict = judgement.exceptionCode != 0 ? Verdict::Exception : Verdict::Answer;
-    } else {
-        reply.outcome =
-            garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
-        record.verdict = garbled                           ? Verdict::Garbled
-                         : !judgement.lateAnswered.empty() ? Verdict::LateAnswer
-                         : judgement.echo                  ? Verdict::Echo
-                                                           : Verdict::Silent;
-        unansweredAddresses.push_back(unit);
-    }
-    return reply;
 }
 
 ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, milliseconds timeout)

@@ -3,6 +3,7 @@
 #include "modbus/frame.h"
 #include "modbus/rtuframe.h"
 #include "replywait.h"
+#include "scanprobe.h"
 #include "serial/serialport.h"
 #include "serialexchange.h"
 #include "stopsignal.h"
@@ -26,7 +27,7 @@ public:
     void forgetEarlierRequest() override
     {
         earlierUnanswered = false;
-        unansweredAddresses.clear();
+        scanProbe.forgetEarlierRequests();
     }
 
 private:
@@ -37,15 +38,9 @@ private:
     // LateAnswer.
     ExchangeReply askOnce(int unit, const Pdu &request, std::chrono::milliseconds timeout);
     ExchangeReply waitWholeTimeout(int unit, const Pdu &request, std::chrono::milliseconds timeout);
-    ExchangeReply probe(int unit, const Pdu &request, std::chrono::milliseconds timeout);
-    // A probe's record and its request, put in sent; false for a request that is no read of
-    // functions 1 to 4, which no probe makes.
+    // The window's probe's record and its request, put in sent; false for a request that is no
+    // read of functions 1 to 4, which no probe makes.
     bool prepareProbe(int unit, const Pdu &request, ExchangeReply *reply);
-    // Reads what is waiting into the receive area after size bytes; the count read, or -1 when
-    // the port failed. *unread counts what did not fit.
-    int readProbeBytes(int size, int *unread);
-    // Counts and throws away what is waiting: -1 when the port failed.
-    int throwAwayWaiting();
     bool waitForSilence();
     // Takes the answer found among what arrived.
     void take(const RtuAnswer &answer, ExchangeReply *reply);
@@ -60,14 +55,13 @@ private:
     int receivedSize = 0;
     bool overflowed = false;
 
-    // The whole wait's fixed areas, so a probe allocates nothing for its bytes.
+    // The window's whole wait's fixed areas, so a probe allocates nothing for its bytes.
     unsigned char sent[RequestSize] = {};
     unsigned char earlier[RequestSize] = {};
     unsigned char receiveArea[ReceiveAreaSize] = {};
     bool earlierUnanswered = false;
     int earlierUnit = 0;
-    // The probes at these settings left unanswered so far, for the scan program's probe.
-    std::vector<int> unansweredAddresses;
+    ScanProbe scanProbe;
 };
 
 // The silence that ends an RTU frame at these settings: 3.5 characters, and at least 1.75 ms,

@@ -213,12 +213,13 @@ bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settin
         ++scanEnd.probesSent;
         if (probesTraced)
             emit probeJudged(probe.record);
-        const bool answered = probe.answered();
-        confirmations.push_back(answered ? probe.pdu : Pdu());
+        confirmations.push_back(probe.answered() ? probe.pdu : Pdu());
+        // One address that does not answer alike disproves a device answering every address:
+        // those left would each cost a time-out for nothing.
+        if (!confirmedAlike(replies.begin()->second, confirmations))
+            return true;
     }
     const auto &[first, reply] = *replies.begin();
-    if (!confirmedAlike(reply, confirmations))
-        return true;
     scanEnd.found -= every.asked - 1;
     scanEnd.everyAddress.push_back(every);
     FoundDevice device{

@@ -124,8 +124,8 @@ private:
     bool ReportFound(const LineSettings &settings, Framing framing, int address,
                      std::chrono::milliseconds timeout);
     // Every address asked at settings answered alike (replies): asks the addresses outside the
-    // range whether they answer alike too, and reports one device that ignores the address
-    // when they do. false when the port was lost meanwhile: it has been reported so.
+    // range whether they answer alike too, until one does not, and reports one device that
+    // ignores the address when they all do. false when the port was lost meanwhile: it has been reported so.
     bool AskOutside(SerialExchange &exchange, const LineSettings &settings, Framing framing,
                     const std::map<int, Pdu> &replies);
     // Closes the port after a failure and reports the port lost.

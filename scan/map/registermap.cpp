@@ -59,6 +59,13 @@ private:
     // Follows a readable run from its next unjudged address, asking count first; returns where
     // the holes go on.
     int followRun(int next, int count);
+    // The block to ask next in a run at next, after one of count was read or turned down as too
+    // large: twice as large while the device turned none down. Once it did, no larger than the
+    // block that reads the rest of the range in a number of requests halfway between what the
+    // largest block read would need and what the largest the device may take would: a larger
+    // block is tried only where it can save requests, and the limit is narrowed only as far as
+    // that. A run after a hole still starts small and grows, so a sparse map keeps its cost.
+    int nextBlock(int next, int count) const;
     // Within a block refused with exception 02, finds the address that is not readable. Sets
     // *runGoesOn when none is (a border, or a value that must not be split) and returns the
     // address the run goes on at; else returns the first address of the hole.
@@ -233,27 +240,51 @@ TableMap Search::run()
 
 int Search::startBig()
 {
-    const int count = std::min(usableBlock(), range.last - range.first + 1);
-    if (count <= 1)
-        return range.first;
-    const Read read = ask(range.first, count);
-    switch (read) {
-    case Read::Ok:
-        // A wholly readable block: the run goes on at the largest block accepted.
-        return followRun(range.first + count, count);
-    case Read::Refused:
-    case Read::TooLarge:
-    case Read::Silent:
-    case Read::Garbled:
-        // A hole somewhere in the block, a device that takes less, or one not answering: the
-        // search starts as it always did, at the first address, and learns a device's limit as
-        // it always did, from a block larger than one it read. Nothing of this table has been
-        // read yet, so a refusal here teaches nothing.
-        return range.first;
-    default:
-        endWith(read);
-        return range.first;
+    int count = std::min(usableBlock(), range.last - range.first + 1);
+    while (count > 1 && !ended) {
+        const Read read = ask(range.first, count);
+        switch (read) {
+        case Read::Ok:
+            // A wholly readable block: the run goes on at the largest block accepted.
+            return followRun(range.first + count, nextBlock(range.first + count, count));
+        case Read::TooLarge:
+            // Larger than the device takes: half as much next, so that a device with a smaller
+            // limit costs a request more, not a restart at a block of two.
+            knownBad = std::min(knownBad, count);
+            count = std::max(step, count / 2 / step * step);
+            break;
+        case Read::Refused:
+        case Read::Silent:
+        case Read::Garbled:
+            // A hole somewhere in the block, or a device not answering: the search starts as it
+            // always did, at the first address, and learns a device's limit from silence as it
+            // always did, from a block larger than one it read.
+            return range.first;
+        default:
+            endWith(read);
+            return range.first;
+        }
     }
+    return range.first;
+}
+
+int Search::nextBlock(int next, int count) const
+{
+    const int grown = 2 * count;
+    if (knownBad > protocolLargestBlock(map.table))
+        return grown;
+    const int top = usableBlock();
+    const int good = map.largestRead;
+    const int rest = range.last - next + 1;
+    if (good <= 0 || good >= top || rest <= good)
+        return std::min(grown, top);
+    const int atGood = (rest + good - 1) / good;
+    const int atTop = (rest + top - 1) / top;
+    if (atGood == atTop)
+        return std::min(grown, good);
+    const int requests = (atGood + atTop) / 2;
+    const int block = ((rest + requests - 1) / requests + step - 1) / step * step;
+    return std::min({grown, block, top});
 }
 
 int Search::followRun(int next, int count)
@@ -265,11 +296,11 @@ int Search::followRun(int next, int count)
         switch (read) {
         case Read::Ok:
             next += count;
-            count *= 2;
+            count = nextBlock(next, count);
             break;
         case Read::TooLarge:
             knownBad = std::min(knownBad, count);
-            count = std::max(step, (map.largestRead + knownBad) / 2 / step * step);
+            count = nextBlock(next, count);
             break;
         case Read::Silent:
             // Silence to a block larger than any read so far: too large for the device, as
@@ -379,8 +410,11 @@ int Search::findEnd(int start, int count, bool *runGoesOn)
 
 void Search::finish()
 {
-    if (knownBad <= protocolLargestBlock(map.table))
-        map.blockLimit = knownBad - 1;
+    // What the device was seen to take: the search narrows a limit only as far as it saves
+    // requests, so below the smallest block turned down there may be sizes never tried. A table
+    // with nothing read shows no limit a master could use.
+    if (knownBad <= protocolLargestBlock(map.table) && map.largestRead > 0)
+        map.blockLimit = std::min(map.largestRead, knownBad - 1);
     const auto collect = [this](State state, std::vector<AddressRange> *ranges) {
         for (int address = range.first; address <= range.last; ++address) {
             if (at(address) != state)

@@ -61,7 +61,8 @@ struct TableMap
     // Addresses that got no answer at all: neither readable nor known not to be.
     std::vector<AddressRange> noAnswer;
     // The largest block read in one request, and the device's limit when it showed one (too
-    // large a block answered with exception 03 or silence); 0 when it showed none.
+    // large a block answered with exception 03 or silence): the largest block it was seen to take
+    // below the smallest it turned down; 0 when it showed none, or nothing was read.
     int largestRead = 0;
     int blockLimit = 0;
     // Every value read: register contents, or 0 and 1 for bits.
@@ -103,8 +104,9 @@ struct MapObserver
 // that some address in the block is not, so an address is known to be unreadable only from a
 // request of its own. The fewest requests any exact search can make are therefore one per
 // unreadable address plus one per largest block of each readable run: the first request asks
-// the largest block the protocol allows (or the device's limit, once learnt), and a run that
-// follows a wholly readable block goes on at the largest block accepted; holes are asked address
+// the largest block the protocol allows (or the device's limit, once learnt), half as much again
+// while the device answers exception 03 (too large), and a run that follows a wholly readable
+// block goes on at the largest block accepted; holes are asked address
 // by address, a run after a hole is read in blocks that grow while reads succeed, and a run's end
 // is found by halving. An address inside a readable stretch is called unreadable only after a read
 // together with its neighbour failed too (a 32-bit value must not be split). aliveCheck: a read the

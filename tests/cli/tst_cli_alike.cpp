@@ -85,9 +85,9 @@ void TestCliAlike::realDevicesKeepTheirLines_data()
 {
     QTest::addColumn<QStringList>("contents");
     QTest::addColumn<int>("requests");
-    // Ten devices of one make answer alike: the three addresses above them are asked, and are
-    // silent.
-    QTest::newRow("alike") << QStringList() << 13;
+    // Ten devices of one make answer alike: the first address above them is asked, and its
+    // silence says they are ten.
+    QTest::newRow("alike") << QStringList() << 11;
     // One device answering otherwise (it has no register 1) leaves nothing to confirm.
     QTest::newRow("one unlike") << words("--map 4:holding=0-0") << 10;
 }

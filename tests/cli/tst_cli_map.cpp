@@ -234,8 +234,14 @@ void TestCliMap::csvAndTrace()
         QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4 + requests);
     // Device 2 refuses a block of more than ten, device 3 stays silent to one of more than 32.
-    QVERIFY(!lines.filter(QRegularExpression(" 2 sent 02 03 \\S\\S \\S\\S 00 10 .*: exception 03$"))
-                 .isEmpty());
+    const QRegularExpression tooLarge(" 2 sent 02 03 \\S\\S \\S\\S 00 (\\S\\S) .*: exception 03$");
+    bool refusedAboveTen = false;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = tooLarge.match(line);
+        refusedAboveTen =
+            refusedAboveTen || (match.hasMatch() && match.captured(1).toInt(nullptr, 16) > 10);
+    }
+    QVERIFY(refusedAboveTen);
     QVERIFY(!lines
                  .filter(QRegularExpression(" 3 sent 03 03 \\S\\S \\S\\S 00 40 .*got nothing: "
                                             "silent$"))

@@ -205,28 +205,42 @@ private slots:
     }
 
     // A table readable throughout is read in the largest blocks from the first request on: the
-    // fewest requests there are.
+    // fewest requests there are. A device that takes less says so with exception 03 to the first
+    // block, and half of it is asked next: the search stays within a few requests of the fewest
+    // (one per largest block the device takes, and that refusal), which only a search that knew
+    // the limit beforehand could make.
     void denseTableAtTheBound_data()
     {
         QTest::addColumn<MapTable>("table");
         QTest::addColumn<int>("last");
+        QTest::addColumn<int>("largest");
         QTest::addColumn<int>("requests");
-        QTest::newRow("holding registers 0-999") << MapTable::HoldingRegisters << 999 << 8;
-        QTest::newRow("coils 0-3999") << MapTable::Coils << 3999 << 2;
+        QTest::newRow("holding registers 0-999") << MapTable::HoldingRegisters << 999 << 125 << 8;
+        QTest::newRow("coils 0-3999") << MapTable::Coils << 3999 << 2000 << 2;
+        // The fewest: 10, 11 and 17.
+        QTest::newRow("holding registers 0-999, limit 123")
+            << MapTable::HoldingRegisters << 999 << 123 << 11;
+        QTest::newRow("holding registers 0-999, limit 100")
+            << MapTable::HoldingRegisters << 999 << 100 << 13;
+        QTest::newRow("holding registers 0-999, limit 64")
+            << MapTable::HoldingRegisters << 999 << 64 << 19;
     }
 
     void denseTableAtTheBound()
     {
         QFETCH(MapTable, table);
         QFETCH(int, last);
+        QFETCH(int, largest);
         QFETCH(int, requests);
         SimRegisterMap device;
         for (auto &ranges : device.tables)
             ranges = {{0, last}};
+        if (largest < protocolLargestBlock(table))
+            device.largestBlock = largest;
         const TableMap map = mapOf(device, table, {0, last}).map;
         QCOMPARE(rangesText(map.readable), QString("0-%1").arg(last));
         QCOMPARE(map.requests, requests);
-        QCOMPARE(map.largestRead, protocolLargestBlock(table));
+        QVERIFY(map.largestRead <= largest);
     }
 
     // Random maps: the search finds exactly what the device holds, within its request bound.

@@ -12,6 +12,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(Framing)
+Q_DECLARE_METATYPE(ReplyWait)
 
 namespace {
 
@@ -38,8 +39,9 @@ SimBus mixedBus()
 // Both framings at 8 data bits, ASCII alone at 7, over data bits 7 and 8, no and even parity.
 ScanPlan bothPlan(std::vector<int> addresses)
 {
-    ScanPlan plan{{9600}, {7, 8}, {Parity::None, Parity::Even}, {StopBits::One}, std::move(addresses), 3, 1,
-                  2,      20};
+    ScanPlan plan{
+        {9600}, {7, 8}, {Parity::None, Parity::Even}, {StopBits::One}, std::move(addresses), 3, 1,
+        2,      20};
     plan.framings = {Framing::Rtu, Framing::Ascii};
     plan.rtuAtEightBitsOnly = true;
     return plan;
@@ -132,10 +134,18 @@ private slots:
     }
 
     // A slow RTU device's reply that lands during the first ASCII probe at the same settings is
-    // credited to nobody: the probe before in the same framing is the only one a late reply can
-    // answer.
+    // credited to nobody: only a probe in the same framing can be answered late, under the
+    // window's wait and the scan program's alike.
+    void lateReplyNotCreditedAcrossFramings_data()
+    {
+        QTest::addColumn<ReplyWait>("wait");
+        QTest::newRow("window") << ReplyWait::WholeTimeout;
+        QTest::newRow("scan program") << ReplyWait::UntilAnswered;
+    }
+
     void lateReplyNotCreditedAcrossFramings()
     {
+        QFETCH(ReplyWait, wait);
         SimBus bus;
         bus.addDevice(device(3, {9600, 8, Parity::None, StopBits::One}, Framing::Rtu, 30));
         PollThread worker;
@@ -144,6 +154,7 @@ private slots:
         ScanPlan plan = bothPlan({1, 3});
         plan.dataBits = {8};
         plan.parities = {Parity::None};
+        plan.probeWait = wait;
         worker.SetPlan(plan);
         worker.StartPolling("ttyUSB0");
         QVERIFY(recorder.waitFinished());
