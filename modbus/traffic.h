@@ -32,7 +32,8 @@ struct SlaveTraffic
 
 struct LineTraffic
 {
-    // The framing of the frames heard: a finder's of each framing hears the same bytes.
+    // The framing of the frames heard. A listener gives a finder of each framing the same
+    // bytes, and keeps the traffic of the one that heard frames.
     Framing framing = Framing::Rtu;
     // Some ASCII frame came with the eighth bit set in a character: sent at 7 data bits, with a
     // parity bit or a second stop bit that a receiver at 8 takes for the eighth.

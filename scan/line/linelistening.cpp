@@ -15,8 +15,6 @@ constexpr int ChunkSize = 4096;
 // One framing's finder and what it heard of the bytes every finder is given.
 template <typename Finder> struct FramingListener
 {
-    explicit FramingListener(Framing framing) { heard.traffic.framing = framing; }
-
     void feed(const std::uint8_t *bytes, const bool *flags, std::size_t n)
     {
         const bool before = finder.counts().frames == 0;
@@ -53,8 +51,8 @@ template <typename Finder> struct FramingListener
 bool listenToLine(SerialPort &port, std::chrono::milliseconds duration, bool parityChecked,
                   StopSignal &stop, ListenedTraffic *heard)
 {
-    FramingListener<FrameFinder> rtu(Framing::Rtu);
-    FramingListener<AsciiFrameFinder> ascii(Framing::Ascii);
+    FramingListener<FrameFinder> rtu;
+    FramingListener<AsciiFrameFinder> ascii;
     const auto feed = [&](const std::uint8_t *bytes, const bool *flags, std::size_t n) {
         rtu.feed(bytes, parityChecked ? flags : nullptr, n);
         ascii.feed(bytes, parityChecked ? flags : nullptr, n);
