@@ -135,9 +135,12 @@ const std::vector<ScanOption> &scanOptionTable()
         {"--listen", "", "SECONDS", U::Any, applyListen, C::Nothing, "", S::Listening,
          "listen SECONDS (1 to 600) at each speed of --speeds\n"
          "(default all fifteen) as 8N1, finding Modbus RTU frames\n"
-         "by their structure and CRC; then at the speed with the\n"
-         "most frames, SECONDS more with each parity (even, odd,\n"
-         "none) checked"},
+         "by their structure and CRC, and ASCII frames by their\n"
+         "colon, digits, LRC and CR LF (7-bit ones too: 8N1 takes\n"
+         "their parity or stop bit for an eighth bit); then at the\n"
+         "speed with the most frames, SECONDS more with each parity\n"
+         "(even, odd, none) checked, at 7 data bits for 7-bit ASCII\n"
+         "where the line takes them"},
         {"--rs485", "", "MODE", U::Any, applyRs485, C::Word, "kernel rts", S::Rs485Direction,
          "kernel: the Linux kernel's RS-485 mode, for UARTs whose\n"
          "driver switches the transceiver (many boards' own UARTs);\n"

@@ -5,8 +5,8 @@
 
 #include <QMetaMethod>
 
-PortScan::PortScan(const LineName &port, const ScanPlan &plan, QObject *parent)
-    : QObject(parent), portLine(port),
+PortScan::PortScan(const LineName &port, const ScanPlan &scanPlan, QObject *parent)
+    : QObject(parent), portLine(port), plan(scanPlan),
       hold(static_cast<int>(plan.addresses.size()) >= AlikeAnswersForOneDevice)
 {
     worker.SetPlan(plan);
@@ -129,7 +129,8 @@ void PortScan::onProgressUpdate(int devicesleft, int responsetimeout, int progre
                     address));
     state.phase = PortProgress::Phase::Scanning;
     state.percent = progress;
-    state.secondsLeft = probeSeconds(devicesleft, responsetimeout);
+    // The worker counts the walk of the addresses only, as the window shows it.
+    state.secondsLeft = probeSeconds(plan.probesLeftAtMost(devicesleft), responsetimeout);
     state.speed = speed;
     state.dataBits = databits;
     state.parity = parityFromWorker(parity);

@@ -58,6 +58,9 @@ private:
     void send(const std::vector<HeldFind> &finds);
 
     LineName portLine;
+    // For the time left: the confirmations a scan may ask, which the worker's progress leaves
+    // out.
+    ScanPlan plan;
     PollThread worker;
     PortProgress state;
     std::set<int> found;

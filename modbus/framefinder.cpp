@@ -326,9 +326,9 @@ Judgement judge(const std::uint8_t *b, const bool *flags, int available, bool en
     return judgement;
 }
 
-RtuFrame describe(const std::uint8_t *b, int length, FrameKind kind, bool answersRequest)
+HeardFrame describe(const std::uint8_t *b, int length, FrameKind kind, bool answersRequest)
 {
-    RtuFrame frame;
+    HeardFrame frame;
     frame.kind = kind;
     frame.answersRequest = answersRequest;
     frame.address = b[0];
@@ -366,8 +366,21 @@ RtuFrame describe(const std::uint8_t *b, int length, FrameKind kind, bool answer
 
 } // namespace
 
+bool readWholeFrame(const std::uint8_t *bytes, int length,
+                    const std::vector<std::uint8_t> &lastRequest, HeardFrame *frame)
+{
+    if (length > LongestRtuFrame)
+        return false;
+    const bool noErrors[LongestRtuFrame] = {};
+    const Judgement judgement = judge(bytes, noErrors, length, true, lastRequest);
+    if (judgement.verdict != Verdict::Frame || judgement.length != length)
+        return false;
+    *frame = describe(bytes, length, judgement.frame.kind, judgement.frame.answersRequest);
+    return true;
+}
+
 void FrameFinder::feed(const std::uint8_t *bytes, const bool *errorFlags, std::size_t n,
-                       std::vector<RtuFrame> &found)
+                       std::vector<HeardFrame> &found)
 {
     for (std::size_t i = 0; i < n; ++i) {
         if (end_ == bytes_.size()) {
@@ -386,7 +399,7 @@ void FrameFinder::feed(const std::uint8_t *bytes, const bool *errorFlags, std::s
     }
 }
 
-void FrameFinder::finish(std::vector<RtuFrame> &found)
+void FrameFinder::finish(std::vector<HeardFrame> &found)
 {
     judgeWaiting(true, found);
     // The stream may have been cut anywhere: its end is no boundary that confirms a bad run.
@@ -396,7 +409,7 @@ void FrameFinder::finish(std::vector<RtuFrame> &found)
     needed_ = 1;
 }
 
-void FrameFinder::judgeWaiting(bool ended, std::vector<RtuFrame> &found)
+void FrameFinder::judgeWaiting(bool ended, std::vector<HeardFrame> &found)
 {
     while (waiting() > 0) {
         const Judgement judgement = judge(bytes_.data() + begin_, flags_.data() + begin_,
@@ -418,7 +431,7 @@ void FrameFinder::judgeWaiting(bool ended, std::vector<RtuFrame> &found)
 }
 
 void FrameFinder::takeFrame(int length, FrameKind kind, bool answersRequest,
-                            std::vector<RtuFrame> &found)
+                            std::vector<HeardFrame> &found)
 {
     // A bad run that ends right here is confirmed: the frame marks where it ended. Of several,
     // the first found starts earliest and takes the bytes: a damaged frame starts right after

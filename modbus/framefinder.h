@@ -5,6 +5,7 @@
 // batches, so the silence that ends an RTU frame cannot be seen from here.
 
 #include "frame.h"
+#include "framing.h"
 
 #include <array>
 #include <cstddef>
@@ -21,8 +22,10 @@ enum class FrameKind
     Exception
 };
 
-struct RtuFrame
+// A Modbus frame heard on a line, in either framing.
+struct HeardFrame
 {
+    Framing framing = Framing::Rtu;
     FrameKind kind = FrameKind::Request;
     // A slave's, from 1 to 255; BroadcastAddress only on a request.
     int address = 0;
@@ -39,9 +42,16 @@ struct RtuFrame
     // request was sent before listening began or was lost, nor for noise that passed for a
     // reply, which is by far the likeliest false frame in random bytes.
     bool answersRequest = false;
-    // The whole frame as heard, CRC included.
+    // The whole frame as heard: over RTU with its CRC, over ASCII its characters from the colon
+    // to the LF.
     std::vector<std::uint8_t> bytes;
 };
+
+// Reads an RTU frame whose end is known from elsewhere (ASCII's CR LF carries one) by the
+// finder's rules: true when the bytes are one whole frame, described into *frame as answering
+// lastRequest or not (the RTU frame of the request heard just before, or empty).
+bool readWholeFrame(const std::uint8_t *bytes, int length,
+                    const std::vector<std::uint8_t> &lastRequest, HeardFrame *frame);
 
 // Every byte fed ends up in exactly one of the four byte counts once finish() has run; before
 // that, up to 2 * LongestRtuFrame bytes may still wait for a decision: a frame-shaped run with a
@@ -71,7 +81,7 @@ struct FrameCounts
 // exception from address 0 cannot exist, and bytes that read as one are noise.
 //
 // Random bytes still pass for a frame about once in 3 MiB (171 times in 512 MiB measured, eight
-// seeds of 64 MiB), mostly as replies that answer no request: see RtuFrame::answersRequest.
+// seeds of 64 MiB), mostly as replies that answer no request: see HeardFrame::answersRequest.
 // Addresses 248 to 255 added 2 of them (from 169), both such replies, and broadcasts none:
 // only functions 6 and 22 leave a broadcast's values free, so one position in 32,768 reads as
 // one, and a false broadcast takes about 2 GiB.
@@ -90,11 +100,11 @@ public:
     // frame that follows another, within LongestRtuFrame bytes from its start for one that
     // follows bytes belonging to none (they might still begin a long frame).
     void feed(const std::uint8_t *bytes, const bool *errorFlags, std::size_t n,
-              std::vector<RtuFrame> &found);
+              std::vector<HeardFrame> &found);
 
     // The end of the stream: judges the bytes still waiting, as if no more could follow. A later
     // feed() starts a new stream; the counts go on adding up.
-    void finish(std::vector<RtuFrame> &found);
+    void finish(std::vector<HeardFrame> &found);
 
     const FrameCounts &counts() const { return counts_; }
 
@@ -107,8 +117,8 @@ private:
     };
 
     std::size_t waiting() const { return end_ - begin_; }
-    void judgeWaiting(bool ended, std::vector<RtuFrame> &found);
-    void takeFrame(int length, FrameKind kind, bool answersRequest, std::vector<RtuFrame> &found);
+    void judgeWaiting(bool ended, std::vector<HeardFrame> &found);
+    void takeFrame(int length, FrameKind kind, bool answersRequest, std::vector<HeardFrame> &found);
     void skipByte(const int *badLengths, int badCount);
     void settleSkippedBytes();
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-void countRequest(std::vector<RequestSeen> &requests, const RtuFrame &frame)
+void countRequest(std::vector<RequestSeen> &requests, const HeardFrame &frame)
 {
     auto same = std::find_if(requests.begin(), requests.end(), [&](const RequestSeen &seen) {
         return seen.function == frame.function && seen.reference == frame.reference &&
@@ -17,8 +17,13 @@ void countRequest(std::vector<RequestSeen> &requests, const RtuFrame &frame)
 
 } // namespace
 
-void RecordFrame(LineTraffic &traffic, const RtuFrame &frame)
+void RecordFrame(LineTraffic &traffic, const HeardFrame &frame)
 {
+    traffic.framing = frame.framing;
+    if (frame.framing == Framing::Ascii &&
+        std::any_of(frame.bytes.begin(), frame.bytes.end(),
+                    [](std::uint8_t byte) { return (byte & 0x80) != 0; }))
+        traffic.eighthBitSet = true;
     if (frame.address == BroadcastAddress) {
         countRequest(traffic.broadcasts, frame);
         return;

@@ -13,7 +13,7 @@
 struct RequestSeen
 {
     int function = 0;
-    // As in RtuFrame: -1 where the function names no coil or register.
+    // As in HeardFrame: -1 where the function names no coil or register.
     int reference = -1;
     int quantity = -1;
     std::uint64_t times = 0;
@@ -32,6 +32,12 @@ struct SlaveTraffic
 
 struct LineTraffic
 {
+    // The framing of the frames heard. A listener gives a finder of each framing the same
+    // bytes, and keeps the traffic of the one that heard frames.
+    Framing framing = Framing::Rtu;
+    // Some ASCII frame came with the eighth bit set in a character: sent at 7 data bits, with a
+    // parity bit or a second stop bit that a receiver at 8 takes for the eighth.
+    bool eighthBitSet = false;
     // By slave address; a broadcast is no slave's.
     std::map<int, SlaveTraffic> slaves;
     // The master's broadcasts, in the order first heard. They ask no slave, so they make none
@@ -42,7 +48,7 @@ struct LineTraffic
     FrameCounts counts;
 };
 
-void RecordFrame(LineTraffic &traffic, const RtuFrame &frame);
+void RecordFrame(LineTraffic &traffic, const HeardFrame &frame);
 
 // Slave addresses in ascending order.
 struct TrafficSummary

@@ -2,6 +2,7 @@
 
 #include "counttext.h"
 #include "escapedtext.h"
+#include "framingtext.h"
 #include "resultcsv.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -164,8 +165,11 @@ QStringList listenText(const PortHeard &heard)
                     .arg(port, speedList(heard.speeds))};
 
     const TrafficSummary summary = Summarize(verdict.traffic);
-    QString line = QStringLiteral("%1: %2 baud, 8 data bits, %3, stop bits 1 or 2: ")
-                       .arg(port, QString::number(verdict.speed), parityText(verdict.parities));
+    const bool ascii = verdict.traffic.framing == Framing::Ascii;
+    QString line = QStringLiteral("%1: %2%3 baud, %4 data bits, %5, stop bits 1 or 2: ")
+                       .arg(port, ascii ? QStringLiteral("ASCII frames at ") : QString(),
+                            QString::number(verdict.speed), QString::number(verdict.dataBits),
+                            parityText(verdict.parities));
     if (!summary.asked.empty())
         line += QStringLiteral("master asks %1").arg(numberList(summary.asked));
     else if (!verdict.traffic.broadcasts.empty())
@@ -191,9 +195,10 @@ QStringList listenText(const PortHeard &heard)
                      .arg(repliesText(entry.second));
     }
     const FrameCounts &counts = verdict.traffic.counts;
-    lines << QStringLiteral("  frames %1, with a bad CRC %2, bytes without structure %3, bytes "
-                            "with UART errors %4")
+    lines << QStringLiteral("  frames %1, with a bad %2 %3, bytes without structure %4, bytes "
+                            "with UART errors %5")
                  .arg(counts.frames)
+                 .arg(ascii ? QStringLiteral("LRC") : QStringLiteral("CRC"))
                  .arg(counts.badCrcFrames)
                  .arg(counts.unstructuredBytes)
                  .arg(counts.errorBytes);
@@ -208,7 +213,7 @@ QString listenCsvHeader()
 {
     return QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                           "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                          "alsoheard,stopped");
+                          "alsoheard,stopped,framing");
 }
 
 QStringList listenCsvRows(const PortHeard &heard)
@@ -218,18 +223,19 @@ QStringList listenCsvRows(const PortHeard &heard)
     // Nothing heard before a stop is no silent line: the row says so as well.
     const QString stopped = heard.stoppedAt ? QStringLiteral("true") : QStringLiteral("false");
     if (verdict.silent)
-        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped};
+        return {port + QStringLiteral(",,,,,,,,,,,,0,0,0,0,,") + stopped + QLatin1Char(',')};
 
     const FrameCounts &counts = verdict.traffic.counts;
-    const QString line =
-        QStringLiteral("%1,%2,8,%3,1 or 2")
-            .arg(port, QString::number(verdict.speed), parityWords(verdict.parities));
-    const QString totals = QStringLiteral("%1,%2,%3,%4,%5,%6")
-                               .arg(counts.frames)
-                               .arg(counts.badCrcFrames)
-                               .arg(counts.unstructuredBytes)
-                               .arg(counts.errorBytes)
-                               .arg(otherSpeedsField(verdict), stopped);
+    const QString line = QStringLiteral("%1,%2,%3,%4,1 or 2")
+                             .arg(port, QString::number(verdict.speed),
+                                  QString::number(verdict.dataBits), parityWords(verdict.parities));
+    const QString totals =
+        QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+            .arg(counts.frames)
+            .arg(counts.badCrcFrames)
+            .arg(counts.unstructuredBytes)
+            .arg(counts.errorBytes)
+            .arg(otherSpeedsField(verdict), stopped, framingWord(verdict.traffic.framing));
     QStringList rows;
     // A broadcast has no replies to count, not even none.
     for (const RequestSeen &request : verdict.traffic.broadcasts)
@@ -278,30 +284,32 @@ QString listenJson(const std::vector<PortHeard> &ports)
         QStringList parities;
         for (const Parity parity : verdict.parities)
             parities << jsonString(parityWord(parity));
-        objects << QStringLiteral(
-                       "  {\"port\": %1, \"silent\": %2, \"speed\": %3, \"databits\": 8, "
-                       "\"parity\": [%4], \"stopbits\": \"1 or 2\", \"asked\": [%5], "
-                       "\"answered\": [%6], \"silentSlaves\": [%7], \"slaves\": [%8], "
-                       "\"frames\": %9, ")
-                           .arg(jsonString(heard.port),
-                                verdict.silent && verdict.strayBytes == 0 && !heard.stoppedAt
-                                    ? QStringLiteral("true")
-                                    : QStringLiteral("false"),
-                                verdict.silent ? QStringLiteral("null")
-                                               : QString::number(verdict.speed),
-                                parities.join(QLatin1String(", ")), numberList(summary.asked),
-                                numberList(summary.answered), numberList(summary.silent),
-                                slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
-                       QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
-                                      "\"errorBytes\": %3, \"alsoHeard\": [%4], "
-                                      "\"broadcasts\": %5%6}")
-                           .arg(counts.badCrcFrames)
-                           .arg(counts.unstructuredBytes)
-                           .arg(counts.errorBytes)
-                           .arg(others.join(QLatin1String(", ")),
-                                requestsJson(verdict.traffic.broadcasts),
-                                heard.stoppedAt ? QStringLiteral(", \"stopped\": true")
-                                                : QString());
+        objects
+            << QStringLiteral("  {\"port\": %1, \"silent\": %2, \"speed\": %3, \"databits\": %4, ")
+                       .arg(jsonString(heard.port),
+                            verdict.silent && verdict.strayBytes == 0 && !heard.stoppedAt
+                                ? QStringLiteral("true")
+                                : QStringLiteral("false"),
+                            verdict.silent ? QStringLiteral("null")
+                                           : QString::number(verdict.speed),
+                            QString::number(verdict.dataBits)) +
+                   QStringLiteral("\"parity\": [%1], \"stopbits\": \"1 or 2\", \"asked\": [%2], "
+                                  "\"answered\": [%3], \"silentSlaves\": [%4], \"slaves\": [%5], "
+                                  "\"frames\": %6, ")
+                       .arg(parities.join(QLatin1String(", ")), numberList(summary.asked),
+                            numberList(summary.answered), numberList(summary.silent),
+                            slaves.join(QLatin1String(", ")), QString::number(counts.frames)) +
+                   QStringLiteral("\"badCrcFrames\": %1, \"unstructuredBytes\": %2, "
+                                  "\"errorBytes\": %3, \"alsoHeard\": [%4], "
+                                  "\"broadcasts\": %5, \"framing\": %6%7}")
+                       .arg(counts.badCrcFrames)
+                       .arg(counts.unstructuredBytes)
+                       .arg(counts.errorBytes)
+                       .arg(others.join(QLatin1String(", ")),
+                            requestsJson(verdict.traffic.broadcasts),
+                            verdict.silent ? QStringLiteral("null")
+                                           : jsonString(framingWord(verdict.traffic.framing)),
+                            heard.stoppedAt ? QStringLiteral(", \"stopped\": true") : QString());
     }
     if (objects.isEmpty())
         return QStringLiteral("[]");

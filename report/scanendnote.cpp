@@ -107,7 +107,8 @@ QString guardHeardText(const LineGuard &guard)
         if (guard.broadcasts)
             to = to.isEmpty() ? QStringLiteral("all (broadcasts)")
                               : to + QStringLiteral(" and all (broadcasts)");
-        return QStringLiteral("a master is polling this line (frames at %1 baud to %2)")
+        return QStringLiteral("a master is polling this line (%1frames at %2 baud to %3)")
+            .arg(guard.framing == Framing::Ascii ? QStringLiteral("ASCII ") : QString())
             .arg(guard.settings.speed)
             .arg(to);
     }

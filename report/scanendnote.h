@@ -54,7 +54,8 @@ QString strayBytesNote(const QString &port, const std::vector<int> &addresses);
 QString refusedSettingsNote(const QString &port, int refused, int total, const QString &reason);
 
 // What the guard heard on a line that should be silent, as a clause: "a master is polling this
-// line (frames at 19200 baud to 3, 5, 17)", or the bytes heard without frames; bytes heard at
+// line (frames at 19200 baud to 3, 5, 17)" ("ASCII frames at" for a master polling in ASCII),
+// or the bytes heard without frames; bytes heard at
 // the plan's fastest speed are "bytes (a master at a slower speed?)", which name no speed.
 QString guardHeardText(const LineGuard &guard);
 

@@ -39,6 +39,7 @@ bool listenAt(SerialPort &port, const LineSettings &settings, std::chrono::milli
     guard->strayBytes = bytesWithoutFrames(heard.traffic);
     if (heardFrames(heard.traffic)) {
         guard->frames = heard.traffic.counts.frames;
+        guard->framing = heard.traffic.framing;
         for (const auto &slave : heard.traffic.slaves)
             guard->addresses.push_back(slave.first);
         guard->broadcasts = !heard.traffic.broadcasts.empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modbus/framing.h"
 #include "scan/exchange/stopsignal.h"
 #include "scanplan.h"
 #include "serial/serialport.h"
@@ -33,6 +34,8 @@ struct LineGuard
     // than the receiver shows there only as bytes with framing errors and breaks, never as
     // frames: bytes heard there name no speed of their own.
     bool atFastestSpeed = false;
+    // The framing the frames were heard in.
+    Framing framing = Framing::Rtu;
     // The slave addresses the frames heard carry, ascending, and whether the master broadcast.
     std::vector<int> addresses;
     bool broadcasts = false;

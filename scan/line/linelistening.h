@@ -18,8 +18,9 @@ struct ListenedTraffic
 };
 
 // Listens to a line already set up for listening, for the duration or until stop is raised,
-// and then takes what had arrived by then: frames are found by their structure and CRC, and
-// what each says is kept, never the frame, since a stretch may last minutes of a busy bus.
+// and then takes what had arrived by then: frames are found by their structure and CRC, or
+// LRC, in RTU and in ASCII, and what each says is kept, never the frame, since a stretch may last
+// minutes of a busy bus. The traffic is that of the framing whose frames were heard.
 // parityChecked: bytes the UART flagged break frames (a parity pass); otherwise the flags are
 // ignored, so that a line with parity is found at its speed all the same. Sends nothing.
 // false when the port failed.

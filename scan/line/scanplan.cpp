@@ -1,5 +1,7 @@
 #include "scanplan.h"
 
+#include "scan/alike/answeredalike.h"
+
 #include <algorithm>
 
 std::vector<Framing> ScanPlan::framingsAt(int bits) const
@@ -21,6 +23,23 @@ int ScanPlan::probeCount() const
            static_cast<int>(stopBits.size()) * static_cast<int>(addresses.size());
 }
 
+int ScanPlan::confirmationsPerSetting() const
+{
+    if (static_cast<int>(addresses.size()) < AlikeAnswersForOneDevice)
+        return 0;
+    return static_cast<int>(addressesOutside(addresses).size());
+}
+
+int ScanPlan::probesLeftAtMost(int walkLeft) const
+{
+    const int perSetting = static_cast<int>(addresses.size());
+    if (perSetting == 0)
+        return walkLeft;
+    // A setting's confirmations follow the report of its last address.
+    const int settingsLeft = std::min(walkLeft / perSetting + 1, probeCount() / perSetting);
+    return walkLeft + settingsLeft * confirmationsPerSetting();
+}
+
 int ScanPlan::fastestSpeed() const
 {
     return speeds.empty() ? 0 : *std::max_element(speeds.begin(), speeds.end());
@@ -35,7 +54,9 @@ int ScanPlan::guardListeningMs() const
 
 unsigned int ScanPlan::estimatedSeconds() const
 {
-    return static_cast<unsigned int>(probeCount() * responseTimeout + guardListeningMs()) / 1000;
+    return static_cast<unsigned int>(probesLeftAtMost(probeCount()) * responseTimeout +
+                                     guardListeningMs()) /
+           1000;
 }
 
 unsigned int probeSeconds(int probes, int responseTimeout)

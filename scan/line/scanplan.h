@@ -54,10 +54,18 @@ struct ScanPlan
     int guardListeningMs() const;
     // The framings tried at these data bits.
     std::vector<Framing> framingsAt(int dataBits) const;
-    // One probe per combination and framing tried at it, in plain 32-bit arithmetic.
+    // One probe per combination and framing tried at it, in plain 32-bit arithmetic: the walk
+    // of every address at every setting, which the window's progress counts.
     int probeCount() const;
-    // Every probe waits its whole time-out at most, so this, with the guard's listening, is what
-    // the scan takes, or more than it (when probes end at their answers), never a guess.
+    // The probes that may follow each setting's walk to confirm a device that answers every
+    // address (scan/alike): those outside the range, where eight or more addresses are asked.
+    int confirmationsPerSetting() const;
+    // The most probes still to come when walkLeft of probeCount() are: those, and the
+    // confirmations of the setting under way or just walked and of every setting after it.
+    int probesLeftAtMost(int walkLeft) const;
+    // Every probe waits its whole time-out at most, so this, with the guard's listening and every
+    // confirmation a scan may ask, is what the scan takes, or more than it (when probes end at
+    // their answers, or no device answers every address), never a guess.
     unsigned int estimatedSeconds() const;
 };
 

@@ -95,10 +95,11 @@ void ListenThread::run()
         lost = !Listen(LineSettings{speed, 8, Parity::None, StopBits::One}, false, passesLeft--);
     }
     const int speed = BestSpeed(passes);
+    const int dataBits = DataBitsHeard(passes, speed);
     for (const Parity parity : Parities) {
         if (stopRequested.raised() || lost || speed == 0)
             break;
-        lost = !Listen(LineSettings{speed, 8, parity, StopBits::One}, true, passesLeft--);
+        lost = !Listen(LineSettings{speed, dataBits, parity, StopBits::One}, true, passesLeft--);
     }
 
     if (lost) {

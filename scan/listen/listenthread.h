@@ -13,8 +13,10 @@
 #include <vector>
 
 // Listens to a line someone else drives, on its own thread, and never sends a byte: first at
-// each speed as 8N1, then at the speed with the most frames with each parity checked. What each
-// pass heard is kept for JudgeListening.
+// each speed as 8N1, then at the speed with the most frames with each parity checked, at the
+// data bits its frames were sent with (7 for 7-bit ASCII, where the line takes them; a line that
+// refuses 7 leaves the parity unknown). Frames are heard in RTU and in ASCII. What each pass
+// heard is kept for JudgeListening.
 Q_DECLARE_METATYPE(ListenPass)
 
 class ListenThread : public QThread

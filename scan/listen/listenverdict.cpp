@@ -15,6 +15,15 @@ int BestSpeed(const std::vector<ListenPass> &passes)
     return best;
 }
 
+int DataBitsHeard(const std::vector<ListenPass> &passes, int speed)
+{
+    for (const ListenPass &pass : passes) {
+        if (!pass.parityChecked && pass.line.speed == speed)
+            return pass.traffic.framing == Framing::Ascii && pass.traffic.eighthBitSet ? 7 : 8;
+    }
+    return 8;
+}
+
 ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
 {
     ListenVerdict verdict;
@@ -29,6 +38,7 @@ ListenVerdict JudgeListening(const std::vector<ListenPass> &passes)
         return verdict;
     }
     verdict.silent = false;
+    verdict.dataBits = DataBitsHeard(passes, verdict.speed);
 
     for (const ListenPass &pass : passes) {
         if (pass.parityChecked || !heardFrames(pass.traffic))

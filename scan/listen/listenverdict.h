@@ -10,7 +10,8 @@
 // What one pass of listening at one setting heard.
 struct ListenPass
 {
-    // As the line was set up: 8 data bits, the parity tried, one stop bit.
+    // As the line was set up: 8 data bits (7 for a parity pass after 7-bit ASCII frames), the
+    // parity tried, one stop bit.
     LineSettings line;
     // A parity pass: bytes the UART flagged break frames and are counted. The first pass at
     // each speed ignores the flags, so a line with parity is found at its speed all the same
@@ -31,6 +32,11 @@ struct ListenPass
 // (heardFrames): a pass with fewer heard bytes, not a speed.
 int BestSpeed(const std::vector<ListenPass> &passes);
 
+// The data bits the frames heard at this speed's first pass were sent with: 7 for ASCII frames
+// whose characters came with an eighth bit (LineTraffic::eighthBitSet), 8 otherwise. The
+// parities are checked at these.
+int DataBitsHeard(const std::vector<ListenPass> &passes, int speed);
+
 struct ListenVerdict
 {
     // No frame at any speed.
@@ -41,6 +47,7 @@ struct ListenVerdict
     std::uint64_t strayBytes = 0;
     std::vector<int> strayBytesAt;
     int speed = 0;
+    int dataBits = 8;
     // Other speeds where frames were heard too (56000 and 57600 are close enough for a UART to
     // decode both), with how many, most first.
     std::vector<std::pair<int, std::uint64_t>> otherSpeeds;

@@ -1,6 +1,7 @@
 // varnel-scan --framing against the real simulator on a pseudo-terminal, whose devices speak
 // RTU or ASCII: what each framing finds and in what order, how a device found in ASCII reads in
-// every format, the trace's ASCII frames, and the note on RTU at 7 data bits.
+// every format, the trace's ASCII frames, the note on RTU at 7 data bits, and a master polling
+// in ASCII as the guard and a listener hear it.
 #include "cli/scanrun.h"
 #include "support/simprocess.h"
 
@@ -176,6 +177,65 @@ private slots:
             runScan({"--timeout", "200", "--addresses", "9", "--framing", "both", sim.path()});
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(run.out, QString());
+    }
+
+    // Heard at the master's speed, its frames are named as ASCII, with the addresses it polls.
+    void guardNamesAsciiFrames()
+    {
+        SimProcess sim({"--log", "--device", "9@9600,8,N,1", "--ascii", "9", "--master", "20"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        const ScanRun run = runScan({"--timeout", "200", "--speeds", "9600", "--addresses", "9",
+                                     "--framing", "both", sim.path()});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(sim.path() + ": a master is polling this line (ASCII frames at "
+                                               "9600 baud to 1, 9); a scan would collide with it"),
+                 qPrintable(run.err));
+        QCOMPARE(sim.stop(), 0);
+        QVERIFY2(!sim.errorOutput().contains("frame"), "the scanner sent something");
+    }
+
+    // A master polling in ASCII is found by listening, at its speed, in every format: the
+    // framing named, what it asks and who answers. A pseudo-terminal cannot tell even from no
+    // parity, nor carry 7 data bits: the master's characters are heard as sent, at 8.
+    void listenHearsAscii()
+    {
+        SimProcess sim({"--log", "--device", "9@9600,8,N,1", "--ascii", "9", "--device",
+                        "5@9600,8,N,1", "--ascii", "5", "--master", "20"});
+        QVERIFY2(!sim.path().isEmpty(), qPrintable(sim.errorOutput()));
+        const QStringList listen = {"--listen", "1", "--speeds", "9600,19200"};
+        const ScanRun text = runScan(listen + QStringList{sim.path()});
+        QCOMPARE(text.exitCode, 0);
+        const QStringList heard = lines(text.out);
+        QVERIFY2(heard.size() >= 5, qPrintable(text.out));
+        QCOMPARE(heard.first(), sim.path() + ": ASCII frames at 9600 baud, 8 data bits, even or "
+                                             "no parity, stop bits 1 or 2: master asks 1, 5, 9; "
+                                             "answered: 5, 9 (1 silent)");
+        QVERIFY2(QRegularExpression("^  9: asked function \\d.*; \\d+ replies$")
+                     .match(heard.at(3))
+                     .hasMatch(),
+                 qPrintable(text.out));
+        QVERIFY2(heard.at(4).startsWith("  frames ") && heard.at(4).contains(", with a bad LRC 0,"),
+                 qPrintable(text.out));
+
+        const ScanRun csv = runScan(listen + QStringList{"--format", "csv", sim.path()});
+        QCOMPARE(csv.exitCode, 0);
+        const QStringList rows = lines(csv.out);
+        QVERIFY2(rows.size() >= 4, qPrintable(csv.out));
+        QVERIFY(rows.first().endsWith(",stopped,framing"));
+        for (const QString &row : rows.mid(1))
+            QVERIFY2(row.startsWith(sim.path() + ",9600,8,") && row.endsWith(",false,ascii"),
+                     qPrintable(row));
+
+        const ScanRun json = runScan(listen + QStringList{"--format", "json", sim.path()});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject port =
+            QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject();
+        QCOMPARE(port.value("framing").toString(), QStringLiteral("ascii"));
+        QCOMPARE(port.value("databits").toInt(), 8);
+        QCOMPARE(port.value("answered").toArray(), QJsonArray({5, 9}));
+        QCOMPARE(sim.stop(), 0);
+        QVERIFY2(!sim.errorOutput().contains("frame"), "the listener sent something");
     }
 
     void badFraming()

@@ -47,6 +47,7 @@ private slots:
     void guardMessages();
     void listenReports();
     void listenReportsBroadcasts();
+    void listenReportsAscii();
     void silentLineReports();
     void modbusTcpResults();
     void modbusTcpProgress();
@@ -630,18 +631,19 @@ void TestCliOutput::listenReports()
     QCOMPARE(listenCsvHeader(),
              QStringLiteral("port,speed,databits,parity,stopbits,address,function,register,count,"
                             "requests,replies,exceptions,frames,badcrc,unstructured,errorbytes,"
-                            "alsoheard,stopped"));
-    QCOMPARE(listenCsvRows(heard),
-             QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false",
-                          "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4,false",
-                          "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4,false",
-                          "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4,false"}));
+                            "alsoheard,stopped,framing"));
+    QCOMPARE(
+        listenCsvRows(heard),
+        QStringList({"ttyUSB0,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false,rtu",
+                     "ttyUSB0,19200,8,even,1 or 2,5,3,0,2,9,9,1,45,1,3,0,57600:4,false,rtu",
+                     "ttyUSB0,19200,8,even,1 or 2,5,4,100,1,1,9,1,45,1,3,0,57600:4,false,rtu",
+                     "ttyUSB0,19200,8,even,1 or 2,17,3,0,2,5,0,0,45,1,3,0,57600:4,false,rtu"}));
 
     PortHeard placeholders = heard;
     placeholders.port = QStringLiteral("/dev/p%2%3");
-    QCOMPARE(
-        listenCsvRows(placeholders).first(),
-        QStringLiteral("/dev/p%2%3,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false"));
+    QCOMPARE(listenCsvRows(placeholders).first(),
+             QStringLiteral(
+                 "/dev/p%2%3,19200,8,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false,rtu"));
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(listenJson({heard}).toUtf8(), &error);
@@ -658,6 +660,7 @@ void TestCliOutput::listenReports()
     QCOMPARE(five.value("requests").toArray().at(1).toObject().value("register").toInt(), 100);
     QCOMPARE(five.value("exceptions").toObject().value("2").toInt(), 1);
     QCOMPARE(port.value("alsoHeard").toArray().at(0).toObject().value("frames").toInt(), 4);
+    QCOMPARE(port.value("framing").toString(), QStringLiteral("rtu"));
 
     // A parity the line cannot tell apart is named as such.
     PortHeard tie = heard;
@@ -690,11 +693,13 @@ void TestCliOutput::listenReportsBroadcasts()
     const QStringList rows = listenCsvRows(heard);
     QCOMPARE(rows.size(), 7);
     QCOMPARE(rows.at(0),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4,false"));
-    QCOMPARE(rows.at(1),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4,false"));
-    QCOMPARE(rows.at(6),
-             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4,false"));
+             QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,6,3,1,28,,,45,1,3,0,57600:4,false,rtu"));
+    QCOMPARE(
+        rows.at(1),
+        QStringLiteral("ttyUSB0,19200,8,even,1 or 2,0,16,16,2,4,,,45,1,3,0,57600:4,false,rtu"));
+    QCOMPARE(
+        rows.at(6),
+        QStringLiteral("ttyUSB0,19200,8,even,1 or 2,250,3,0,2,7,7,0,45,1,3,0,57600:4,false,rtu"));
     const int columns = listenCsvHeader().count(QLatin1Char(',')) + 1;
     for (const QString &row : rows)
         QCOMPARE(row.count(QLatin1Char(',')) + 1, columns);
@@ -723,6 +728,29 @@ void TestCliOutput::listenReportsBroadcasts()
                             "master only broadcasts; answered: none"));
 }
 
+// A master polling in ASCII at 7 data bits: the summary names the framing and the data bits, the
+// counts a bad LRC; csv ends its rows with the framing, json has it and the data bits.
+void TestCliOutput::listenReportsAscii()
+{
+    PortHeard heard = heardBus();
+    heard.verdict.dataBits = 7;
+    heard.verdict.traffic.framing = Framing::Ascii;
+    const QStringList text = listenText(heard);
+    QCOMPARE(text.first(), QStringLiteral("ttyUSB0: ASCII frames at 19200 baud, 7 data bits, even "
+                                          "parity, stop bits 1 or 2: master asks 3, 5, 17; "
+                                          "answered: 3, 5 (17 silent)"));
+    QCOMPARE(text.at(4), QStringLiteral("  frames 45, with a bad LRC 1, bytes without structure 3, "
+                                        "bytes with UART errors 0"));
+    QCOMPARE(listenCsvRows(heard).first(),
+             QStringLiteral("ttyUSB0,19200,7,even,1 or 2,3,3,0,2,10,10,0,45,1,3,0,57600:4,false,"
+                            "ascii"));
+    const QJsonObject port =
+        QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
+    QCOMPARE(port.value("framing").toString(), QStringLiteral("ascii"));
+    QCOMPARE(port.value("databits").toInt(), 7);
+    QCOMPARE(port.value("badCrcFrames").toInt(), 1);
+}
+
 void TestCliOutput::silentLineReports()
 {
     PortHeard heard;
@@ -731,15 +759,16 @@ void TestCliOutput::silentLineReports()
     QCOMPARE(listenText(heard),
              QStringList{"/dev/ttyS1: nothing heard at 9600, 19200 and 38400 baud; the line is "
                          "silent"});
-    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,false"});
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,false,"});
     const QJsonObject port =
         QJsonDocument::fromJson(listenJson({heard}).toUtf8()).array().at(0).toObject();
     QVERIFY(port.value("silent").toBool());
     QVERIFY(port.value("speed").isNull());
+    QVERIFY(port.value("framing").isNull());
     QCOMPARE(port.value("broadcasts"), QJsonValue(QJsonArray()));
     // Stopped before the end, the same row is no silent line.
     heard.stoppedAt = 9600;
-    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,true"});
+    QCOMPARE(listenCsvRows(heard), QStringList{"/dev/ttyS1,,,,,,,,,,,,0,0,0,0,,true,"});
     // The window's listen dialog shows the report as it is: a name's escape sequence is seen,
     // not obeyed.
     heard.port = QStringLiteral("/dev/tty\x1b[2J");

@@ -1039,8 +1039,8 @@ void TestCliScan::stoppedListenIsNotSilent()
     if (format == QLatin1String("csv")) {
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).endsWith(",stopped"), qPrintable(run.out));
-        QCOMPARE(lines.at(1), sim.path() + ",,,,,,,,,,,,0,0,0,0,,true");
+        QVERIFY2(lines.at(0).endsWith(",stopped,framing"), qPrintable(run.out));
+        QCOMPARE(lines.at(1), sim.path() + ",,,,,,,,,,,,0,0,0,0,,true,");
         return;
     }
     const QJsonObject port = QJsonDocument::fromJson(run.out.toUtf8()).array().at(0).toObject();

@@ -41,10 +41,10 @@ inline void appendData(Bytes &bytes, int count, int seed)
         bytes.push_back(static_cast<std::uint8_t>(seed * 37 + i * 11 + 5));
 }
 
-inline RtuFrame makeFrame(FrameKind kind, Bytes body, int reference = -1, int quantity = -1,
-                          bool answersRequest = false)
+inline HeardFrame makeFrame(FrameKind kind, Bytes body, int reference = -1, int quantity = -1,
+                            bool answersRequest = false)
 {
-    RtuFrame frame;
+    HeardFrame frame;
     frame.kind = kind;
     frame.address = body[0];
     frame.function = body[1] & 0x7F;
@@ -57,7 +57,7 @@ inline RtuFrame makeFrame(FrameKind kind, Bytes body, int reference = -1, int qu
 }
 
 // Functions 1 to 4, and 5 and 6 with value for quantity.
-inline RtuFrame request(int slave, int function, int reference, int quantity)
+inline HeardFrame request(int slave, int function, int reference, int quantity)
 {
     Bytes body{static_cast<std::uint8_t>(slave), static_cast<std::uint8_t>(function)};
     appendWord(body, reference);
@@ -67,15 +67,15 @@ inline RtuFrame request(int slave, int function, int reference, int quantity)
 }
 
 // The echo that answers a write of function 5 or 6.
-inline RtuFrame echo(const RtuFrame &write)
+inline HeardFrame echo(const HeardFrame &write)
 {
-    RtuFrame frame = write;
+    HeardFrame frame = write;
     frame.kind = FrameKind::Reply;
     frame.answersRequest = true;
     return frame;
 }
 
-inline RtuFrame readReply(int slave, int function, int dataBytes, bool answersRequest = true)
+inline HeardFrame readReply(int slave, int function, int dataBytes, bool answersRequest = true)
 {
     Bytes body{static_cast<std::uint8_t>(slave), static_cast<std::uint8_t>(function),
                static_cast<std::uint8_t>(dataBytes)};
@@ -84,7 +84,7 @@ inline RtuFrame readReply(int slave, int function, int dataBytes, bool answersRe
 }
 
 // Functions 15 and 16.
-inline RtuFrame writeMultiple(int slave, int function, int reference, int quantity)
+inline HeardFrame writeMultiple(int slave, int function, int reference, int quantity)
 {
     Bytes body{static_cast<std::uint8_t>(slave), static_cast<std::uint8_t>(function)};
     appendWord(body, reference);
@@ -95,7 +95,7 @@ inline RtuFrame writeMultiple(int slave, int function, int reference, int quanti
     return makeFrame(FrameKind::Request, body, reference, quantity);
 }
 
-inline RtuFrame writeMultipleReply(int slave, int function, int reference, int quantity)
+inline HeardFrame writeMultipleReply(int slave, int function, int reference, int quantity)
 {
     Bytes body{static_cast<std::uint8_t>(slave), static_cast<std::uint8_t>(function)};
     appendWord(body, reference);
@@ -103,7 +103,7 @@ inline RtuFrame writeMultipleReply(int slave, int function, int reference, int q
     return makeFrame(FrameKind::Reply, body, reference, quantity, true);
 }
 
-inline RtuFrame maskWrite(int slave, int reference, int andMask, int orMask)
+inline HeardFrame maskWrite(int slave, int reference, int andMask, int orMask)
 {
     Bytes body{static_cast<std::uint8_t>(slave), 22};
     appendWord(body, reference);
@@ -112,8 +112,8 @@ inline RtuFrame maskWrite(int slave, int reference, int andMask, int orMask)
     return makeFrame(FrameKind::Request, body, reference, 1);
 }
 
-inline RtuFrame readWrite(int slave, int readReference, int readQuantity, int writeReference,
-                          int writeQuantity)
+inline HeardFrame readWrite(int slave, int readReference, int readQuantity, int writeReference,
+                            int writeQuantity)
 {
     Bytes body{static_cast<std::uint8_t>(slave), 23};
     appendWord(body, readReference);
@@ -125,7 +125,7 @@ inline RtuFrame readWrite(int slave, int readReference, int readQuantity, int wr
     return makeFrame(FrameKind::Request, body, readReference, readQuantity);
 }
 
-inline RtuFrame exception(int slave, int function, int code, bool answersRequest = true)
+inline HeardFrame exception(int slave, int function, int code, bool answersRequest = true)
 {
     return makeFrame(FrameKind::Exception,
                      {static_cast<std::uint8_t>(slave), static_cast<std::uint8_t>(function | 0x80),
@@ -136,11 +136,11 @@ inline RtuFrame exception(int slave, int function, int code, bool answersRequest
 // One poll cycle of a master with functions 1 to 6, 15, 16, 22 and 23, normal and exception
 // replies, a slave that never answers and one asked twice the same, a broadcast, and a slave at
 // an address above 247.
-inline std::vector<RtuFrame> pollCycle()
+inline std::vector<HeardFrame> pollCycle()
 {
-    const RtuFrame coil = request(17, 5, 0xAC, 0xFF00);
-    const RtuFrame holding = request(17, 6, 1, 3);
-    const RtuFrame mask = maskWrite(9, 4, 0xF2, 0x25);
+    const HeardFrame coil = request(17, 5, 0xAC, 0xFF00);
+    const HeardFrame holding = request(17, 6, 1, 3);
+    const HeardFrame mask = maskWrite(9, 4, 0xF2, 0x25);
     return {
         request(1, 3, 0, 10),
         readReply(1, 3, 20),
@@ -175,15 +175,15 @@ inline std::vector<RtuFrame> pollCycle()
     };
 }
 
-inline Bytes joined(const std::vector<RtuFrame> &frames)
+inline Bytes joined(const std::vector<HeardFrame> &frames)
 {
     Bytes bytes;
-    for (const RtuFrame &frame : frames)
+    for (const HeardFrame &frame : frames)
         bytes.insert(bytes.end(), frame.bytes.begin(), frame.bytes.end());
     return bytes;
 }
 
-inline QString describe(const RtuFrame &frame)
+inline QString describe(const HeardFrame &frame)
 {
     static const char *const kinds[] = {"request", "reply", "exception"};
     QString hex;
@@ -196,10 +196,10 @@ inline QString describe(const RtuFrame &frame)
            hex;
 }
 
-inline QStringList describe(const std::vector<RtuFrame> &frames)
+inline QStringList describe(const std::vector<HeardFrame> &frames)
 {
     QStringList lines;
-    for (const RtuFrame &frame : frames)
+    for (const HeardFrame &frame : frames)
         lines << describe(frame);
     return lines;
 }

@@ -12,13 +12,13 @@
 
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(std::vector<std::size_t>)
-Q_DECLARE_METATYPE(std::vector<RtuFrame>)
+Q_DECLARE_METATYPE(std::vector<HeardFrame>)
 
 namespace {
 
 struct Heard
 {
-    std::vector<RtuFrame> frames;
+    std::vector<HeardFrame> frames;
     FrameCounts counts;
 };
 
@@ -48,27 +48,28 @@ void checkEveryByteCounted(const Heard &heard, std::size_t fed)
     const FrameCounts &c = heard.counts;
     QCOMPARE(c.frameBytes + c.badCrcBytes + c.unstructuredBytes + c.errorBytes, std::uint64_t(fed));
     std::uint64_t frameBytes = 0;
-    for (const RtuFrame &frame : heard.frames)
+    for (const HeardFrame &frame : heard.frames)
         frameBytes += frame.bytes.size();
     QCOMPARE(c.frameBytes, frameBytes);
     QCOMPARE(c.frames, std::uint64_t(heard.frames.size()));
 }
 
-RtuFrame badCrc(RtuFrame frame)
+HeardFrame badCrc(HeardFrame frame)
 {
     frame.bytes.back() ^= 0x01;
     return frame;
 }
 
-RtuFrame unanswering(RtuFrame frame)
+HeardFrame unanswering(HeardFrame frame)
 {
     frame.answersRequest = false;
     return frame;
 }
 
-std::vector<RtuFrame> slice(const std::vector<RtuFrame> &frames, std::size_t from, std::size_t to)
+std::vector<HeardFrame> slice(const std::vector<HeardFrame> &frames, std::size_t from,
+                              std::size_t to)
 {
-    return std::vector<RtuFrame>(frames.begin() + from, frames.begin() + to);
+    return std::vector<HeardFrame>(frames.begin() + from, frames.begin() + to);
 }
 
 // Frames that pass the CRC but break a rule of the protocol.
@@ -94,7 +95,7 @@ private slots:
         QTest::addColumn<int>("badCrcBytes");
         QTest::addColumn<int>("unstructured");
 
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         const Bytes all = joined(cycle);
         const QStringList frames = describe(cycle);
         QTest::newRow("poll cycle") << all << std::vector<std::size_t>{} << frames << 0 << 0 << 0;
@@ -108,13 +109,13 @@ private slots:
         QTest::newRow("noise between frames")
             << noisy << std::vector<std::size_t>{} << frames << 0 << 0 << 7;
 
-        const RtuFrame damaged = badCrc(cycle[2]);
+        const HeardFrame damaged = badCrc(cycle[2]);
         const int damagedSize = int(damaged.bytes.size());
         const QStringList withoutThird = describe(slice(cycle, 0, 2)) +
                                          QStringList{describe(unanswering(cycle[3]))} +
                                          describe(slice(cycle, 4, cycle.size()));
         QTest::newRow("bad crc between frames")
-            << joined(slice(cycle, 0, 2) + std::vector<RtuFrame>{damaged} +
+            << joined(slice(cycle, 0, 2) + std::vector<HeardFrame>{damaged} +
                       slice(cycle, 3, cycle.size()))
             << std::vector<std::size_t>{} << withoutThird << 1 << damagedSize << 0;
         QTest::newRow("bad crc at the end: the stream may have been cut")
@@ -123,7 +124,7 @@ private slots:
             << joined(slice(cycle, 0, 2)) + damaged.bytes + Bytes{0x00} +
                    joined(slice(cycle, 3, cycle.size()))
             << std::vector<std::size_t>{} << withoutThird << 0 << 0 << damagedSize + 1;
-        const RtuFrame damagedReply = badCrc(cycle[3]);
+        const HeardFrame damagedReply = badCrc(cycle[3]);
         QTest::newRow("two bad crcs in a row: only the one next to a frame counts")
             << joined(slice(cycle, 0, 2)) + damaged.bytes + damagedReply.bytes +
                    joined(slice(cycle, 4, cycle.size()))
@@ -137,9 +138,9 @@ private slots:
         appendData(body, 20, 0);
         body[3 + 14] = 0x11;
         body[3 + 15] = 0x06;
-        const RtuFrame damagedLong = badCrc(makeFrame(FrameKind::Reply, body));
+        const HeardFrame damagedLong = badCrc(makeFrame(FrameKind::Reply, body));
         QTest::newRow("bad crc on a reply with a frame-shaped tail")
-            << joined(slice(cycle, 0, 1) + std::vector<RtuFrame>{damagedLong} +
+            << joined(slice(cycle, 0, 1) + std::vector<HeardFrame>{damagedLong} +
                       slice(cycle, 2, cycle.size()))
             << std::vector<std::size_t>{}
             << describe(slice(cycle, 0, 1)) + describe(slice(cycle, 2, cycle.size())) << 1
@@ -167,7 +168,7 @@ private slots:
         const struct
         {
             const char *name;
-            std::vector<RtuFrame> frames;
+            std::vector<HeardFrame> frames;
         } inserted[] = {
             {"broadcast of function 5", {request(0, 5, 7, 0xFF00)}},
             {"broadcast of function 6", {request(0, 6, 3, 0xB2)}},
@@ -178,7 +179,7 @@ private slots:
             {"slave 255 and an exception", {request(255, 4, 9999, 1), exception(255, 4, 2)}},
         };
         for (const auto &insert : inserted) {
-            const std::vector<RtuFrame> sent =
+            const std::vector<HeardFrame> sent =
                 slice(cycle, 0, 2) + insert.frames + slice(cycle, 2, cycle.size());
             QTest::newRow(insert.name)
                 << joined(sent) << std::vector<std::size_t>{} << describe(sent) << 0 << 0 << 0;
@@ -241,7 +242,7 @@ private slots:
     // The same frames and counts however the stream is split into reads.
     void anySplit()
     {
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         const Bytes bytes = Bytes{0x07, 0x00} + joined(slice(cycle, 0, 4)) +
                             badCrc(cycle[4]).bytes + joined(slice(cycle, 5, cycle.size())) +
                             Bytes{0x01, 0x03, 0x14};
@@ -279,7 +280,7 @@ private slots:
     // is found whole and the cut frame's bytes are noise.
     void startsInsideAFrame()
     {
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         const Bytes all = joined(cycle);
         const std::size_t firstEnd = cycle[0].bytes.size();
         const std::size_t secondEnd = firstEnd + cycle[1].bytes.size();
@@ -287,7 +288,7 @@ private slots:
             if (cut == firstEnd)
                 continue;
             const std::size_t wholeFrom = cut < firstEnd ? 1 : 2;
-            std::vector<RtuFrame> expected = slice(cycle, wholeFrom, cycle.size());
+            std::vector<HeardFrame> expected = slice(cycle, wholeFrom, cycle.size());
             // A reply whose request was cut answers nothing heard.
             expected[0].answersRequest = false;
             const Heard heard = hear(Bytes(all.begin() + cut, all.end()));
@@ -304,9 +305,9 @@ private slots:
     // within LongestRtuFrame bytes from its start, or when the stream ends.
     void reportsWithoutDelay()
     {
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         FrameFinder finder;
-        std::vector<RtuFrame> found;
+        std::vector<HeardFrame> found;
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             const Bytes &bytes = cycle[i].bytes;
             finder.feed(bytes.data(), nullptr, bytes.size() - 1, found);
@@ -365,7 +366,7 @@ private slots:
     {
         QFETCH(Bytes, bytes);
         FrameFinder finder;
-        std::vector<RtuFrame> found;
+        std::vector<HeardFrame> found;
         std::uint64_t mostMissing = 0;
         for (std::size_t at = 0; at < bytes.size(); ++at) {
             finder.feed(bytes.data() + at, nullptr, 1, found);
@@ -402,72 +403,76 @@ private slots:
 
     void classifies_data()
     {
-        QTest::addColumn<std::vector<RtuFrame>>("sent");
+        QTest::addColumn<std::vector<HeardFrame>>("sent");
         QTest::addColumn<QStringList>("expected");
 
-        const RtuFrame write = request(17, 6, 1, 3);
-        QTest::newRow("write and its echo") << std::vector<RtuFrame>{write, echo(write)}
-                                            << describe(std::vector<RtuFrame>{write, echo(write)});
-        const RtuFrame other = request(17, 6, 2, 4);
+        const HeardFrame write = request(17, 6, 1, 3);
+        QTest::newRow("write and its echo")
+            << std::vector<HeardFrame>{write, echo(write)}
+            << describe(std::vector<HeardFrame>{write, echo(write)});
+        const HeardFrame other = request(17, 6, 2, 4);
         QTest::newRow("another write after a silent slave")
-            << std::vector<RtuFrame>{write, other} << describe(std::vector<RtuFrame>{write, other});
+            << std::vector<HeardFrame>{write, other}
+            << describe(std::vector<HeardFrame>{write, other});
         // The retry of an unanswered write is the same bytes as its echo: nothing tells them
         // apart, and it is taken for the echo.
         QTest::newRow("retry of a write looks like its echo")
-            << std::vector<RtuFrame>{write, write}
-            << describe(std::vector<RtuFrame>{write, echo(write)});
+            << std::vector<HeardFrame>{write, write}
+            << describe(std::vector<HeardFrame>{write, echo(write)});
         QTest::newRow("echo heard without its write")
-            << std::vector<RtuFrame>{echo(write)} << describe(std::vector<RtuFrame>{write});
+            << std::vector<HeardFrame>{echo(write)} << describe(std::vector<HeardFrame>{write});
 
         // 01 01 03 d0 00 05: a 3-byte reply to a read of 17 to 24 coils, and also a read of
         // 5 coils from 0x03d0.
         Bytes threeBytes = withCrc({0x01, 0x01, 0x03, 0xD0, 0x00, 0x05});
-        RtuFrame asReply =
+        HeardFrame asReply =
             makeFrame(FrameKind::Reply, {0x01, 0x01, 0x03, 0xD0, 0x00, 0x05}, -1, -1, true);
-        RtuFrame asRequest =
+        HeardFrame asRequest =
             makeFrame(FrameKind::Request, {0x01, 0x01, 0x03, 0xD0, 0x00, 0x05}, 0x03D0, 5);
         QCOMPARE(asReply.bytes, threeBytes);
-        const RtuFrame twentyCoils = request(1, 1, 0, 20);
+        const HeardFrame twentyCoils = request(1, 1, 0, 20);
         QTest::newRow("same bytes after a read they answer")
-            << std::vector<RtuFrame>{twentyCoils, asReply}
-            << describe(std::vector<RtuFrame>{twentyCoils, asReply});
+            << std::vector<HeardFrame>{twentyCoils, asReply}
+            << describe(std::vector<HeardFrame>{twentyCoils, asReply});
         QTest::newRow("same bytes after a read they do not answer")
-            << std::vector<RtuFrame>{request(1, 1, 0, 8), asReply}
-            << describe(std::vector<RtuFrame>{request(1, 1, 0, 8), asRequest});
+            << std::vector<HeardFrame>{request(1, 1, 0, 8), asReply}
+            << describe(std::vector<HeardFrame>{request(1, 1, 0, 8), asRequest});
         QTest::newRow("same bytes heard alone")
-            << std::vector<RtuFrame>{asReply} << describe(std::vector<RtuFrame>{asRequest});
+            << std::vector<HeardFrame>{asReply} << describe(std::vector<HeardFrame>{asRequest});
 
         QTest::newRow("reply after another slave's request")
-            << std::vector<RtuFrame>{request(2, 3, 0, 10), readReply(1, 3, 20)}
-            << describe(std::vector<RtuFrame>{request(2, 3, 0, 10), readReply(1, 3, 20, false)});
+            << std::vector<HeardFrame>{request(2, 3, 0, 10), readReply(1, 3, 20)}
+            << describe(std::vector<HeardFrame>{request(2, 3, 0, 10), readReply(1, 3, 20, false)});
         QTest::newRow("reply with another count than asked")
-            << std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 18)}
-            << describe(std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 18, false)});
+            << std::vector<HeardFrame>{request(1, 3, 0, 10), readReply(1, 3, 18)}
+            << describe(std::vector<HeardFrame>{request(1, 3, 0, 10), readReply(1, 3, 18, false)});
         QTest::newRow("exception to another function")
-            << std::vector<RtuFrame>{request(1, 3, 0, 10), exception(1, 4, 2)}
-            << describe(std::vector<RtuFrame>{request(1, 3, 0, 10), exception(1, 4, 2, false)});
-        const RtuFrame writeRegisters = writeMultiple(247, 16, 1, 2);
+            << std::vector<HeardFrame>{request(1, 3, 0, 10), exception(1, 4, 2)}
+            << describe(std::vector<HeardFrame>{request(1, 3, 0, 10), exception(1, 4, 2, false)});
+        const HeardFrame writeRegisters = writeMultiple(247, 16, 1, 2);
         QTest::newRow("write reply naming other registers")
-            << std::vector<RtuFrame>{writeRegisters, writeMultipleReply(247, 16, 5, 2)}
-            << describe(std::vector<RtuFrame>{writeRegisters,
-                                              unanswering(writeMultipleReply(247, 16, 5, 2))});
+            << std::vector<HeardFrame>{writeRegisters, writeMultipleReply(247, 16, 5, 2)}
+            << describe(std::vector<HeardFrame>{writeRegisters,
+                                                unanswering(writeMultipleReply(247, 16, 5, 2))});
         // A slave's echo of a write is the same bytes; a broadcast has none, so a second
         // broadcast is only that.
-        const RtuFrame broadcast = request(0, 6, 3, 0xB2);
-        QTest::newRow("broadcast twice") << std::vector<RtuFrame>{broadcast, broadcast}
-                                         << describe(std::vector<RtuFrame>{broadcast, broadcast});
+        const HeardFrame broadcast = request(0, 6, 3, 0xB2);
+        QTest::newRow("broadcast twice") << std::vector<HeardFrame>{broadcast, broadcast}
+                                         << describe(std::vector<HeardFrame>{broadcast, broadcast});
         QTest::newRow("write to slave 250 and its echo")
-            << std::vector<RtuFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))}
-            << describe(std::vector<RtuFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))});
+            << std::vector<HeardFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))}
+            << describe(
+                   std::vector<HeardFrame>{request(250, 6, 1, 3), echo(request(250, 6, 1, 3))});
         QTest::newRow("a second reply answers nothing")
-            << std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 20), readReply(1, 3, 20)}
-            << describe(std::vector<RtuFrame>{request(1, 3, 0, 10), readReply(1, 3, 20),
-                                              readReply(1, 3, 20, false)});
+            << std::vector<HeardFrame>{request(1, 3, 0, 10), readReply(1, 3, 20),
+                                       readReply(1, 3, 20)}
+            << describe(std::vector<HeardFrame>{request(1, 3, 0, 10), readReply(1, 3, 20),
+                                                readReply(1, 3, 20, false)});
     }
 
     void classifies()
     {
-        QFETCH(std::vector<RtuFrame>, sent);
+        QFETCH(std::vector<HeardFrame>, sent);
         QFETCH(QStringList, expected);
         QCOMPARE(describe(hear(joined(sent)).frames), expected);
     }

@@ -6,15 +6,15 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::vector<RtuFrame>)
+Q_DECLARE_METATYPE(std::vector<HeardFrame>)
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-LineTraffic record(const std::vector<RtuFrame> &frames)
+LineTraffic record(const std::vector<HeardFrame> &frames)
 {
     LineTraffic traffic;
-    for (const RtuFrame &frame : frames)
+    for (const HeardFrame &frame : frames)
         RecordFrame(traffic, frame);
     return traffic;
 }
@@ -40,7 +40,7 @@ class TestTraffic : public QObject
 private slots:
     void summary_data()
     {
-        QTest::addColumn<std::vector<RtuFrame>>("frames");
+        QTest::addColumn<std::vector<HeardFrame>>("frames");
         QTest::addColumn<std::vector<int>>("asked");
         QTest::addColumn<std::vector<int>>("answered");
         QTest::addColumn<std::vector<int>>("silent");
@@ -48,36 +48,36 @@ private slots:
         QTest::newRow("poll cycle")
             << pollCycle() << std::vector<int>{1, 2, 5, 9, 10, 17, 33, 247, 250}
             << std::vector<int>{1, 2, 5, 9, 10, 17, 247, 250} << std::vector<int>{33};
-        QTest::newRow("nothing heard") << std::vector<RtuFrame>{} << std::vector<int>{}
+        QTest::newRow("nothing heard") << std::vector<HeardFrame>{} << std::vector<int>{}
                                        << std::vector<int>{} << std::vector<int>{};
         // Its request came before listening began, or it is noise that passed for a frame.
         QTest::newRow("reply heard alone")
-            << std::vector<RtuFrame>{readReply(3, 3, 20, false), exception(4, 3, 2, false)}
+            << std::vector<HeardFrame>{readReply(3, 3, 20, false), exception(4, 3, 2, false)}
             << std::vector<int>{} << std::vector<int>{} << std::vector<int>{};
         QTest::newRow("exception is an answer")
-            << std::vector<RtuFrame>{request(4, 3, 0, 1), exception(4, 3, 2)} << std::vector<int>{4}
-            << std::vector<int>{4} << std::vector<int>{};
+            << std::vector<HeardFrame>{request(4, 3, 0, 1), exception(4, 3, 2)}
+            << std::vector<int>{4} << std::vector<int>{4} << std::vector<int>{};
         QTest::newRow("answered once of three")
-            << std::vector<RtuFrame>{request(6, 3, 0, 1), request(6, 3, 0, 1), request(6, 3, 0, 1),
-                                     readReply(6, 3, 2)}
+            << std::vector<HeardFrame>{request(6, 3, 0, 1), request(6, 3, 0, 1),
+                                       request(6, 3, 0, 1), readReply(6, 3, 2)}
             << std::vector<int>{6} << std::vector<int>{6} << std::vector<int>{};
         QTest::newRow("never answered")
-            << std::vector<RtuFrame>{request(7, 3, 0, 1), request(7, 4, 0, 1), request(8, 3, 0, 1),
-                                     readReply(8, 3, 2)}
+            << std::vector<HeardFrame>{request(7, 3, 0, 1), request(7, 4, 0, 1),
+                                       request(8, 3, 0, 1), readReply(8, 3, 2)}
             << std::vector<int>{7, 8} << std::vector<int>{8} << std::vector<int>{7};
         QTest::newRow("answered only without its request heard")
-            << std::vector<RtuFrame>{request(9, 3, 0, 1), readReply(9, 3, 2, false)}
+            << std::vector<HeardFrame>{request(9, 3, 0, 1), readReply(9, 3, 2, false)}
             << std::vector<int>{9} << std::vector<int>{} << std::vector<int>{9};
 
         // A broadcast asks every slave at once, and none answers it.
         QTest::newRow("broadcasts ask no slave")
-            << std::vector<RtuFrame>{request(0, 6, 3, 0xB2), writeMultiple(0, 16, 16, 2)}
+            << std::vector<HeardFrame>{request(0, 6, 3, 0xB2), writeMultiple(0, 16, 16, 2)}
             << std::vector<int>{} << std::vector<int>{} << std::vector<int>{};
     }
 
     void summary()
     {
-        QFETCH(std::vector<RtuFrame>, frames);
+        QFETCH(std::vector<HeardFrame>, frames);
         QFETCH(std::vector<int>, asked);
         QFETCH(std::vector<int>, answered);
         QFETCH(std::vector<int>, silent);

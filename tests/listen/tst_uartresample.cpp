@@ -32,7 +32,7 @@ constexpr std::size_t slowReply = 3;
 // A master's requests 10 character times after the traffic before, replies 4 character times
 // after their request, bytes back to back except in one reply whose device pauses half a
 // character time between bytes.
-std::vector<SentCharacter> onLine(const std::vector<RtuFrame> &frames, const LineSettings &line)
+std::vector<SentCharacter> onLine(const std::vector<HeardFrame> &frames, const LineSettings &line)
 {
     const double character = double(bitsPerCharacter(line)) / line.speed;
     std::vector<SentCharacter> sent;
@@ -47,7 +47,7 @@ std::vector<SentCharacter> onLine(const std::vector<RtuFrame> &frames, const Lin
     return sent;
 }
 
-std::vector<RtuFrame> framesIn(const std::vector<ReceivedCharacter> &received, bool honourFlags)
+std::vector<HeardFrame> framesIn(const std::vector<ReceivedCharacter> &received, bool honourFlags)
 {
     Bytes bytes;
     const std::unique_ptr<bool[]> flags(new bool[received.size() + 1]);
@@ -56,16 +56,16 @@ std::vector<RtuFrame> framesIn(const std::vector<ReceivedCharacter> &received, b
         flags[i] = received[i].parityError || received[i].framingError;
     }
     FrameFinder finder;
-    std::vector<RtuFrame> found;
+    std::vector<HeardFrame> found;
     finder.feed(bytes.data(), honourFlags ? flags.get() : nullptr, bytes.size(), found);
     finder.finish(found);
     return found;
 }
 
-QStringList bytesOf(const std::vector<RtuFrame> &frames)
+QStringList bytesOf(const std::vector<HeardFrame> &frames)
 {
     QStringList list;
-    for (const RtuFrame &frame : frames)
+    for (const HeardFrame &frame : frames)
         list << QByteArray(reinterpret_cast<const char *>(frame.bytes.data()),
                            int(frame.bytes.size()))
                     .toHex();
@@ -129,7 +129,7 @@ private slots:
     void sameSettings()
     {
         QFETCH(LineSettings, line);
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         const std::vector<SentCharacter> sent = onLine(cycle, line);
         const std::vector<ReceivedCharacter> received = ReceiveCharacters(sent, line, line);
         QCOMPARE(received.size(), sent.size());
@@ -205,7 +205,7 @@ private slots:
         QFETCH(ByteSet, parityErrors);
         QFETCH(ByteSet, framingErrors);
 
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         const std::vector<SentCharacter> sent = onLine(cycle, sender);
         const std::vector<ReceivedCharacter> received = ReceiveCharacters(sent, sender, receiver);
 
@@ -236,9 +236,9 @@ private slots:
         }
         // With the flags ignored every unchanged frame is there; with them, only those without
         // an error.
-        std::vector<RtuFrame> whole;
-        std::vector<RtuFrame> clean;
-        for (const RtuFrame &frame : cycle) {
+        std::vector<HeardFrame> whole;
+        std::vector<HeardFrame> clean;
+        for (const HeardFrame &frame : cycle) {
             const auto any = [&](ByteSet which) {
                 return std::any_of(frame.bytes.begin(), frame.bytes.end(),
                                    [&](std::uint8_t byte) { return expected(which, byte); });
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, busFormat);
         QFETCH(QString, listenFormat);
-        const std::vector<RtuFrame> cycle = pollCycle();
+        const std::vector<HeardFrame> cycle = pollCycle();
         for (const int sendSpeed : speeds) {
             const LineSettings sender = settings(sendSpeed, qPrintable(busFormat));
             const std::vector<SentCharacter> sent = onLine(cycle, sender);

@@ -1,5 +1,7 @@
 #include "simbusfront.h"
 
+#include "sim/heardtraffic.h"
+
 namespace {
 
 // RFC 2217's COM-PORT-OPTION commands that set the line, and their values.
@@ -47,6 +49,39 @@ SimBusFront::SimBusFront(const SimBus &simBus) : bus(simBus)
         for (const Delivery &delivery : bus.answer(line, frame))
             back += delivery.bytes;
         return back;
+    });
+}
+
+SimBusFront::~SimBusFront()
+{
+    stopping = true;
+    if (masterThread.joinable())
+        masterThread.join();
+}
+
+void SimBusFront::startMaster(const SimMaster &master)
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        responder = bus.responder();
+    }
+    masterThread = std::thread([this, master, responder] {
+        using Clock = HeardTraffic::Clock;
+        HeardTraffic heard(MasterTraffic(master, responder), Clock::now(), SettingsMatching::Full);
+        while (!stopping) {
+            std::this_thread::sleep_until(
+                std::min(heard.nextDue(), Clock::now() + std::chrono::milliseconds(5)));
+            QByteArray bytes;
+            // A character received with a parity or framing error reads as 0, as a Linux tty
+            // with INPCK and without PARMRK gives it: RFC 2217 carries no error marks.
+            for (const ReceivedCharacter &character : heard.takeDue(Clock::now(), settings()))
+                bytes += character.parityError || character.framingError
+                             ? '\0'
+                             : static_cast<char>(character.value);
+            if (!bytes.isEmpty() && server.connected())
+                server.send(FakeServer::escaped(bytes));
+        }
     });
 }
 

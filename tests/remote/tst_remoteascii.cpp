@@ -1,6 +1,7 @@
 // 7-bit Modbus ASCII, which a pseudo-terminal cannot carry (it forces 8 data bits and no parity):
 // the real varnel-scan against the simulator's bus behind an RFC 2217 front that applies the
-// settings it is sent to the bus's line, so that a device at 7E1 answers there only.
+// settings it is sent to the bus's line, so that a device at 7E1 answers there only, and a
+// master polling at 7E1 is heard as a receiver at the line's settings hears it.
 #include "cli/scanrun.h"
 #include "simbusfront.h"
 
@@ -74,6 +75,32 @@ private slots:
         QCOMPARE(run.summaries.size(), 1);
         QVERIFY2(run.summaries.first().startsWith(front.rfc2217Name() + summary),
                  qPrintable(run.summaries.first()));
+    }
+
+    // A master polling in ASCII at 7E1: listening at 8N1 hears its frames, their characters
+    // with the parity bit for an eighth, and then checks the parities at 7 data bits, where
+    // only even leaves the frames whole.
+    void listenAtSevenBits()
+    {
+        const LineSettings line{9600, 7, Parity::Even, StopBits::One};
+        const std::vector<SimDevice> devices{device(17, line, Framing::Ascii),
+                                             device(5, line, Framing::Ascii)};
+        SimBus bus;
+        for (const SimDevice &d : devices)
+            bus.addDevice(d);
+        SimBusFront front(bus);
+        front.startMaster(masterFor(devices, std::chrono::milliseconds(20)));
+        const ScanRun run =
+            runScan({"--listen", "1", "--speeds", "9600,19200", front.rfc2217Name()});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList heard = lines(run.out);
+        QVERIFY2(!heard.isEmpty(), qPrintable(run.err));
+        QCOMPARE(heard.first(),
+                 front.rfc2217Name() +
+                     ": ASCII frames at 9600 baud, 7 data bits, even parity, stop "
+                     "bits 1 or 2: master asks 1, 5, 17; answered: 5, 17 (1 silent)");
+        // The parity passes were made at 7 data bits, the last with none.
+        QCOMPARE(front.settings(), (LineSettings{9600, 7, Parity::None, StopBits::One}));
     }
 };
 

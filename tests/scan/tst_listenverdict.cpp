@@ -1,4 +1,4 @@
-// What a listener concludes from its passes: the speed, the parity, what it heard.
+// What a listener concludes from its passes: the speed, the parity, the data bits, what it heard.
 #include "scan/listen/listenverdict.h"
 
 #include <QtTest>
@@ -24,6 +24,7 @@ ListenPass pass(int speed, Parity parity, bool parityChecked, std::uint64_t fram
 } // namespace
 
 Q_DECLARE_METATYPE(ListenPass)
+Q_DECLARE_METATYPE(Framing)
 
 class TestListenVerdict : public QObject
 {
@@ -154,6 +155,35 @@ private slots:
         const ListenVerdict framed = JudgeListening({noise, pass(19200, Parity::None, false, 40)});
         QVERIFY(!framed.silent);
         QCOMPARE(framed.strayBytes, std::uint64_t(0));
+    }
+
+    // The data bits are those the frames at the verdict's speed were sent with: 7 only for
+    // ASCII frames heard at 8N1 with an eighth bit, whatever other speeds heard.
+    void dataBitsHeard_data()
+    {
+        QTest::addColumn<Framing>("framing");
+        QTest::addColumn<bool>("eighthBit");
+        QTest::addColumn<int>("dataBits");
+        QTest::newRow("RTU") << Framing::Rtu << false << 8;
+        QTest::newRow("ASCII at 8") << Framing::Ascii << false << 8;
+        QTest::newRow("ASCII at 7") << Framing::Ascii << true << 7;
+    }
+
+    void dataBitsHeard()
+    {
+        QFETCH(Framing, framing);
+        QFETCH(bool, eighthBit);
+        QFETCH(int, dataBits);
+        ListenPass heard = pass(9600, Parity::None, false, 40);
+        heard.traffic.framing = framing;
+        heard.traffic.eighthBitSet = eighthBit;
+        ListenPass elsewhere = pass(19200, Parity::None, false, 3);
+        elsewhere.traffic.framing = Framing::Ascii;
+        elsewhere.traffic.eighthBitSet = true;
+        const std::vector<ListenPass> passes{heard, elsewhere};
+        QCOMPARE(DataBitsHeard(passes, 9600), dataBits);
+        QCOMPARE(JudgeListening(passes).dataBits, dataBits);
+        QCOMPARE(JudgeListening(passes).traffic.framing, framing);
     }
 };
 

@@ -48,7 +48,7 @@ Q_DECLARE_METATYPE(Heard)
 struct Listening
 {
     LineTraffic traffic;
-    std::vector<RtuFrame> frames;
+    std::vector<HeardFrame> frames;
     int bytesRead = 0;
 };
 
@@ -87,7 +87,7 @@ inline Listening listen(SerialPort &port)
     const std::size_t last = decoder.finish(bytes.data(), flags.get());
     finder.feed(bytes.data(), flags.get(), last, heard.frames);
     finder.finish(heard.frames);
-    for (const RtuFrame &frame : heard.frames)
+    for (const HeardFrame &frame : heard.frames)
         RecordFrame(heard.traffic, frame);
     heard.traffic.counts = finder.counts();
     return heard;

@@ -238,7 +238,7 @@ void TestSimMaster::broadcasts()
                  (n * interval + poll.request.size() * Even19200Character).count());
 
         FrameFinder finder;
-        std::vector<RtuFrame> found;
+        std::vector<HeardFrame> found;
         finder.feed(reinterpret_cast<const std::uint8_t *>(poll.request.constData()), nullptr,
                     std::size_t(poll.request.size()), found);
         finder.finish(found);
