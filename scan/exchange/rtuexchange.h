@@ -7,6 +7,7 @@
 #include "serialexchange.h"
 #include "stopsignal.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -59,6 +60,8 @@ private:
     std::array<std::uint8_t, 4 * 256> received{};
     int receivedSize = 0;
     bool overflowed = false;
+    // When the bytes of received, or of the probe's receive area, came.
+    ReadArrivals arrivals{std::max<int>(ReceiveAreaSize, 4 * 256)};
 
     // The whole wait's fixed areas, so a probe allocates nothing for its bytes.
     unsigned char sent[RequestSize] = {};

@@ -203,7 +203,7 @@ QStringList WindowTest::results()
     auto *list = widget<QListWidget>("listWidget");
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
-        if (!isScanSummary(list->item(i)->text()))
+        if (!isScanSummary(list->item(i)->text()) && !isReplyTimeNote(list->item(i)->text()))
             lines << list->item(i)->text();
     return lines;
 }
