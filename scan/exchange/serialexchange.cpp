@@ -30,12 +30,13 @@ FirstSeen waitWholeSeeingFirstBytes(SerialPort &port, StopSignal &stop,
 {
     using Clock = std::chrono::steady_clock;
     FirstSeen seen;
-    // A line that wakes the wait only now and then is asked each time whether bytes came.
+    // A line that wakes the wait only now and then is asked each time whether bytes came; one
+    // that woke it with none (a line hung up) has no more to tell.
     while (!stop.raised() && waitOnLine(port, stop, until) && !stop.raised()) {
         const int waiting = port.bytesWaiting();
         if (waiting > 0)
             seen = {Clock::now(), waiting};
-        if (waiting != 0 || Clock::now() >= until)
+        if (waiting != 0 || port.wakesWaiter() || Clock::now() >= until)
             break;
     }
     const Clock::time_point now = Clock::now();

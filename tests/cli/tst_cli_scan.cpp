@@ -112,7 +112,8 @@ QStringList resultLines(const QString &format, const QString &out)
     for (const QJsonValue &value : document.array()) {
         const QJsonObject o = value.toObject();
         const QString framing = o["framing"].toString();
-        if (o.size() != 7 || (framing != "rtu" && framing != "ascii"))
+        // The settings, the framing and the reply times.
+        if (o.size() != 8 || !o["replyMs"].isObject() || (framing != "rtu" && framing != "ascii"))
             return {"bad json object: " + out};
         results << QStringLiteral("%1: %2 (%3,%4,%5,%6)")
                            .arg(o["port"].toString(), QString::number(o["address"].toInt()),
