@@ -236,8 +236,10 @@ bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settin
             emit probeJudged(probe.record);
         const bool answered = probe.answered();
         confirmations.push_back(answered ? probe.pdu : Pdu());
+        // Its times are the device's only if it is the device: the scan's end has those of the
+        // range already.
         if (answered)
-            NoteProbeReply(probe, settings, framing, &replyTimes);
+            noteReplyTime(probe.record, &replyTimes);
     }
     const auto &[first, reply] = *replies.begin();
     if (!confirmedAlike(reply, confirmations))

@@ -15,10 +15,10 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
