@@ -321,7 +321,8 @@ bool applyCount(const QString &option, const QString &value, ScanOptions *option
 
 bool applyTimeout(const QString &option, const QString &value, ScanOptions *options, QString *error)
 {
-    return parseBounded(option, value, 1, 10000, &options->plan.responseTimeout, error);
+    return parseBounded(option, value, LeastTimeoutMs, 10000, &options->plan.responseTimeout,
+                        error);
 }
 
 bool applyListen(const QString &option, const QString &value, ScanOptions *options, QString *error)

@@ -21,6 +21,8 @@ bool applyFunction(const QString &option, const QString &value, ScanOptions *opt
 bool applyRegister(const QString &option, const QString &value, ScanOptions *options,
                    QString *error);
 bool applyCount(const QString &option, const QString &value, ScanOptions *options, QString *error);
+// The shortest --timeout taken.
+constexpr int LeastTimeoutMs = 1;
 bool applyTimeout(const QString &option, const QString &value, ScanOptions *options,
                   QString *error);
 bool applyListen(const QString &option, const QString &value, ScanOptions *options, QString *error);

@@ -1,6 +1,7 @@
 #include "scansession.h"
 
 #include "modbus/frame.h"
+#include "optionvalues.h"
 #include "porterrors.h"
 #include "portscan.h"
 #include "portsweep.h"
@@ -166,6 +167,7 @@ void ScanSession::onDeviceIdentified(const IdentifiedDevice &device)
         if (!entry)
             break;
         entry->identification = device.identification;
+        entry->device.replies = device.device.replies;
         if (options.format == OutputFormat::Csv && options.plan.map.tables.empty()) {
             console.output(identifiedCsvRow(device) + csvFramingColumn(device.device));
             reported.erase(reported.begin() + (entry - reported.data()));
@@ -194,6 +196,7 @@ void ScanSession::onDeviceMapped(const MappedDevice &device)
         if (!entry)
             break;
         entry->tables = device.tables;
+        entry->device.replies = device.device.replies;
         if (options.format == OutputFormat::Csv) {
             for (const QString &row : mapCsvRows(csvColumns(*entry), entry->tables))
                 console.output(row + csvFramingColumn(entry->device));
@@ -212,7 +215,7 @@ void ScanSession::onScanEnded(const PortScan *scan)
         console.note(heldBackMessage(scan->port(), end.guard));
     } else if (end.state != ScanEnd::State::NotOpened) {
         const ScanEndContext context{scan->probeCount(), options.plan.responseTimeout,
-                                     scan->foundAddresses(), options.quiet};
+                                     scan->foundAddresses(), options.quiet, LeastTimeoutMs};
         for (const QString &line : scanEndNote(scan->port(), end, context))
             console.note(line);
     }
@@ -250,7 +253,7 @@ void ScanSession::lastEnded()
         return;
     std::vector<ReadDevice> devices;
     for (const Reported &entry : reported) {
-        ReadDevice read{entry.device, entry.identification, std::nullopt};
+        ReadDevice read{entry.device, entry.identification, std::nullopt, true};
         if (!options.plan.map.tables.empty())
             read.tables = entry.tables;
         devices.push_back(read);

@@ -3,6 +3,7 @@
 #include "framingtext.h"
 #include "identificationformat.h"
 #include "mapformat.h"
+#include "replytimetext.h"
 #include "resultcsv.h"
 #include "resultformat.h"
 
@@ -62,6 +63,8 @@ QString resultJsonFile(const std::vector<ReadDevice> &devices, std::optional<Wor
             members += QStringLiteral(", ") + identificationJsonMembers(*read.identification);
         if (read.tables)
             members += QStringLiteral(", ") + mapJsonMember(*read.tables, wordOrder);
+        if (read.replyTimes)
+            members += QStringLiteral(", ") + replyTimesJsonMember(read.device.replies);
         objects << QStringLiteral("  {%1}").arg(members);
     }
     return QStringLiteral("[\n") + objects.join(QLatin1String(",\n")) + QStringLiteral("\n]");

@@ -15,6 +15,8 @@ struct ReadDevice
     FoundDevice device;
     std::optional<DeviceIdentification> identification;
     std::optional<std::vector<TableMap>> tables;
+    // Whether the device's reply times are written (varnel-scan's json: "replyMs", last).
+    bool replyTimes = false;
 };
 
 // The whole csv file varnel-scan writes of these devices, header first: the identification's

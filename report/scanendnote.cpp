@@ -3,6 +3,7 @@
 #include "alikenotes.h"
 #include "counttext.h"
 #include "listenformat.h"
+#include "replytimetext.h"
 #include "report/timeformat.h"
 #include "resultformat.h"
 #include "resultline.h"
@@ -76,6 +77,12 @@ QStringList scanEndNote(const QString &port, const ScanEnd &end, const ScanEndCo
                                 context.timeoutMs);
     if (!end.strayAddresses.empty())
         lines << strayBytesNote(port, end.strayAddresses);
+    for (const QString &line :
+         {timeoutAdviceNote(port, end, context.timeoutMs, context.leastTimeoutMs),
+          latencyTimerNote(port, end.replyTimes)}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
     return lines;
 }
 

@@ -17,7 +17,9 @@
 //      stop-bit settings;
 //   5. the addresses that gave garbled answers, one line for each place they gave them;
 //   6. the devices that answered only after the time-out;
-//   7. the devices whose answers came with stray bytes.
+//   7. the devices whose answers came with stray bytes;
+//   8. how fast the devices found replied, and the time-out that would have done;
+//   9. that their answers came in chunks as an adapter's latency timer delivers them.
 // A quiet run keeps only lines 2 and 3, which say that the results are not the whole story.
 
 // What a scan of one line came to: "2 devices found in 20 probes, 2.1 s", or for a scan that
@@ -37,6 +39,8 @@ struct ScanEndContext
     // The addresses found at any settings, whose garbled answers are no news.
     std::set<int> foundAddresses;
     bool quiet = false;
+    // The least time-out the scan could have been given.
+    int leastTimeoutMs = 0;
 };
 
 // The note's lines for a scan that ran (not one held back or never opened), each with the port

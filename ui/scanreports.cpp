@@ -9,6 +9,7 @@
 #include "report/alikenotes.h"
 #include "report/escapedtext.h"
 #include "report/openfailure.h"
+#include "report/replytimetext.h"
 #include "report/scanendnote.h"
 #include "report/scanendtext.h"
 #include "report/timeformat.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSpinBox>
 
 #include <vector>
 
@@ -88,6 +90,14 @@ void MainWindow::ReportScanEnd()
         appendNote(ui->listWidget, everyAddressNote(scannedLine.text, every));
     for (const QString &twins : stopBitTwinNotes(scannedLine.text, end))
         appendNote(ui->listWidget, twins);
+    // How fast the devices answered says how short the time-out may be, as varnel-scan says it.
+    for (const QString &line :
+         {timeoutAdviceNote(scannedLine.text, end, pollThread.ResponseTimeout(),
+                            ui->spinBox_ResponseTimeout->minimum()),
+          latencyTimerNote(scannedLine.text, end.replyTimes)}) {
+        if (!line.isEmpty())
+            appendNote(ui->listWidget, line);
+    }
     // Combinations whose settings the line refused were never probed: an empty result must not
     // pass for an empty bus, nor a short one for the whole plan.
     if (end.refused == 0)

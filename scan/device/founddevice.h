@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modbus/framing.h"
+#include "replytimes.h"
+#include "scan/exchange/exchangerecord.h"
 #include "scan/exchange/handover.h"
 #include "serial/linename.h"
 
@@ -36,7 +38,13 @@ struct FoundDevice
     Kind kind = Kind::AtSettings;
     // How it answered, on a serial line.
     Framing framing = Framing::Rtu;
+    // How long its answers took to begin: the probes that found it, then its identification's
+    // and its map's requests, as far as they were asked when it is reported.
+    ReplyTimes replies{};
     HandOverMark handOver{};
 };
+
+// Adds the reply time of an exchange with the device, where one was seen, to *times.
+void noteReplyTime(const ExchangeRecord &record, ReplyTimes *times);
 
 Q_DECLARE_METATYPE(FoundDevice)

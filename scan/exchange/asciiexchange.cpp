@@ -55,6 +55,8 @@ bool AsciiExchange::readWaiting(int *waiting)
     const int read = port.read(received.data() + receivedSize, wanted);
     if (read < 0)
         return false;
+    if (read > 0)
+        arrivals.note(receivedSize, steady_clock::now());
     receivedSize += read;
     return true;
 }
@@ -83,7 +85,10 @@ ExchangeReply AsciiExchange::waitWholeTimeout(int unit, const Pdu &request, mill
         return reply;
     }
     // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
-    stop.waitFor(milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
+    const steady_clock::time_point leftAt = steady_clock::now();
+    arrivals.start(leftAt);
+    const FirstSeen firstSeen = waitWholeSeeingFirstBytes(
+        port, stop, leftAt + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
 
     int waiting = 0;
     if (!readWaiting(&waiting)) {
@@ -105,6 +110,7 @@ ExchangeReply AsciiExchange::waitWholeTimeout(int unit, const Pdu &request, mill
     record.lateAnswersFor = reply.lateAnswered;
     if (judgement.answered) {
         takeAnswer(received.data() + judgement.answerAt, receivedSize - judgement.answerAt, &reply);
+        timeFirstSeenAnswer(firstSeen, leftAt, judgement.answerAt, &record);
     } else {
         reply.outcome =
             judgement.garbled ? ExchangeReply::Outcome::Garbled : ExchangeReply::Outcome::NoAnswer;
@@ -140,6 +146,7 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
         return reply;
     }
 
+    arrivals.start(steady_clock::now());
     const steady_clock::time_point deadline = steady_clock::now() + timeout;
     for (;;) {
         int waiting = 0;
@@ -152,6 +159,7 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
             if (answer.offset >= 0) {
                 record.echo = answer.echo;
                 record.reply = bytesOf(received.data(), receivedSize);
+                arrivals.timeAnswer(answer.offset, answer.length, &record);
                 takeAnswer(received.data() + answer.offset, answer.length, &reply);
                 return reply;
             }

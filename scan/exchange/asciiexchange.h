@@ -43,6 +43,7 @@ private:
     // An echo, a late answer and the longest answer.
     std::array<std::uint8_t, AsciiReceiveAreaSize> received{};
     int receivedSize = 0;
+    ReadArrivals arrivals{AsciiReceiveAreaSize};
     // Under the window's whole wait: the request before, unanswered, and its unit.
     std::vector<std::uint8_t> earlier;
     int earlierUnit = 0;

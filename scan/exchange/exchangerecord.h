@@ -61,6 +61,14 @@ struct ExchangeRecord
     QByteArray request;
     // What came back, as far as it was read.
     QByteArray reply;
+    // For an answer: from the request having left (the write returns once it is on the wire) to
+    // the answer's first byte, never the echo's, reaching us (see ReplyTimes). None where that
+    // was not seen: a wait that reads nothing until its end sees only when the first bytes came,
+    // which on a line that echoes are the echo's.
+    std::optional<std::chrono::microseconds> replyTime;
+    // The longest pause between the reads the answer's bytes came in: an adapter that holds what
+    // it received back for its latency timer delivers a reply in chunks that far apart.
+    std::chrono::microseconds longestPause{0};
     // Bytes that were waiting beyond what was read: more than any answer.
     int unreadBytes = 0;
     Verdict verdict = Verdict::Silent;

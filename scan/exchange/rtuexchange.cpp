@@ -82,7 +82,9 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
         return reply;
     }
     // The whole time-out unless stopped: the scan's duration, and its estimate, rest on it.
-    stop.waitFor(milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
+    const Clock::time_point leftAt = Clock::now();
+    const FirstSeen firstSeen = waitWholeSeeingFirstBytes(
+        port, stop, leftAt + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0)));
 
     const ReceivedReply received = ReceiveReply(port, sent, earlierUnanswered ? earlier : nullptr,
                                                 receiveArea, function, quantity);
@@ -103,6 +105,7 @@ ExchangeReply RtuExchange::waitWholeTimeout(int unit, const Pdu &request, millis
     record.verdict = probeVerdict(judgement);
     if (judgement.answered) {
         reply.pdu.assign(receiveArea + judgement.answerAt + 1, receiveArea + read - 2);
+        timeFirstSeenAnswer(firstSeen, leftAt, judgement.answerAt, &record);
         reply.exceptionCode = judgement.exceptionCode;
         reply.outcome = judgement.exceptionCode != 0 ? ExchangeReply::Outcome::Exception
                                                      : ExchangeReply::Outcome::Reply;
@@ -160,6 +163,7 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
         return reply;
     }
     lastActivity = Clock::now();
+    arrivals.start(lastActivity);
 
     // The time-out runs to a reply's first byte. Once one began, its bytes are waited for as long
     // as they keep coming (see replyPause). A line that never falls quiet is given up on once
@@ -177,6 +181,8 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
             return reply;
         }
         if (waiting > 0) {
+            // They were in by now, however long the read below is held up.
+            const Clock::time_point seenAt = Clock::now();
             const int room = static_cast<int>(received.size()) - receivedSize;
             const int wanted = std::min(waiting, room);
             const int read = wanted > 0 ? port.read(received.data() + receivedSize, wanted) : 0;
@@ -184,9 +190,11 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
                 reply.outcome = ExchangeReply::Outcome::Lost;
                 return reply;
             }
+            lastActivity = Clock::now();
+            if (read > 0)
+                arrivals.note(receivedSize, seenAt);
             receivedSize += read;
             overflowed = overflowed || waiting > room;
-            lastActivity = Clock::now();
             if (!overflowed) {
                 answer = findRtuAnswer(frame, received.data(), receivedSize);
                 if (answer.offset >= 0) {
@@ -237,5 +245,6 @@ void RtuExchange::take(const RtuAnswer &answer, ExchangeReply *reply)
     record.reply = QByteArray(reinterpret_cast<const char *>(received.data()), receivedSize);
     record.echo = answer.echo;
     record.lateReplies = answer.lateFrames;
+    arrivals.timeAnswer(answer.offset, answer.length, &record);
     takeAnswerPdu(received.data() + answer.offset + 1, answer.length - RtuOverhead, reply);
 }

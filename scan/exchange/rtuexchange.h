@@ -54,6 +54,8 @@ private:
     std::array<std::uint8_t, 4 * 256> received{};
     int receivedSize = 0;
     bool overflowed = false;
+    // When the bytes of received came.
+    ReadArrivals arrivals{4 * 256};
 
     // The window's whole wait's fixed areas, so a probe allocates nothing for its bytes.
     unsigned char sent[RequestSize] = {};

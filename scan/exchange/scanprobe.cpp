@@ -16,7 +16,8 @@ using namespace std::chrono;
 ScanProbe::ScanProbe(SerialPort &serialPort, const LineSettings &settings, StopSignal &stopSignal,
                      ReplyWait replyWait, Framing probeFraming)
     : port(serialPort), line(settings), stop(stopSignal), wait(replyWait), framing(probeFraming),
-      receiveArea(probeFraming == Framing::Ascii ? AsciiReceiveAreaSize : ReceiveAreaSize)
+      receiveArea(probeFraming == Framing::Ascii ? AsciiReceiveAreaSize : ReceiveAreaSize),
+      arrivals(static_cast<int>(receiveArea.size()))
 {
 }
 
@@ -89,6 +90,7 @@ ExchangeReply ScanProbe::probe(int unit, const Pdu &request, const std::vector<s
         reply.outcome = ExchangeReply::Outcome::Lost;
         return reply;
     }
+    arrivals.start(Clock::now());
     const Clock::time_point end =
         Clock::now() + milliseconds(std::max<milliseconds::rep>(timeout.count(), 0));
     // After the answer, or past the end while a reply is coming in: bytes no further apart than
@@ -118,8 +120,9 @@ ExchangeReply ScanProbe::probe(int unit, const Pdu &request, const std::vector<s
             return reply;
         }
         if (read > 0) {
-            size += read;
             lastArrival = Clock::now();
+            arrivals.note(size, lastArrival);
+            size += read;
             if (wait == ReplyWait::UntilAnswered && !answered)
                 answered =
                     judgeProbeBytes(asked, unansweredAddresses, receiveArea.data(), size).answered;
@@ -156,6 +159,7 @@ ExchangeReply ScanProbe::probe(int unit, const Pdu &request, const std::vector<s
         record.strayBytes = judgement.strayBytes + unread;
         const std::vector<std::uint8_t> pdu = probeAnswerPdu(
             framing, receiveArea.data() + judgement.answerAt, judgement.answerLength);
+        arrivals.timeAnswer(judgement.answerAt, judgement.answerLength, &record);
         takeAnswerPdu(pdu.data(), static_cast<int>(pdu.size()), &reply);
         return reply;
     }

@@ -2,6 +2,7 @@
 
 #include "exchange.h"
 #include "modbus/framing.h"
+#include "readarrivals.h"
 #include "replywait.h"
 #include "serial/serialport.h"
 #include "stopsignal.h"
@@ -41,6 +42,8 @@ private:
     // An echo, a late answer and the longest answer, in the framing; allocated once, so that a
     // probe allocates nothing for its bytes.
     std::vector<std::uint8_t> receiveArea;
+    // When the bytes in the receive area came, to time the answer among them.
+    ReadArrivals arrivals;
     // The probes at these settings, in this framing, left unanswered so far.
     std::vector<int> unansweredAddresses;
 };

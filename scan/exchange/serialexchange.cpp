@@ -25,6 +25,26 @@ bool waitOnLine(SerialPort &port, StopSignal &stop, std::chrono::steady_clock::t
     return waited;
 }
 
+FirstSeen waitWholeSeeingFirstBytes(SerialPort &port, StopSignal &stop,
+                                    std::chrono::steady_clock::time_point until)
+{
+    using Clock = std::chrono::steady_clock;
+    FirstSeen seen;
+    // A line that wakes the wait only now and then is asked each time whether bytes came; one
+    // that woke it with none (a line hung up) has no more to tell.
+    while (!stop.raised() && waitOnLine(port, stop, until) && !stop.raised()) {
+        const int waiting = port.bytesWaiting();
+        if (waiting > 0)
+            seen = {Clock::now(), waiting};
+        if (waiting != 0 || port.wakesWaiter() || Clock::now() >= until)
+            break;
+    }
+    const Clock::time_point now = Clock::now();
+    if (now < until)
+        stop.waitFor(until - now);
+    return seen;
+}
+
 std::unique_ptr<SerialExchange> serialExchange(Framing framing, SerialPort &port,
                                                const LineSettings &line, StopSignal &stop,
                                                ReplyWait wait)
@@ -32,4 +52,11 @@ std::unique_ptr<SerialExchange> serialExchange(Framing framing, SerialPort &port
     if (framing == Framing::Ascii)
         return std::make_unique<AsciiExchange>(port, line, stop, wait);
     return std::make_unique<RtuExchange>(port, line, stop, wait);
+}
+
+bool probeNeedsWholeReply(ReplyWait wait)
+{
+    // The window's probe judges only what is waiting at the end of its wait, in either framing;
+    // the scan program's probe reads an answer as it comes (ScanProbe).
+    return wait == ReplyWait::WholeTimeout;
 }

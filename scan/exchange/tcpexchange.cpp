@@ -195,9 +195,10 @@ ExchangeReply TcpExchange::transact(int unit, const Pdu &request, milliseconds t
         record.sentAt = Clock::now();
         const Clock::time_point deadline = record.sentAt + timeout;
         Wait wait = Wait::Dropped;
-        if (connection.send(frame.data(), static_cast<int>(frame.size()), deadline))
+        if (connection.send(frame.data(), static_cast<int>(frame.size()), deadline)) {
+            requestLeft = Clock::now();
             wait = waitForReply(transaction, unit, request[0], deadline, &reply);
-        else
+        } else
             error = connection.errorString();
         switch (wait) {
         case Wait::Judged:
@@ -279,8 +280,11 @@ bool TcpExchange::receive()
         error = connection.errorString();
         return false;
     }
-    if (n > 0)
+    if (n > 0) {
         lastArrival = Clock::now();
+        if (buffered == 0)
+            frameArrival = lastArrival;
+    }
     buffered += n;
     return true;
 }
@@ -328,6 +332,9 @@ bool TcpExchange::judgeBuffered(int transaction, int unit, int function, Exchang
                 reply->outcome = ExchangeReply::Outcome::Garbled;
             } else {
                 judgeAnswer(pdu, pduSize, reply);
+                // The network's round trip is in it, and the gateway's own exchange with the
+                // unit behind it.
+                record.replyTime = duration_cast<microseconds>(frameArrival - requestLeft);
             }
             answered = true;
         } else if (earlier != unanswered.end() && frame.unit == earlier->unit &&
@@ -345,6 +352,9 @@ bool TcpExchange::judgeBuffered(int transaction, int unit, int function, Exchang
         }
         buffered -= frame.size;
         std::memmove(buffer.data(), buffer.data() + frame.size, static_cast<std::size_t>(buffered));
+        // Every frame that began before the last bytes came was whole and judged then, so the
+        // next one began in them.
+        frameArrival = lastArrival;
         if (answered)
             return true;
     }

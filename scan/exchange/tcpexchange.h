@@ -109,6 +109,10 @@ private:
     // quiet, and with it the stream is in step again.
     bool outOfStep = false;
     Clock::time_point lastArrival;
+    // When the first byte of the frame at the buffer's start came, and when the request being
+    // answered had been handed to the connection.
+    Clock::time_point frameArrival;
+    Clock::time_point requestLeft;
     int connections = 0;
     // Transactions sent over the exchange's life, up to as many as there are ids.
     int sentTransactions = 0;

@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
-FollowUpEnd followUp(Exchange &exchange, const FoundDevice &device, int unit,
+FollowUpEnd followUp(Exchange &exchange, const FoundDevice &found, int unit,
                      const FollowUpPlan &plan, const FollowUpObserver &observer)
 {
+    // Its reply times gain those of every answer it gives now.
+    FoundDevice device = found;
+    const std::function<void(const ExchangeRecord &)> exchanged =
+        [&device, &observer](const ExchangeRecord &record) {
+            noteReplyTime(record, &device.replies);
+            if (observer.exchanged)
+                observer.exchanged(record);
+        };
     if (plan.identify) {
         IdentificationPlan identification;
         identification.timeout = plan.timeout;
-        const IdentifiedDevice identified{
-            device, identifyUnit(exchange, unit, identification, observer.exchanged)};
+        DeviceIdentification told = identifyUnit(exchange, unit, identification, exchanged);
+        const IdentifiedDevice identified{device, std::move(told)};
         const bool lost = identified.identification.serverIdEnd.state == PartEnd::State::Lost;
         if (lost && observer.lost)
             observer.lost();
@@ -22,9 +30,10 @@ FollowUpEnd followUp(Exchange &exchange, const FoundDevice &device, int unit,
         return FollowUpEnd::Done;
     MapObserver mapObserver;
     mapObserver.progressed = observer.mapProgressed;
-    mapObserver.exchanged = observer.exchanged;
-    const MappedDevice mapped{
-        device, mapUnit(exchange, unit, plan.map, plan.timeout, plan.aliveCheck, mapObserver)};
+    mapObserver.exchanged = exchanged;
+    std::vector<TableMap> tables =
+        mapUnit(exchange, unit, plan.map, plan.timeout, plan.aliveCheck, mapObserver);
+    const MappedDevice mapped{device, std::move(tables)};
     const bool lost =
         std::any_of(mapped.tables.begin(), mapped.tables.end(),
                     [](const TableMap &table) { return table.end == TableMap::End::Lost; });

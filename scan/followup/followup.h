@@ -45,7 +45,9 @@ enum class FollowUpEnd
     LostMapping
 };
 
-FollowUpEnd followUp(Exchange &exchange, const FoundDevice &device, int unit,
+// The device reported with its identification and its map carries the reply times of every
+// answer it gave, those it was found with first.
+FollowUpEnd followUp(Exchange &exchange, const FoundDevice &found, int unit,
                      const FollowUpPlan &plan, const FollowUpObserver &observer);
 
 // What is reported of a device that could not be asked, its line or connection lost before: an

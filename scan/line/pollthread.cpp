@@ -1,6 +1,8 @@
 #include "pollthread.h"
 
 #include "lineguard.h"
+#include "modbus/asciiframe.h"
+#include "modbus/rtuframe.h"
 #include "scan/alike/answeredalike.h"
 #include "scan/followup/followup.h"
 #include "workerencoding.h"
@@ -8,6 +10,25 @@
 #include <QMetaMethod>
 
 #include <chrono>
+
+namespace {
+
+// What a probe's answer needed beyond its reply time to be seen: for a probe that judges only
+// what is waiting at the end of its time-out, the answer's time on the wire and the line's
+// delivery latency, after which its last bytes are in.
+std::chrono::microseconds wholeReplyTime(const ExchangeReply &probe, const LineSettings &settings,
+                                         Framing framing, ReplyWait wait,
+                                         std::chrono::milliseconds latency)
+{
+    if (!probeNeedsWholeReply(wait))
+        return std::chrono::microseconds(0);
+    const int unit = probe.record.address;
+    const std::vector<std::uint8_t> answer =
+        framing == Framing::Ascii ? asciiFrame(unit, probe.pdu) : rtuFrame(unit, probe.pdu);
+    return transmissionTime(settings, static_cast<int>(answer.size())) + latency;
+}
+
+} // namespace
 
 PollThread::PollThread()
 {
@@ -196,7 +217,7 @@ void PollThread::run()
 }
 
 bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settings, Framing framing,
-                            const std::map<int, Pdu> &replies)
+                            const std::map<int, Pdu> &replies, ReplyTimes replyTimes)
 {
     EveryAddressAnswer every{settings, static_cast<int>(replies.size()),
                              addressesOutside(plan.addresses)};
@@ -213,11 +234,16 @@ bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settin
         ++scanEnd.probesSent;
         if (probesTraced)
             emit probeJudged(probe.record);
-        confirmations.push_back(probe.answered() ? probe.pdu : Pdu());
+        const bool answered = probe.answered();
+        confirmations.push_back(answered ? probe.pdu : Pdu());
         // One address that does not answer alike disproves a device answering every address:
         // those left would each cost a time-out for nothing.
         if (!confirmedAlike(replies.begin()->second, confirmations))
             return true;
+        // Its times are the device's only if it is the device: the scan's end has those of the
+        // range already.
+        if (answered)
+            noteReplyTime(probe.record, &replyTimes);
     }
     const auto &[first, reply] = *replies.begin();
     scanEnd.found -= every.asked - 1;
@@ -226,6 +252,7 @@ bool PollThread::AskOutside(SerialExchange &exchange, const LineSettings &settin
         line, first, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     device.kind = FoundDevice::Kind::EveryAddress;
     device.framing = framing;
+    device.replies = std::move(replyTimes);
     emit everyAddressAnswered(device);
     return true;
 }
@@ -241,6 +268,7 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
     // address from a device at each.
     int asked = 0;
     std::map<int, Pdu> replies;
+    ReplyTimes replyTimes;
     for (const int address : plan.addresses) {
         const LineSetup setup = SetupPort(settings);
         if (setup == LineSetup::Failed) {
@@ -279,12 +307,17 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
         for (const int late : probe.lateAnswered) {
             scanEnd.noteLateAnswer(late);
             // Its reply came at least a time-out late: its identification may wait twice as
-            // long.
-            if (!ReportFound(settings, framing, late, 2 * timeout))
+            // long. When its answer began is not known.
+            if (!ReportFound(settings, framing, late, 2 * timeout, ReplyTimes()))
                 return false;
         }
-        if (answered && !ReportFound(settings, framing, address, timeout))
-            return false;
+        if (answered) {
+            ReplyTimes probeTimes;
+            NoteProbeReply(probe, settings, framing, &probeTimes);
+            addReplyTimes(&replyTimes, probeTimes);
+            if (!ReportFound(settings, framing, address, timeout, probeTimes))
+                return false;
+        }
         // After an identification's or a map's own requests, no probe is the one just before
         // the next: a late reply is never credited across them.
         if ((plan.identify || !plan.map.tables.empty()) &&
@@ -304,7 +337,8 @@ bool PollThread::ProbeAddresses(const LineSettings &settings, Framing framing, i
             return false;
         }
     }
-    return !answeredAlike(replies, asked) || AskOutside(*exchange, settings, framing, replies);
+    return !answeredAlike(replies, asked) ||
+           AskOutside(*exchange, settings, framing, replies, std::move(replyTimes));
 }
 
 bool PollThread::GuardLine()
@@ -364,13 +398,24 @@ void PollThread::ReportRefused(const LineSettings &settings, int address)
     emit probeJudged(record);
 }
 
+void PollThread::NoteProbeReply(const ExchangeReply &probe, const LineSettings &settings,
+                                Framing framing, ReplyTimes *times)
+{
+    ReplyTimes probeTimes;
+    noteReplyTime(probe.record, &probeTimes);
+    scanEnd.replyTimes.note(probeTimes, wholeReplyTime(probe, settings, framing, plan.probeWait,
+                                                       port->deliveryLatency()));
+    addReplyTimes(times, probeTimes);
+}
+
 bool PollThread::ReportFound(const LineSettings &settings, Framing framing, int address,
-                             std::chrono::milliseconds timeout)
+                             std::chrono::milliseconds timeout, const ReplyTimes &probeTimes)
 {
     ++scanEnd.found;
     FoundDevice found{
         line, address, settings.speed, settings.dataBits, settings.parity, settings.stopBits};
     found.framing = framing;
+    found.replies = probeTimes;
     emit found_device(portName, settings.speed, settings.dataBits, workerParity(settings.parity),
                       workerStopBits(settings.stopBits), address);
     emit deviceFound(found);
@@ -378,9 +423,16 @@ bool PollThread::ReportFound(const LineSettings &settings, Framing framing, int 
         return true;
     const FollowUpPlan followUpPlan{plan.identify, plan.map, probeRequest, timeout};
     FollowUpObserver observer;
-    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
+    // Its requests wait for the first byte of their answer, as varnel-scan's probes do.
+    observer.identified = [this](const IdentifiedDevice &device) {
+        scanEnd.replyTimes.note(device.device.replies, std::chrono::microseconds(0));
+        emit deviceIdentified(device);
+    };
     observer.mapProgressed = [this](const MapProgress &progress) { emit mapProgressed(progress); };
-    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    observer.mapped = [this](const MappedDevice &device) {
+        scanEnd.replyTimes.note(device.device.replies, std::chrono::microseconds(0));
+        emit deviceMapped(device);
+    };
     if (probesTraced)
         observer.exchanged = [this](const ExchangeRecord &record) { emit probeJudged(record); };
     const std::unique_ptr<SerialExchange> exchange =

@@ -122,12 +122,17 @@ private:
     // Reports a device found and follows it up as the plan asks. false when the port was lost
     // meanwhile: it has been reported so.
     bool ReportFound(const LineSettings &settings, Framing framing, int address,
-                     std::chrono::milliseconds timeout);
+                     std::chrono::milliseconds timeout, const ReplyTimes &probeTimes);
+    // Adds an answered probe's reply time to *times, and to what the scan's end says of them.
+    void NoteProbeReply(const ExchangeReply &probe, const LineSettings &settings, Framing framing,
+                        ReplyTimes *times);
     // Every address asked at settings answered alike (replies): asks the addresses outside the
     // range whether they answer alike too, until one does not, and reports one device that
-    // ignores the address when they all do. false when the port was lost meanwhile: it has been reported so.
+    // ignores the address when they all do, with the reply times of all their answers
+    // (replyTimes: those of the range). false when the port was lost meanwhile: it has been
+    // reported so.
     bool AskOutside(SerialExchange &exchange, const LineSettings &settings, Framing framing,
-                    const std::map<int, Pdu> &replies);
+                    const std::map<int, Pdu> &replies, ReplyTimes replyTimes);
     // Closes the port after a failure and reports the port lost.
     void ReportLost();
     // A line that refused the settings: nothing was sent.

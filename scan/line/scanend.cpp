@@ -17,3 +17,12 @@ void ScanEnd::noteGarbled(int address, const LineSettings &settings)
     }
     garbled.push_back({address, settings, 1});
 }
+
+void FoundReplyTimes::note(const ReplyTimes &times, std::chrono::microseconds more)
+{
+    for (const std::chrono::microseconds time : times.times) {
+        slowest = std::max(slowest.value_or(time), time);
+        needed = std::max(needed, time + more);
+    }
+    longestPause = std::max(longestPause, times.longestPause);
+}

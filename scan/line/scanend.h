@@ -1,12 +1,14 @@
 #pragma once
 
 #include "lineguard.h"
+#include "scan/device/replytimes.h"
 #include "serial/linesettings.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 // Probes of one address at one setting whose waiting bytes were neither an answer nor the
@@ -36,6 +38,22 @@ struct StopBitTwin
     int address = 0;
     LineSettings oneStopBit;
     LineSettings twoStopBits;
+};
+
+// What the answers of the devices found say of the time-out.
+struct FoundReplyTimes
+{
+    // The slowest of them to begin (see ReplyTimes); none when no answer's beginning was seen.
+    std::optional<std::chrono::microseconds> slowest;
+    // The least time-out that would have had every answer in as its wait needs it, the
+    // longest: its reply time, and where a probe judges only what is waiting at the end of its
+    // time-out, the answer's time on the wire and the line's delivery latency besides.
+    std::chrono::microseconds needed{0};
+    // The longest pause inside any one answer.
+    std::chrono::microseconds longestPause{0};
+
+    // Notes these answers, each of which needed its reply time and more besides.
+    void note(const ReplyTimes &times, std::chrono::microseconds more);
 };
 
 // How a scan ended, with what the results alone cannot tell.
@@ -84,6 +102,7 @@ struct ScanEnd
     int lastAddress = 0;
     // From the start of the run, its guard included, to its end.
     std::chrono::milliseconds took{0};
+    FoundReplyTimes replyTimes;
 
     void noteRefused(const QString &why)
     {

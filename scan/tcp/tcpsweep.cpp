@@ -73,6 +73,7 @@ void TcpSweep::run()
     scanEnd = ScanEnd();
     const RunTimer timer(&scanEnd.took);
     tally = UnitTally();
+    unitReplies.clear();
     traced = isSignalConnected(QMetaMethod::fromSignal(&TcpSweep::exchangeJudged));
 
     TcpExchange exchange(sweepPlan.server.host, sweepPlan.server.port, stopRequested);
@@ -100,6 +101,7 @@ void TcpSweep::run()
             break;
         }
         tally.note(unit, reply);
+        noteReplyTime(reply.record, &unitReplies[unit]);
         progress.unit = unit;
         ++progress.asked;
         progress.devices = static_cast<int>(tally.replies.size());
@@ -177,6 +179,8 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         FoundDevice server;
         server.port = sweepPlan.server;
         server.kind = FoundDevice::Kind::EveryTcpUnit;
+        for (const auto &unitTimes : unitReplies)
+            addReplyTimes(&server.replies, unitTimes.second);
         scanEnd.found = 1;
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
@@ -188,6 +192,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.port = sweepPlan.server;
         device.address = unit;
         device.kind = FoundDevice::Kind::TcpUnit;
+        device.replies = unitReplies[unit];
         ++scanEnd.found;
         emit deviceFound(device);
         followUpFound(exchange, device, unit);

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QThread>
 
+#include <map>
+
 #include <mutex>
 
 class TcpExchange;
@@ -100,6 +102,8 @@ private:
     mutable std::mutex runLock;
     ScanEnd scanEnd;
     UnitTally tally;
+    // How long each unit's answers took to begin, over the connection (see ReplyTimes).
+    std::map<int, ReplyTimes> unitReplies;
     bool traced = false;
     // The connection failed while a device found was identified or mapped.
     bool followUpLost = false;

@@ -17,6 +17,8 @@ struct ScanRun
     // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
     QStringList summaries;
+    // stderr's notes on how fast the devices found replied, also left out of err.
+    QStringList replyTimeNotes;
 };
 
 // The bound is only reached when something is broken; it allows for a loaded machine.
@@ -28,7 +30,7 @@ inline ScanRun runScan(const QStringList &arguments)
     const bool finished = process.waitForFinished(180000);
     // A sanitizer's report of a child that failed is shown, not only its exit code.
     run.err = QString::fromLocal8Bit(readChildErrors(process));
-    run.summaries = takeScanSummaries(&run.err);
+    run.summaries = takeScanSummaries(&run.err, &run.replyTimeNotes);
     if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();

@@ -66,7 +66,9 @@ void TestCliAlike::everyAddressListedOnce()
         QCOMPARE(devices.size(), 1);
         const QJsonObject device = devices.at(0).toObject();
         QCOMPARE(device.keys(), (QStringList{"databits", "everyAddress", "framing", "parity",
-                                             "port", "speed", "stopbits"}));
+                                             "port", "replyMs", "speed", "stopbits"}));
+        // The one device's reply times are those of every address it answered.
+        QVERIFY(device.value("replyMs").toObject().value("count").toInt() >= 20);
         QCOMPARE(device.value("everyAddress").toBool(), true);
         QCOMPARE(device.value("port").toString(), sim.path());
         QCOMPARE(device.value("speed").toInt(), 9600);

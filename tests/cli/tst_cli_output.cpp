@@ -6,6 +6,7 @@
 #include "report/mapformat.h"
 #include "report/portmessages.h"
 #include "report/probetrace.h"
+#include "report/replytimetext.h"
 #include "report/resultcsv.h"
 #include "report/resultformat.h"
 #include "report/resultline.h"
@@ -42,6 +43,9 @@ private slots:
     void garbledAnswerNotes();
     void scanEndNoteOrder_data();
     void scanEndNoteOrder();
+    void timeoutAdvice_data();
+    void timeoutAdvice();
+    void replyTimesJson();
     void traceLines_data();
     void traceLines();
     void guardMessages();
@@ -466,6 +470,38 @@ void TestCliOutput::scanEndNoteOrder_data()
         "COM3: 1 device answered only after the time-out of 300 ms; a longer --timeout finds slow "
         "devices reliably"};
     QTest::newRow("every line, in order") << everything << false << all;
+
+    // How fast the devices replied comes last, and only when none answered late.
+    ScanEnd replied = done;
+    replied.noteStrayBytes(5);
+    replied.replyTimes.note({{std::chrono::microseconds(41200)}, std::chrono::microseconds(16100)},
+                            std::chrono::microseconds(0));
+    QTest::newRow("reply times last")
+        << replied << false
+        << QStringList{"COM3: 1 device found in 20 probes, 2.0 s",
+                       "COM3: stray bytes came with the answers of 5 (a bus without fail-safe "
+                       "bias, or a converter, makes them); each answer fits its request exactly, "
+                       "so the device is listed",
+                       "COM3: every device found replied within 42 ms (an adapter's latency and a "
+                       "network's round trip included); a time-out of 90 ms would have done "
+                       "(twice what they needed, for margin), this scan waited 300 ms per probe",
+                       "COM3: answers came in chunks 16.1 ms apart, as an adapter's latency timer "
+                       "delivers them (an FTDI's is 16 ms by default and delays every reply by as "
+                       "much: varnel-scan --check shows it, --set-latency 1 shortens it)"};
+    QTest::newRow("reply times, quiet") << replied << true << QStringList{};
+    ScanEnd repliedAndLate = replied;
+    repliedAndLate.noteLateAnswer(7);
+    QTest::newRow("reply times with a late answer")
+        << repliedAndLate << false
+        << QStringList{"COM3: 1 device found in 20 probes, 2.0 s",
+                       "COM3: 1 device answered only after the time-out of 300 ms; a longer "
+                       "--timeout finds slow devices reliably",
+                       "COM3: stray bytes came with the answers of 5 (a bus without fail-safe "
+                       "bias, or a converter, makes them); each answer fits its request exactly, "
+                       "so the device is listed",
+                       "COM3: answers came in chunks 16.1 ms apart, as an adapter's latency timer "
+                       "delivers them (an FTDI's is 16 ms by default and delays every reply by as "
+                       "much: varnel-scan --check shows it, --set-latency 1 shortens it)"};
     QTest::newRow("every line, quiet") << everything << true << QStringList(all.mid(1, 2));
 }
 
@@ -475,6 +511,62 @@ void TestCliOutput::scanEndNoteOrder()
     QFETCH(bool, quiet);
     QFETCH(QStringList, lines);
     QCOMPARE(scanEndNote("COM3", end, {21, 300, {}, quiet}), lines);
+}
+
+// The advice is twice what the answers needed, rounded up to 10 ms, and never less than the
+// least time-out; a probe that needs the whole reply says when it was whole.
+void TestCliOutput::timeoutAdvice_data()
+{
+    QTest::addColumn<int>("slowestUs");
+    QTest::addColumn<int>("neededUs");
+    QTest::addColumn<int>("leastMs");
+    QTest::addColumn<QString>("advice");
+    const QString tail = " (an adapter's latency and a network's round trip included); a time-out "
+                         "of %1 ms would have done (%2), this scan waited 1000 ms per probe";
+    const QString margin = "twice what they needed, for margin";
+    QTest::newRow("first byte") << 41000 << 41000 << 1
+                                << "COM3: every device found replied within 41 ms" +
+                                       tail.arg(90).arg(margin);
+    QTest::newRow("whole reply") << 41000 << 51500 << 1
+                                 << "COM3: every device found replied within 41 ms and was in "
+                                    "whole within 52 ms" +
+                                        tail.arg(110).arg(margin);
+    QTest::newRow("raised to the least")
+        << 12000 << 30000 << 500
+        << "COM3: every device found replied within 12 ms and was in whole within 30 ms" +
+               tail.arg(500).arg("the least time-out there is");
+    QTest::newRow("beyond the least") << 300000 << 320000 << 500
+                                      << "COM3: every device found replied within 300 ms and was "
+                                         "in whole within 320 ms" +
+                                             tail.arg(640).arg(margin);
+}
+
+void TestCliOutput::timeoutAdvice()
+{
+    QFETCH(int, slowestUs);
+    QFETCH(int, neededUs);
+    QFETCH(int, leastMs);
+    QFETCH(QString, advice);
+    ScanEnd end;
+    end.found = 2;
+    end.replyTimes.note({{std::chrono::microseconds(slowestUs)}, {}},
+                        std::chrono::microseconds(neededUs - slowestUs));
+    QCOMPARE(timeoutAdviceNote("COM3", end, 1000, leastMs), advice);
+    // Nothing seen to begin: no advice.
+    ScanEnd unseen;
+    unseen.found = 2;
+    QCOMPARE(timeoutAdviceNote("COM3", unseen, 1000, leastMs), QString());
+}
+
+void TestCliOutput::replyTimesJson()
+{
+    using std::chrono::microseconds;
+    QCOMPARE(
+        replyTimesJsonMember({}),
+        QString("\"replyMs\": {\"min\": null, \"median\": null, \"max\": null, \"count\": 0}"));
+    QCOMPARE(
+        replyTimesJsonMember({{microseconds(12340), microseconds(4060), microseconds(5000)}, {}}),
+        QString("\"replyMs\": {\"min\": 4.1, \"median\": 5, \"max\": 12.3, \"count\": 3}"));
 }
 
 void TestCliOutput::traceLines_data()

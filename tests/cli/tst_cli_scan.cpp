@@ -43,6 +43,8 @@ struct ScanRun
     // stderr without the lines that say what each line's scan came to, which are in summaries.
     QString err;
     QStringList summaries;
+    // stderr's notes on how fast the devices found replied, also left out of err.
+    QStringList replyTimeNotes;
 };
 
 // Every answer within its own probe, so none is noted on stderr as a late one.
@@ -63,7 +65,7 @@ ScanRun finishScan(QProcess &process)
     ScanRun run;
     const bool finished = process.waitForFinished(60000);
     run.err = QString::fromLocal8Bit(readChildErrors(process));
-    run.summaries = takeScanSummaries(&run.err);
+    run.summaries = takeScanSummaries(&run.err, &run.replyTimeNotes);
     if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
@@ -110,7 +112,8 @@ QStringList resultLines(const QString &format, const QString &out)
     for (const QJsonValue &value : document.array()) {
         const QJsonObject o = value.toObject();
         const QString framing = o["framing"].toString();
-        if (o.size() != 7 || (framing != "rtu" && framing != "ascii"))
+        // The settings, the framing and the reply times.
+        if (o.size() != 8 || !o["replyMs"].isObject() || (framing != "rtu" && framing != "ascii"))
             return {"bad json object: " + out};
         results << QStringLiteral("%1: %2 (%3,%4,%5,%6)")
                            .arg(o["port"].toString(), QString::number(o["address"].toInt()),
@@ -205,6 +208,8 @@ private slots:
     void countsOfTheProtocol();
     void endOfScanNote_data();
     void endOfScanNote();
+    void replyTimes_data();
+    void replyTimes();
     void garbledOnAPolledLineSummedUp();
     void chanceFrameIsOnlyBytes();
 };
@@ -741,6 +746,66 @@ void TestCliScan::guardOnRemoteLines()
                           "to scan anyway\n");
     QCOMPARE(sim.stop(), 0);
     QCOMPARE(sim.errorOutput().count("frame "), 0);
+}
+
+void TestCliScan::replyTimes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("leastCount");
+    QTest::newRow("probe") << QStringList() << 1;
+    QTest::newRow("whole wait") << QStringList{"--whole-wait"} << 1;
+    // The identification's requests are the device's answers too.
+    QTest::newRow("identified") << QStringList{"--identify"} << 2;
+    QTest::newRow("quiet") << QStringList{"--quiet"} << 1;
+}
+
+// Every device's reply times are in json, never less than the device takes to answer, and the
+// note at the end says how long the slowest took and what time-out would have done.
+void TestCliScan::replyTimes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, leastCount);
+    const int delayMs = 40;
+    SimProcess sim({"--device", "5@9600,8,N,1", "--device", "7@9600,8,N,1", "--delay",
+                    QString::number(delayMs)});
+    QVERIFY(!sim.path().isEmpty());
+    const ScanRun run = runScan(
+        options + fastScan +
+        QStringList{"--format", "json", "--speeds", "9600", "--addresses", "4-8", sim.path()});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray devices = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QCOMPARE(devices.size(), 2);
+    for (const QJsonValue &device : devices) {
+        const QJsonObject replies = device.toObject().value("replyMs").toObject();
+        QVERIFY2(replies.value("count").toInt() >= leastCount, qPrintable(run.out));
+        const double least = replies.value("min").toDouble();
+        QVERIFY2(least >= delayMs, qPrintable(run.out));
+        QVERIFY(least <= replies.value("median").toDouble());
+        QVERIFY(replies.value("median").toDouble() <= replies.value("max").toDouble());
+    }
+    // The last member of each device, after every member there was before.
+    static const QRegularExpression last(
+        "\"replyMs\": \\{\"min\": [\\d.]+, \"median\": [\\d.]+, \"max\": [\\d.]+, \"count\": "
+        "\\d+\\}\\},?$",
+        QRegularExpression::MultilineOption);
+    QCOMPARE(run.out.count(last), 2);
+    if (options.contains("--quiet")) {
+        QCOMPARE(run.replyTimeNotes, QStringList());
+        return;
+    }
+    QCOMPARE(run.replyTimeNotes.size(), 1);
+    static const QRegularExpression advice(
+        "^(.*): every device found replied within (\\d+) ms( and was in whole within \\d+ ms)? "
+        "\\(an adapter's latency and a network's round trip included\\); a time-out of (\\d+) ms "
+        "would have done \\(twice what they needed, for margin\\), this scan waited 300 ms per "
+        "probe$");
+    const QRegularExpressionMatch match = advice.match(run.replyTimeNotes.first());
+    QVERIFY2(match.hasMatch(), qPrintable(run.replyTimeNotes.first()));
+    QCOMPARE(match.captured(1), sim.path());
+    QVERIFY(match.captured(2).toInt() >= delayMs);
+    QVERIFY(match.captured(4).toInt() >= 2 * delayMs);
+    // An RTU probe of varnel-scan needs only the reply's first byte within its time-out.
+    QVERIFY(match.captured(3).isEmpty());
 }
 
 void TestCliScan::garbledAnswers_data()

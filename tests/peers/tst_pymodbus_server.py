@@ -34,9 +34,11 @@ with tempfile.TemporaryDirectory() as directory, peers.Processes() as processes:
     arguments = [scan, "--identify", "--guard", "0", "--timeout", "1000", "--addresses", "16-17"]
     text = subprocess.run(arguments + [scan_end], capture_output=True, text=True, timeout=120,
                           check=False)
-    # stderr holds only the note of how the scan ended, whose time no test can know.
-    summary = re.fullmatch(re.escape(scan_end) + r": 1 device found in 2 probes, \d+\.\d s\n",
-                           text.stderr)
+    # stderr holds only the note of how the scan ended and how fast the device replied, whose
+    # times no test can know.
+    summary = re.fullmatch(re.escape(scan_end) + r": 1 device found in 2 probes, \d+\.\d s\n"
+                           + re.escape(scan_end) + r": every device found replied within \d+ ms "
+                           r".*, this scan waited 1000 ms per probe\n", text.stderr)
     peers.expect("exit status", (text.returncode, summary is not None), (0, True))
     private_80 = "A" * 200
     private_81 = "B" * 100
@@ -56,6 +58,11 @@ with tempfile.TemporaryDirectory() as directory, peers.Processes() as processes:
     peers.expect("exit status", found.returncode, 0)
     devices = json.loads(found.stdout)
     peers.expect("devices", len(devices), 1)
+    # The probe's answer and the identification's, each timed.
+    replies = devices[0]["replyMs"]
+    peers.expect("reply times", (replies["count"] >= 2,
+                                 replies["min"] <= replies["median"] <= replies["max"]),
+                 (True, True))
     identification = devices[0]["identification"]
     peers.expect("objects", sorted(identification), sorted([
         "VendorName", "ProductCode", "MajorMinorRevision", "VendorUrl", "ProductName",

@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(worker.LastScanEnd().state, ScanEnd::State::Lost);
     }
 
-    // Each probe sets the line up again, clears both directions, then asks and reads.
+    // Each probe sets the line up again, clears both directions, then asks and reads; during its
+    // wait it only looks how many bytes came when the line wakes it, which times the answer.
     void probeConversation()
     {
         PollThread worker;
@@ -337,12 +338,13 @@ private slots:
         worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 4}, 3, 1, 2, 20});
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
-        QCOMPARE(port->calls(),
-                 QStringList({"open " + QString(devicePathForPort("/dev/pts/9")),
-                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
-                              "write 01 03 00 01 00 02 95 CB", "bytesWaiting 9", "read 9",
-                              "configure 9600,8,0,0", "purgeOutput", "purgeInput",
-                              "write 04 03 00 01 00 02 95 9E", "bytesWaiting 0", "close"}));
+        QCOMPARE(
+            port->calls(),
+            QStringList({"open " + QString(devicePathForPort("/dev/pts/9")), "configure 9600,8,0,0",
+                         "purgeOutput", "purgeInput", "write 01 03 00 01 00 02 95 CB",
+                         "bytesWaiting 9", "bytesWaiting 9", "read 9", "configure 9600,8,0,0",
+                         "purgeOutput", "purgeInput", "write 04 03 00 01 00 02 95 9E",
+                         "bytesWaiting 0", "bytesWaiting 0", "close"}));
         QCOMPARE(recorder.events.at(0), QString("found /dev/pts/9 9600,8,0,0 @1"));
     }
 

@@ -17,15 +17,29 @@ inline bool isScanSummary(const QString &line)
     return summary.match(line).hasMatch();
 }
 
-inline QStringList takeScanSummaries(QString *err)
+// The lines of the same note that say how fast the devices found replied, and what time-out
+// would have done, hold times no test can know either.
+inline bool isReplyTimeNote(const QString &line)
+{
+    static const QRegularExpression note(
+        QStringLiteral("^.*: (every device found replied within \\d+ ms.* this scan waited \\d+ "
+                       "ms per probe|answers came in chunks [\\d.]+ ms apart, .*)$"));
+    return note.match(line).hasMatch();
+}
+
+// Takes the summaries out of err, and the notes on reply times with them, into replyTimeNotes
+// when given.
+inline QStringList takeScanSummaries(QString *err, QStringList *replyTimeNotes = nullptr)
 {
     QStringList summaries;
     QStringList rest;
     for (const QString &line : err->split(QLatin1Char('\n'))) {
         if (isScanSummary(line))
             summaries << line;
-        else
+        else if (!isReplyTimeNote(line))
             rest << line;
+        else if (replyTimeNotes)
+            *replyTimeNotes << line;
     }
     *err = rest.join(QLatin1Char('\n'));
     return summaries;

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -224,7 +225,7 @@ QStringList WindowTest::results()
     auto *list = widget<QListWidget>("listWidget");
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
-        if (!isScanSummary(list->item(i)->text()))
+        if (!isScanSummary(list->item(i)->text()) && !isReplyTimeNote(list->item(i)->text()))
             lines << list->item(i)->text();
     return lines;
 }
@@ -307,7 +308,18 @@ void WindowTest::defaultFormScan()
     QVERIFY2(summaries().first().startsWith(demo->path() + ": 1 device found in 10 probes, "),
              qPrintable(summaries().first()));
     auto *list = widget<QListWidget>("listWidget");
-    QCOMPARE(list->item(list->count() - 1)->text(), summaries().first());
+    QCOMPARE(list->item(list->count() - 2)->text(), summaries().first());
+    // Last, how fast the device replied: the window's probe sees an answer only whole, so the
+    // time-out it advises covers the whole reply, and is never less than the form takes.
+    const QString advice = list->item(list->count() - 1)->text();
+    static const QRegularExpression advised(
+        "^(.*): every device found replied within \\d+ ms and was in whole within \\d+ ms \\(an "
+        "adapter's latency and a network's round trip included\\); a time-out of (\\d+) ms would "
+        "have done \\(.*\\), this scan waited 1000 ms per probe$");
+    const QRegularExpressionMatch match = advised.match(advice);
+    QVERIFY2(match.hasMatch(), qPrintable(advice));
+    QCOMPARE(match.captured(1), demo->path());
+    QVERIFY(match.captured(2).toInt() >= 500);
     QCOMPARE(reports.size(), 10);
     QCOMPARE(reports.last().devicesLeft, 0);
     QCOMPARE(reports.last().progress, 100);

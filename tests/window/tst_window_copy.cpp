@@ -130,7 +130,7 @@ QStringList WindowCopyTest::lines() const
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
-        if (!isScanSummary(list->item(row)->text()))
+        if (!isScanSummary(list->item(row)->text()) && !isReplyTimeNote(list->item(row)->text()))
             texts << list->item(row)->text();
     return texts;
 }

@@ -223,9 +223,10 @@ void GermanWindowTest::scanByReadFunction()
     QCOMPARE(text("now_address"), QStringLiteral("Adresse: 5"));
     // Data, copied into other programs: the same in every language.
     auto *list = widget<QListWidget>("listWidget");
-    // The devices, and the note that says how the scan ended.
-    QCOMPARE(list->count(), 2);
+    // The devices, and the note that says how the scan ended and how fast they replied.
+    QCOMPARE(list->count(), 3);
     QVERIFY(isScanSummary(list->item(1)->text()));
+    QVERIFY(isReplyTimeNote(list->item(2)->text()));
     QCOMPARE(list->item(0)->text(), sim.path() + ": 5 (9600,8,none,1)");
     QVERIFY(closer->messages.isEmpty());
 

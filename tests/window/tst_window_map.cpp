@@ -149,9 +149,10 @@ void WindowMapTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    // The devices, and the note that says how the scan ended.
-    QCOMPARE(list->count(), 3);
+    // The devices, and the note that says how the scan ended and how fast they replied.
+    QCOMPARE(list->count(), 4);
     QVERIFY(isScanSummary(list->item(2)->text()));
+    QVERIFY(isReplyTimeNote(list->item(3)->text()));
     // The map's waits, the shortest the form takes: device 2's replies come long after them.
     timeout->setValue(500);
 }

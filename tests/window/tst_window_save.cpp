@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -89,9 +90,10 @@ void WindowSaveTest::initTestCase()
     window->findChild<QPushButton *>(QStringLiteral("buttonStartScan"))->click();
     auto *clear = window->findChild<QPushButton *>(QStringLiteral("button_Clean"));
     QVERIFY(QTest::qWaitFor([clear] { return clear->isEnabled(); }, ScanLimitMs));
-    // The two devices, then the note of how the scan ended.
-    QCOMPARE(list->count(), FoundDevices + 1);
+    // The two devices, then the note of how the scan ended and how fast they replied.
+    QCOMPARE(list->count(), FoundDevices + 2);
     QVERIFY(isScanSummary(list->item(FoundDevices)->text()));
+    QVERIFY(isReplyTimeNote(list->item(FoundDevices + 1)->text()));
 }
 
 void WindowSaveTest::saveThroughMenu(const QString &entry, const QString &path,
@@ -171,7 +173,10 @@ void WindowSaveTest::resultsAsVarnelScanWritesThem()
     }
     const QString path = directory.filePath(file);
     saveThroughMenu(QStringLiteral("Save Results…"), path, filter);
-    const QString expected = varnelScan(plan + options);
+    // The window's list keeps no reply times, which differ from run to run anyway: the file is
+    // varnel-scan's without them.
+    static const QRegularExpression replyTimes(QStringLiteral(", \"replyMs\": \\{[^}]*\\}"));
+    const QString expected = varnelScan(plan + options).remove(replyTimes);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(fileText(path), expected);
 }
