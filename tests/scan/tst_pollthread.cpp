@@ -11,6 +11,7 @@
 #include "support/scanrecorder.h"
 #include "support/simport.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cerrno>
@@ -328,7 +329,9 @@ private slots:
     }
 
     // Each probe sets the line up again, clears both directions, then asks and reads; during its
-    // wait it only looks how many bytes came when the line wakes it, which times the answer.
+    // wait it only looks how many bytes came when the line wakes it, which times the answer. The
+    // answer comes at line pace, so that first look sees some of its 9 bytes, however many had
+    // come by the time this thread ran.
     void probeConversation()
     {
         PollThread worker;
@@ -338,13 +341,19 @@ private slots:
         worker.SetPlan({{9600}, {8}, {Parity::None}, {StopBits::One}, {1, 4}, 3, 1, 2, 20});
         worker.StartPolling("/dev/pts/9");
         QVERIFY(recorder.waitFinished());
-        QCOMPARE(
-            port->calls(),
-            QStringList({"open " + QString(devicePathForPort("/dev/pts/9")), "configure 9600,8,0,0",
-                         "purgeOutput", "purgeInput", "write 01 03 00 01 00 02 95 CB",
-                         "bytesWaiting 9", "bytesWaiting 9", "read 9", "configure 9600,8,0,0",
-                         "purgeOutput", "purgeInput", "write 04 03 00 01 00 02 95 9E",
-                         "bytesWaiting 0", "bytesWaiting 0", "close"}));
+        QStringList calls = port->calls();
+        const int firstLook = calls.indexOf("write 01 03 00 01 00 02 95 CB") + 1;
+        QVERIFY(firstLook > 0 && firstLook < calls.size());
+        const QRegularExpression someOfTheAnswer("^bytesWaiting [1-9]$");
+        QVERIFY2(someOfTheAnswer.match(calls.at(firstLook)).hasMatch(),
+                 qPrintable(calls.at(firstLook)));
+        calls[firstLook] = "bytesWaiting some";
+        QCOMPARE(calls, QStringList({"open " + QString(devicePathForPort("/dev/pts/9")),
+                                     "configure 9600,8,0,0", "purgeOutput", "purgeInput",
+                                     "write 01 03 00 01 00 02 95 CB", "bytesWaiting some",
+                                     "bytesWaiting 9", "read 9", "configure 9600,8,0,0",
+                                     "purgeOutput", "purgeInput", "write 04 03 00 01 00 02 95 9E",
+                                     "bytesWaiting 0", "bytesWaiting 0", "close"}));
         QCOMPARE(recorder.events.at(0), QString("found /dev/pts/9 9600,8,0,0 @1"));
     }
 
