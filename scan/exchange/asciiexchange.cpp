@@ -2,6 +2,8 @@
 
 #include "modbus/asciiframe.h"
 #include "probeverdict.h"
+#include "replypause.h"
+#include "rtuexchange.h"
 
 #include <algorithm>
 
@@ -147,13 +149,24 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
     }
 
     arrivals.start(steady_clock::now());
+    // The time-out runs to a reply's first character. Once a frame began, its characters are
+    // waited for as long as they keep coming (see replyPause): 125 registers are 511 characters,
+    // over half a second at 9600 baud. A line that never falls quiet is given up on once the
+    // receive area's worth has had its time on the wire.
     const steady_clock::time_point deadline = steady_clock::now() + timeout;
+    const steady_clock::duration pause = incompleteReplyPause(port, rtuFrameGap(line));
+    const steady_clock::time_point latest =
+        deadline + pause + transmissionTime(line, static_cast<int>(received.size()));
+    steady_clock::time_point lastArrival = deadline;
     for (;;) {
         int waiting = 0;
+        const int before = receivedSize;
         if (!readWaiting(&waiting)) {
             reply.outcome = ExchangeReply::Outcome::Lost;
             return reply;
         }
+        if (receivedSize > before)
+            lastArrival = steady_clock::now();
         if (waiting > 0) {
             const AsciiAnswer answer = findAsciiAnswer(sent, received.data(), receivedSize);
             if (answer.offset >= 0) {
@@ -164,13 +177,17 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
                 return reply;
             }
         }
-        if (steady_clock::now() >= deadline)
+        // Characters past the last whole frame: one is coming in.
+        const bool comingIn = receivedSize > 0 && received[receivedSize - 1] != '\n';
+        const steady_clock::time_point until =
+            std::min(comingIn ? std::max(deadline, lastArrival + pause) : deadline, latest);
+        if (steady_clock::now() >= until)
             break;
         if (stop.raised()) {
             reply.outcome = ExchangeReply::Outcome::Stopped;
             return reply;
         }
-        if (!waitOnLine(port, stop, deadline)) {
+        if (!waitOnLine(port, stop, until)) {
             reply.outcome = ExchangeReply::Outcome::Lost;
             return reply;
         }

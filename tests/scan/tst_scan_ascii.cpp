@@ -2,8 +2,11 @@
 // parity included, which a pseudo-terminal cannot carry): the framings tried at each setting,
 // in order, what is found in which, and identification and the map over ASCII.
 #include "modbus/asciiframe.h"
+#include "modbus/pdu.h"
+#include "scan/exchange/serialexchange.h"
 #include "scan/line/pollthread.h"
 #include "sim/bus.h"
+#include "support/linenamed.h"
 #include "support/scanrecorder.h"
 #include "support/simport.h"
 
@@ -160,6 +163,25 @@ private slots:
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.found, QStringList());
         QCOMPARE(recorder.probes, 4);
+    }
+
+    // The time-out is the wait for a reply's first character, in ASCII as in RTU: a reply of 125
+    // registers, 511 characters, takes over half a second at 9600 baud and is read to its end.
+    void longReplyReadToItsEnd()
+    {
+        const LineSettings line{9600, 8, Parity::None, StopBits::One};
+        SimBus bus;
+        bus.addDevice(device(9, line, Framing::Ascii));
+        SimPort port(bus.responder());
+        QVERIFY(port.open(lineNamed("ttyS0")));
+        QCOMPARE(port.configure(line), LineSetup::Applied);
+        StopSignal stop;
+        const std::unique_ptr<SerialExchange> exchange =
+            serialExchange(Framing::Ascii, port, line, stop, ReplyWait::UntilAnswer);
+        const ExchangeReply reply =
+            exchange->transact(9, readRequestPdu(3, 0, 125), std::chrono::milliseconds(100));
+        QCOMPARE(reply.outcome, ExchangeReply::Outcome::Reply);
+        QCOMPARE(int(reply.pdu.size()), 2 + 2 * 125);
     }
 
     // A device found in ASCII is identified and mapped in ASCII, over the same exchange the
