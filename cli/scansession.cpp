@@ -10,6 +10,7 @@
 #include "report/identificationtext.h"
 #include "report/mapformat.h"
 #include "report/maptext.h"
+#include "report/replytimetext.h"
 #include "report/resultcsv.h"
 #include "report/resultfile.h"
 #include "report/resultline.h"
@@ -243,6 +244,10 @@ void ScanSession::onSweepEnded(const PortSweep *sweep)
         const std::vector<int> garbled = tally.unitsIn(UnitState::Garbled);
         if (!garbled.empty())
             console.note(garbledUnitsNote(sweep->port(), garbled));
+        const QString advice = timeoutAdviceNote(sweep->port(), end, options.plan.responseTimeout,
+                                                 LeastTimeoutMs, ReplyPath::ModbusTcp);
+        if (!advice.isEmpty())
+            console.note(advice);
     }
     runEnded();
 }

@@ -42,7 +42,8 @@ int advisedTimeoutMs(const FoundReplyTimes &times, int leastMs)
     return std::max(static_cast<int>((twice + 9) / 10 * 10), leastMs);
 }
 
-QString timeoutAdviceNote(const QString &port, const ScanEnd &end, int timeoutMs, int leastMs)
+QString timeoutAdviceNote(const QString &port, const ScanEnd &end, int timeoutMs, int leastMs,
+                          ReplyPath path)
 {
     const FoundReplyTimes &times = end.replyTimes;
     if (end.found == 0 || !times.slowest || !end.lateAddresses.empty())
@@ -55,10 +56,13 @@ QString timeoutAdviceNote(const QString &port, const ScanEnd &end, int timeoutMs
     const QString margin = advised == leastMs && wholeMs(2 * times.needed) < leastMs
                                ? QStringLiteral("the least time-out there is")
                                : QStringLiteral("twice what they needed, for margin");
-    return QStringLiteral("%1: %2 (an adapter's latency and a network's round trip included); a "
-                          "time-out of %3 ms would have done (%4), this scan waited %5 ms per "
-                          "probe")
-        .arg(port, replied, QString::number(advised), margin, QString::number(timeoutMs));
+    const QString included =
+        path == ReplyPath::ModbusTcp
+            ? QStringLiteral("the network's round trip")
+            : QStringLiteral("an adapter's latency and a network's round trip");
+    return QStringLiteral("%1: %2 (%3 included); a time-out of %4 ms would have done (%5), this "
+                          "scan waited %6 ms per probe")
+        .arg(port, replied, included, QString::number(advised), margin, QString::number(timeoutMs));
 }
 
 QString latencyTimerNote(const QString &port, const FoundReplyTimes &times)

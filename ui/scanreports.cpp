@@ -171,12 +171,17 @@ void MainWindow::sweep_device_found(const FoundDevice &device)
 void MainWindow::sweep_finished()
 {
     ShowIdle();
-    // As under a line's results: how the sweep ended, in the words varnel-scan ends it with. A
-    // server not reached has its warning box.
+    // As under a line's results: how the sweep ended and the time-out that would have done, in
+    // the words varnel-scan ends it with. A server not reached has its warning box.
     const ScanEnd &end = tcpSweep.lastScanEnd();
     if (end.state != ScanEnd::State::NotOpened)
         appendNote(ui->listWidget,
                    tcpSweep.plan().server.text + QLatin1String(": ") + sweepSummaryText(end));
+    const QString advice =
+        timeoutAdviceNote(tcpSweep.plan().server.text, end, tcpSweep.plan().responseTimeout,
+                          ui->spinBox_ResponseTimeout->minimum(), ReplyPath::ModbusTcp);
+    if (!advice.isEmpty())
+        appendNote(ui->listWidget, advice);
     const std::vector<int> noPath = tcpSweep.lastTally().unitsIn(UnitState::NoPath);
     if (!noPath.empty())
         showWarning(this, tr("%1: the gateway has no path to units %2 (exception 0A, asked "

@@ -143,6 +143,7 @@ void TcpSweep::takeLateReplies(TcpExchange &exchange)
         trace(late.reply.record);
         tally.note(late.unit, late.reply);
         ++tally.lateAnswers;
+        scanEnd.noteLateAnswer(late.unit);
     }
 }
 
@@ -175,6 +176,8 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
     if (tally.unitsAnsweredAlike())
         askOutside(exchange);
     const std::vector<int> devices = tally.unitsIn(UnitState::Device);
+    // A reply over TCP is taken the moment its framing says it is whole, so what the time-out
+    // had to cover is its reply time alone.
     if (tally.serverIgnoresUnitId()) {
         FoundDevice server;
         server.port = sweepPlan.server;
@@ -182,6 +185,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         for (const auto &unitTimes : unitReplies)
             addReplyTimes(&server.replies, unitTimes.second);
         scanEnd.found = 1;
+        scanEnd.replyTimes.note(server.replies, std::chrono::microseconds(0));
         emit deviceFound(server);
         // Every unit id reaches the same device: the first that answered stands for it.
         followUpFound(exchange, server, devices.front());
@@ -194,6 +198,7 @@ void TcpSweep::reportDevices(TcpExchange &exchange)
         device.kind = FoundDevice::Kind::TcpUnit;
         device.replies = unitReplies[unit];
         ++scanEnd.found;
+        scanEnd.replyTimes.note(device.replies, std::chrono::microseconds(0));
         emit deviceFound(device);
         followUpFound(exchange, device, unit);
     }
@@ -227,8 +232,14 @@ void TcpSweep::followUpFound(TcpExchange &exchange, const FoundDevice &device, i
         readRequestPdu(sweepPlan.readFunction, sweepPlan.registerAddress, sweepPlan.registerCount),
         std::chrono::milliseconds(sweepPlan.responseTimeout)};
     FollowUpObserver observer;
-    observer.identified = [this](const IdentifiedDevice &device) { emit deviceIdentified(device); };
-    observer.mapped = [this](const MappedDevice &device) { emit deviceMapped(device); };
+    observer.identified = [this](const IdentifiedDevice &device) {
+        scanEnd.replyTimes.note(device.device.replies, std::chrono::microseconds(0));
+        emit deviceIdentified(device);
+    };
+    observer.mapped = [this](const MappedDevice &device) {
+        scanEnd.replyTimes.note(device.device.replies, std::chrono::microseconds(0));
+        emit deviceMapped(device);
+    };
     observer.lost = [&] { noteFollowUpLost(exchange); };
     if (traced)
         observer.exchanged = [this](const ExchangeRecord &record) { emit exchangeJudged(record); };

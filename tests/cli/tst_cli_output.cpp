@@ -45,6 +45,7 @@ private slots:
     void scanEndNoteOrder();
     void timeoutAdvice_data();
     void timeoutAdvice();
+    void timeoutAdviceOverModbusTcp();
     void replyTimesJson();
     void traceLines_data();
     void traceLines();
@@ -556,6 +557,23 @@ void TestCliOutput::timeoutAdvice()
     ScanEnd unseen;
     unseen.found = 2;
     QCOMPARE(timeoutAdviceNote("COM3", unseen, 1000, leastMs), QString());
+}
+
+// A Modbus TCP server's units have no adapter of Varnel's between them and the network; a unit
+// that answered only late has no figure, so no advice is given.
+void TestCliOutput::timeoutAdviceOverModbusTcp()
+{
+    ScanEnd end;
+    end.found = 1;
+    end.replyTimes.note({{std::chrono::microseconds(7300)}, {}}, std::chrono::microseconds(0));
+    QCOMPARE(timeoutAdviceNote("modbus-tcp://gw:502", end, 1000, 1, ReplyPath::ModbusTcp),
+             QStringLiteral("modbus-tcp://gw:502: every device found replied within 8 ms (the "
+                            "network's round trip included); a time-out of 20 ms would have done "
+                            "(twice what they needed, for margin), this scan waited 1000 ms per "
+                            "probe"));
+    end.noteLateAnswer(9);
+    QCOMPARE(timeoutAdviceNote("modbus-tcp://gw:502", end, 1000, 1, ReplyPath::ModbusTcp),
+             QString());
 }
 
 void TestCliOutput::replyTimesJson()

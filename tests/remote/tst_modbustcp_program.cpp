@@ -97,6 +97,7 @@ private slots:
     void gatewayUnits();
     void unitsIdentifiedAndMapped();
     void serverIgnoresTheUnitId();
+    void timeoutAdvice();
     void trace();
     void serversInParallel();
     void refusedConnection();
@@ -339,6 +340,23 @@ void TestModbusTcpProgram::serverIgnoresTheUnitId()
                           "unit id\n");
 }
 
+// The sweep's note ends with how fast the units found replied, the network's round trip in it,
+// and the time-out that would have done: twice that, against the time-out the sweep waited.
+void TestModbusTcpProgram::timeoutAdvice()
+{
+    ModbusTcpGateway gateway({{1, Unit{Kind::Device, 300}}, {2, Unit{Kind::Device}}},
+                             Unit{Kind::Empty});
+    const ScanRun run = runScan({"--addresses", "1-3", "--timeout", "1000", gateway.name()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2}));
+    const QString advice = lines(run.err).last();
+    const int within = numberAfter(advice, "within ");
+    const int advised = numberAfter(advice, "a time-out of ");
+    QCOMPARE(advice, modbusTcpAdvice(gateway.name(), within, advised, 1000));
+    QVERIFY2(within >= 300, qPrintable(advice));
+    QVERIFY2(advised >= 2 * within, qPrintable(advice));
+}
+
 // Every exchange in the trace with its own verdict, a late reply credited to its unit among them:
 // unit 2 answers after 2 s, during the wait for unit 4 (units 3 and 4 take 1.5 s, unit 6 another
 // second).
@@ -359,6 +377,8 @@ void TestModbusTcpProgram::trace()
     QCOMPARE(lines(run.out), unitLines(gateway.name(), {1, 2}));
     QVERIFY2(run.err.contains(": 1 device answered only after the time-out of 1000 ms"),
              qPrintable(run.err));
+    // A reply that came only late has no reply time to judge the time-out by: no advice.
+    QVERIFY2(!run.err.contains("every device found replied"), qPrintable(run.err));
     QFile file(tracePath);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList verdicts;

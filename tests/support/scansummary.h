@@ -27,6 +27,27 @@ inline bool isReplyTimeNote(const QString &line)
     return note.match(line).hasMatch();
 }
 
+// The whole number in line right after before ("within "), -1 when there is none: the times of
+// such a note, for a test to bound them from below.
+inline int numberAfter(const QString &line, const QString &before)
+{
+    const QRegularExpression number(QRegularExpression::escape(before) + QStringLiteral("(\\d+)"));
+    const QRegularExpressionMatch match = number.match(line);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The advice that ends a Modbus TCP server's sweep, for times found in it by numberAfter.
+inline QString modbusTcpAdvice(const QString &server, int withinMs, int advisedMs, int waitedMs)
+{
+    return QStringLiteral("%1: every device found replied within %2 ms (the network's round trip "
+                          "included); a time-out of %3 ms would have done (twice what they "
+                          "needed, for margin), this scan waited %4 ms per probe")
+        .arg(server)
+        .arg(withinMs)
+        .arg(advisedMs)
+        .arg(waitedMs);
+}
+
 // Takes the summaries out of err, and the notes on reply times with them, into replyTimeNotes
 // when given.
 inline QStringList takeScanSummaries(QString *err, QStringList *replyTimeNotes = nullptr)

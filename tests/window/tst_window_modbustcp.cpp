@@ -7,6 +7,7 @@
 #include "support/dialogs.h"
 #include "support/modbustcpgateway.h"
 #include "support/pymodbusserver.h"
+#include "support/scansummary.h"
 #include "ui/globalworker.h"
 #include "ui/identifydialog.h"
 #include "ui/mainwindow.h"
@@ -94,6 +95,7 @@ private slots:
     void typedNameSweepsTheUnits();
     void settingsGreyedOnlyForModbusTcp();
     void stopEndsTheSweep();
+    void timeoutAdviceInTheNote();
     void refusedConnection();
     void unitsWithoutAPath();
     void unitIdentifiedAndMapped();
@@ -227,9 +229,10 @@ void WindowModbusTcpTest::typedNameSweepsTheUnits()
 
     QVERIFY(waitForIdle());
     QCOMPARE(results(), (QStringList{gateway.name() + ": 3 (tcp)", gateway.name() + ": 9 (tcp)"}));
-    QCOMPARE(notes().size(), 1);
+    QCOMPARE(notes().size(), 2);
     QVERIFY2(notes().first().startsWith(gateway.name() + ": 2 devices found in 12 probes, "),
              qPrintable(notes().first()));
+    QVERIFY2(isReplyTimeNote(notes().last()), qPrintable(notes().last()));
     QCOMPARE(unitsShown, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     QCOMPARE(text("now_speed"), QStringLiteral("Speed : "));
     QCOMPARE(text("now_databits"), QStringLiteral("DataBits :"));
@@ -278,12 +281,34 @@ void WindowModbusTcpTest::stopEndsTheSweep()
     QVERIFY(!startButton()->isEnabled());
     QVERIFY(waitForIdle());
     QCOMPARE(results(), QStringList{gateway.name() + ": 1 (tcp)"});
-    QCOMPARE(notes().size(), 1);
+    QCOMPARE(notes().size(), 2);
     QVERIFY2(notes().first().startsWith(gateway.name() +
                                         ": stopped at unit 2, 1 device found in 2 probes, "),
              qPrintable(notes().first()));
+    QVERIFY2(isReplyTimeNote(notes().last()), qPrintable(notes().last()));
     QCOMPARE(gateway.askedUnits(), (QList<int>{1, 2}));
     QVERIFY(closer->messages.isEmpty());
+}
+
+// The note under the results ends with the time-out that would have done, in varnel-scan's
+// words, and no less than the form's least.
+void WindowModbusTcpTest::timeoutAdviceInTheNote()
+{
+    ModbusTcpGateway gateway({{2, Unit{Kind::Device, 300}}}, Unit{Kind::Empty});
+    typePort(gateway.name());
+    setUnits(1, 3);
+    widget<QSpinBox>("spinBox_ResponseTimeout")->setValue(2000);
+    startButton()->click();
+    QVERIFY(waitForIdle());
+    QCOMPARE(results(), QStringList{gateway.name() + ": 2 (tcp)"});
+    QCOMPARE(notes().size(), 2);
+    const QString advice = notes().last();
+    const int within = numberAfter(advice, "within ");
+    const int advised = numberAfter(advice, "a time-out of ");
+    QCOMPARE(advice, modbusTcpAdvice(gateway.name(), within, advised, 2000));
+    QVERIFY2(within >= 300, qPrintable(advice));
+    QVERIFY2(advised >= 2 * within, qPrintable(advice));
+    QVERIFY2(advised >= widget<QSpinBox>("spinBox_ResponseTimeout")->minimum(), qPrintable(advice));
 }
 
 void WindowModbusTcpTest::refusedConnection()
