@@ -113,8 +113,9 @@ int main(int argc, char **argv)
                    QString::number(worstStallMs), "< 50 ms");
             figure("window: time left shown at start", estimate, "");
             figure("window: the scan really took (s)", QString::number(seconds, 'f', 2), "");
-            figure("window: devices found",
-                   QString::number(child<QListWidget>(window, "listWidget")->count()), "2");
+            figure("window: lines in the results",
+                   QString::number(child<QListWidget>(window, "listWidget")->count()),
+                   "3: the device, how the scan ended, how fast it replied");
             // After the queued finish has unlocked the form.
             QTimer::singleShot(0, &app, startScan);
             return;

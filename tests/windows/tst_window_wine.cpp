@@ -65,12 +65,15 @@ void WindowWineTest::scanFindsTheDevice()
         [&] { return !pollThread.isRunning() && start->text() == QLatin1String(" Start Scan"); },
         30000));
     auto *results = widget<QListWidget>(window, "listWidget");
-    // The device, and the note that says how the scan ended.
-    QCOMPARE(results->count(), 2);
+    // The device, the note that says how the scan ended, and how fast the device replied.
+    QCOMPARE(results->count(), 3);
     QCOMPARE(results->item(0)->text(), port + QStringLiteral(": 17 (9600,8,none,1)"));
     QVERIFY2(results->item(1)->text().startsWith(port +
                                                  QStringLiteral(": 1 device found in 3 probes, ")),
              qPrintable(results->item(1)->text()));
+    QVERIFY2(results->item(2)->text().startsWith(
+                 port + QStringLiteral(": every device found replied within ")),
+             qPrintable(results->item(2)->text()));
 }
 
 QTEST_MAIN(WindowWineTest)
