@@ -180,7 +180,7 @@ ExchangeReply AsciiExchange::awaitAnswer(int unit, const Pdu &request, milliseco
         // Characters past the last whole frame: one is coming in.
         const bool comingIn = receivedSize > 0 && received[receivedSize - 1] != '\n';
         const steady_clock::time_point until =
-            std::min(comingIn ? std::max(deadline, lastArrival + pause) : deadline, latest);
+            replyWaitEnd(deadline, comingIn, lastArrival, pause, latest);
         if (steady_clock::now() >= until)
             break;
         if (stop.raised()) {

@@ -15,3 +15,10 @@ microseconds incompleteReplyPause(const SerialPort &port, microseconds frameGap)
 {
     return std::max<microseconds>(replyPause(port, frameGap), UsbDeliveryLatency);
 }
+
+steady_clock::time_point replyWaitEnd(steady_clock::time_point deadline, bool replyComing,
+                                      steady_clock::time_point lastArrival,
+                                      steady_clock::duration pause, steady_clock::time_point latest)
+{
+    return std::min(replyComing ? std::max(deadline, lastArrival + pause) : deadline, latest);
+}

@@ -20,3 +20,12 @@ std::chrono::microseconds replyPause(const SerialPort &port, std::chrono::micros
 // whatever comes, so the leniency costs time only when the rest never comes.
 std::chrono::microseconds incompleteReplyPause(const SerialPort &port,
                                                std::chrono::microseconds frameGap);
+
+// When the wait for an exchange's reply ends: at the deadline for its first byte, or, while a
+// reply is coming in, once its bytes have paused for pause since the last came; never after
+// latest, so that a line that never falls quiet is given up on.
+std::chrono::steady_clock::time_point
+replyWaitEnd(std::chrono::steady_clock::time_point deadline, bool replyComing,
+             std::chrono::steady_clock::time_point lastArrival,
+             std::chrono::steady_clock::duration pause,
+             std::chrono::steady_clock::time_point latest);

@@ -206,9 +206,8 @@ ExchangeReply RtuExchange::askOnce(int unit, const Pdu &request, milliseconds ti
         // Bytes past the echo and the late replies: a frame is coming in.
         const bool replyComing = overflowed || receivedSize > answer.unframed;
         const Clock::duration pause = answer.incomplete && !overflowed ? incompleteGap : gap;
-        const Clock::time_point until = std::min(
-            replyComing ? std::max(firstByteDeadline, lastActivity + pause) : firstByteDeadline,
-            latest);
+        const Clock::time_point until =
+            replyWaitEnd(firstByteDeadline, replyComing, lastActivity, pause, latest);
         const Clock::time_point now = Clock::now();
         // Bytes that came while this thread was held up are still in time.
         if (now >= until && (now >= latest || port.bytesWaiting() == 0))
